@@ -1,0 +1,100 @@
+# The kinds of target that CMakeLists.txt is written in. They take:
+#   FOLDERS  where the sources are, at any depth      EXCEPT  folders or files among them to leave out
+#   LINKS    the targets that it is built on          USES    the same, but hidden from its own users
+
+set(EMPTY_SOURCE ${PROJECT_BINARY_DIR}/empty.cpp)
+file(CONFIGURE OUTPUT ${EMPTY_SOURCE} CONTENT "")
+
+set(COMMON_HEADERS
+    <algorithm> <any> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <limits>
+    <map> <memory> <numeric> <optional> <set> <span> <stdexcept> <string> <string_view> <typeindex>
+    <unordered_map> <unordered_set> <utility> <variant> <vector> <fmt/format.h>)
+
+# Tests compile several times faster unoptimised, and spend their time in the layers anyway.
+set(TEST_OPTIONS -O0)
+
+function(add_precompiled_headers name)
+    cmake_parse_arguments(arg "" "" "HEADERS;OPTIONS;LINKS" ${ARGN})
+    add_library(${name} OBJECT ${EMPTY_SOURCE})
+    target_compile_options(${name} PRIVATE ${arg_OPTIONS})
+    target_link_libraries(${name} PRIVATE ${arg_LINKS})
+    target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
+
+    # GCC never writes the same precompiled header twice, so ccache is given its ingredients to hash instead.
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
+        CONTENT "${arg_HEADERS} ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${GTest_VERSION}\n")
+endfunction()
+
+add_precompiled_headers(common_headers HEADERS ${COMMON_HEADERS} LINKS fmt::fmt)
+add_precompiled_headers(test_headers HEADERS ${COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>
+    OPTIONS ${TEST_OPTIONS} LINKS fmt::fmt GTest::gmock)
+
+# Reads the arguments above into arg_..., and the sources they select into `sources`.
+macro(collect_sources)
+    cmake_parse_arguments(arg "" "" "FOLDERS;EXCEPT;LINKS;USES;NEEDS" ${ARGN})
+    list(TRANSFORM arg_FOLDERS APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})
+    foreach(path IN LISTS arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "^${path}(/|$)")
+    endforeach()
+    if(NOT sources)
+        set(sources ${EMPTY_SOURCE})
+    endif()
+endmacro()
+
+function(add_layer name)
+    collect_sources(${ARGN})
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${arg_LINKS} PRIVATE ${arg_USES})
+    target_precompile_headers(${name} REUSE_FROM common_headers)
+endfunction()
+
+function(add_program name)
+    cmake_parse_arguments(arg "" "MAIN" "LINKS" ${ARGN})
+    file(GLOB main CONFIGURE_DEPENDS ${arg_MAIN})
+    if(main)
+        add_executable(${name} ${main})
+        target_link_libraries(${name} PRIVATE ${arg_LINKS})
+        target_precompile_headers(${name} REUSE_FROM common_headers)
+        add_dependencies(${name} resources)
+    endif()
+endfunction()
+
+# Fixtures for every layer. A test program takes in only those it uses, and links their layers itself.
+function(add_test_support name)
+    collect_sources(${ARGN})
+    add_library(${name} STATIC ${sources})
+    target_compile_options(${name} PRIVATE ${TEST_OPTIONS})
+    target_link_libraries(${name} PUBLIC ${arg_LINKS} GTest::gmock)
+    target_precompile_headers(${name} REUSE_FROM test_headers)
+    set_source_files_properties(tests/support/folders.cpp PROPERTIES
+        COMPILE_DEFINITIONS TOVEMARK_SOURCE_FOLDER="${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# A test program runs as several shards, side by side: far cheaper than a process for each test.
+function(add_tests name)
+    collect_sources(${ARGN})
+    add_executable(${name} ${sources})
+    target_compile_options(${name} PRIVATE ${TEST_OPTIONS})
+    target_link_libraries(${name} PRIVATE ${arg_LINKS} GTest::gmock_main)
+    target_precompile_headers(${name} REUSE_FROM test_headers)
+    if(arg_NEEDS)
+        add_dependencies(${name} ${arg_NEEDS})
+    endif()
+
+    set(shards 8)
+    math(EXPR last "${shards} - 1")
+    foreach(shard RANGE ${last})
+        add_test(NAME ${name}.${shard} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(${name}.${shard} PROPERTIES
+            TIMEOUT 1200 ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+endfunction()
+
+function(add_benchmarks name)
+    collect_sources(${ARGN})
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${arg_LINKS} benchmark::benchmark_main)
+    target_precompile_headers(${name} REUSE_FROM common_headers)
+    add_dependencies(${name} resources)
+endfunction()
