@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The whole content of a file, or nothing if it cannot be read.
+std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path);
+std::optional<std::string> readTextFile(const std::filesystem::path& path);
+
+/// Replaces a file whole or not at all, making its folder if need be.
+/// A failure is logged as an error, gives false and leaves the old content.
+bool writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+bool writeTextFile(const std::filesystem::path& path, std::string_view text);
+
+/// A fresh folder that is removed, with all it holds, when this object dies.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <filesystem>
+
+namespace test {
+
+/// The root of the checkout.
+std::filesystem::path sourceFolder();
+
+}  // namespace test
