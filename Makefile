@@ -6,7 +6,7 @@ TARGET ?= all
 CODE_FOLDERS = $(wildcard engine quern vantu app media games launcher tools tests bench)
 EACH_SOURCE = find $(CODE_FOLDERS) \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -r -n 40 -P $(JOBS)
 
-.PHONY: build run test sanitize bench format check-format packages clean
+.PHONY: build run test sanitize bench sheet format check-format packages clean
 
 # Builds everything, or TARGET="one or more targets".
 build: build/build.ninja
@@ -27,6 +27,10 @@ sanitize: packages
 bench: TARGET = bench
 bench: build
 	build/bench
+
+# A contact sheet of DIR=content/..., or of NAMES="cow *truck*" from the picture set and the kit.
+sheet: packages
+	@python3 tools/bake --sheet --out build/sheet.png --names "$(NAMES)" $(if $(DIR),--dir "$(DIR)")
 
 format: packages
 	@$(EACH_SOURCE) clang-format -i
