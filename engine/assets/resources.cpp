@@ -1,0 +1,194 @@
+#include "engine/assets/resources.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/assets/resource_files.h"
+#include "engine/scene/tree_builder.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// All the files that share one resource path, and what has been made of them.
+struct Entry {
+    std::string path;                                       ///< As spelt on disk.
+    std::map<std::string, std::string, std::less<>> files;  ///< By extension.
+    std::optional<DataNode> document;
+    ObjectId described;  ///< What the document gave.
+};
+
+std::vector<std::string> resourceFolders;
+std::map<std::string, Entry> entries;  ///< By lower-case path.
+std::map<std::pair<const TypeInfo*, std::string>, ObjectId> madeByLoaders;
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lower;
+}
+
+std::string_view fileName(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+Entry* findEntry(std::string_view path) {
+    const auto found = entries.find(lowerCase(path));
+    return found == entries.end() ? nullptr : &found->second;
+}
+
+void scan(const fs::path& folder, const std::string& prefix) {
+    std::error_code error;
+    for (const auto& file : fs::directory_iterator(folder, error)) {
+        const std::string name = file.path().filename().string();
+        if (name.starts_with('.')) continue;
+        if (file.is_directory(error)) {
+            scan(file.path(), prefix + name + '/');
+            continue;
+        }
+        const std::string path = prefix + file.path().stem().string();
+        Entry& entry = entries[lowerCase(path)];
+        if (entry.path.empty()) entry.path = path;
+        entry.files.emplace(file.path().extension().string(), file.path().string());
+    }
+}
+
+/// The template or data asset of the YAML file at that path; null without one, and for a scene.
+Object* loadDescribed(std::string_view path) {
+    const DataNode* document = ResourceFiles::document(path);
+    if (!document || (document->find("objects") && !document->find("asset"))) return nullptr;
+    Entry& entry = *findEntry(path);
+    if (Object* loaded = entry.described.get()) return loaded;
+    const auto remember = [&](Object& made) { entry.described = made.objectId(); };
+    if (document->find("asset")) return &ResourceFiles::makeAsset(*document, nullptr, fileName(entry.path), remember);
+    return &TreeBuilder::buildTemplate(*document, fileName(entry.path), remember);
+}
+
+Object* loadWith(const TypeInfo& type, std::string_view path) {
+    if (!type.loader) return nullptr;
+    const std::pair key(&type, lowerCase(path));
+    if (const auto known = madeByLoaders.find(key); known != madeByLoaders.end() && known->second.alive()) {
+        return known->second.get();
+    }
+    const Handle<Asset> asset = type.loader(path).as<Asset>();
+    if (!asset) return nullptr;
+    const Entry* entry = findEntry(path);
+    if (asset->name().empty()) asset->setName(fileName(entry ? entry->path : path));
+    madeByLoaders[key] = asset.objectId();
+    return asset.get();
+}
+
+bool claimsFile(const TypeInfo& type, const Entry& entry) {
+    return std::ranges::any_of(type.extensions, [&](const std::string& extension) { return entry.files.contains(extension); });
+}
+
+}  // namespace
+
+void Resources::setFolders(std::vector<std::string> folders) {
+    resourceFolders = std::move(folders);
+    entries.clear();
+    madeByLoaders.clear();
+    rescan();
+}
+
+const std::vector<std::string>& Resources::folders() {
+    return resourceFolders;
+}
+
+void Resources::rescan() {
+    for (auto& [path, entry] : entries) {
+        entry.files.clear();
+        entry.document.reset();
+    }
+    for (const std::string& folder : resourceFolders) scan(folder, "");
+}
+
+Object* Resources::load(std::string_view path, const detail::ReferenceKind& kind) {
+    if (Object* described = loadDescribed(path)) {
+        if (kind.cast(described)) return described;
+        if (const auto* root = dynamic_cast<SceneObject*>(described)) {
+            const auto component = std::ranges::find_if(root->components(), kind.cast);
+            if (component != root->components().end()) return *component;
+        }
+    }
+    if (kind.assetType && kind.assetType->loader) return loadWith(*kind.assetType, path);
+    const Entry* entry = findEntry(path);
+    for (const TypeInfo* type : TypeRegistry::instance().all()) {
+        Object* loaded = entry && claimsFile(*type, *entry) ? loadWith(*type, path) : nullptr;
+        if (loaded && kind.cast(loaded)) return loaded;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> Resources::list(std::string_view folder) {
+    return ResourceFiles::startingWith(folder.empty() || folder.ends_with('/') ? std::string(folder) : fmt::format("{}/", folder));
+}
+
+std::optional<std::string> Resources::findFile(std::string_view path, std::initializer_list<std::string_view> extensions) {
+    const Entry* entry = findEntry(path);
+    if (!entry) return {};
+    for (const std::string_view extension : extensions) {
+        if (const auto file = entry->files.find(extension); file != entry->files.end()) return file->second;
+    }
+    return {};
+}
+
+std::string Resources::readFile(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw DataError(fmt::format("{}: cannot be read", file));
+    std::ostringstream content;
+    content << stream.rdbuf();
+    return std::move(content).str();
+}
+
+const DataNode* ResourceFiles::document(std::string_view path) {
+    const auto file = Resources::findFile(path, {".yaml"});
+    if (!file) return nullptr;
+    Entry& entry = *findEntry(path);
+    if (!entry.document) entry.document = DataNode::parse(Resources::readFile(*file), entry.path + ".yaml");
+    return &*entry.document;
+}
+
+std::vector<std::string> ResourceFiles::startingWith(std::string_view prefix) {
+    const std::string lower = lowerCase(prefix);
+    std::vector<std::string> paths;
+    for (auto at = entries.lower_bound(lower); at != entries.end() && at->first.starts_with(lower); ++at) {
+        if (!at->second.files.empty()) paths.push_back(at->second.path);
+    }
+    return paths;
+}
+
+Asset& ResourceFiles::makeAsset(const DataNode& node, const TypeInfo* defaultType, std::string_view defaultName,
+                                const std::function<void(Asset&)>& onMade) {
+    const DataNode* typeName = node.find("asset");
+    const TypeInfo* type = typeName ? TypeRegistry::instance().find(typeName->asText()) : defaultType;
+    std::unique_ptr<Object> made = type && type->create ? type->create() : nullptr;
+    if (!dynamic_cast<Asset*>(made.get())) {
+        node.fail(typeName ? fmt::format("unknown kind of asset '{}'", typeName->text) : "say which `asset` this is");
+    }
+    auto& asset = static_cast<Asset&>(ObjectStore::adopt(std::move(made), *type));
+    const DataNode* name = node.find("name");
+    asset.setName(name ? name->text : defaultName);
+    onMade(asset);
+
+    DataNode fields = node;
+    std::erase_if(fields.items, [](const DataNode& entry) { return entry.key == "asset" || entry.key == "name"; });
+    try {
+        type->read(dynamic_cast<void*>(&asset), fields, nullptr);
+        asset.onFieldsSet();
+    } catch (...) {
+        destroyNow(&asset);
+        throw;
+    }
+    return asset;
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/assets/text_asset.h"
+
+#include "engine/assets/resources.h"
+
+namespace engine {
+
+void TextAsset::describe(TypeBuilder<TextAsset>& type) {
+    const auto load = [](std::string_view path) -> Handle<Object> {
+        const auto file = Resources::findFile(path, {".txt", ".xml", ".bytes", ".json", ".csv", ".png", ".jpg"});
+        return file ? create<TextAsset>(Resources::readFile(*file)) : nullptr;
+    };
+    type.field("text", &TextAsset::content_).loader(load, {".txt", ".xml", ".bytes", ".json", ".csv"});
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/math/curve.h"
+
+namespace engine {
+
+/// Curves over time for transforms and declared fields, played by an `Animation`.
+class AnimationClip : public Asset {
+public:
+    /// One number over time.
+    struct Track {
+        static void describe(TypeBuilder<Track>& type);
+
+        std::string path;  ///< From the animated object; empty or "." for itself.
+        /// "position.x", "rotation.z" (degrees), "scale.y", "scale" (x and y), "active", "Class.field[.x]".
+        std::string property;
+        Curve curve;
+    };
+
+    static void describe(TypeBuilder<AnimationClip>& type);
+
+    /// The time of the last key.
+    float length() const;
+
+    std::vector<Track> tracks;
+    WrapMode wrap{};
+};
+
+}  // namespace engine

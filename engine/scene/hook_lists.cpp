@@ -1,0 +1,85 @@
+#include "engine/scene/hook_lists.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+/// Leaving makes a gap, so that a walk can go on; the next walk closes it.
+struct Group {
+    std::vector<Component*> components;
+    std::size_t walkEnd = 0;
+    bool hasGaps = false;
+};
+
+std::map<int, Group> groups[frameHookCount];
+std::vector<ObjectId> awaitingStart;
+
+constexpr void (Component::*hookMethods[frameHookCount])() = {&Component::onFixedStep, &Component::onFrame,
+                                                              &Component::onLateFrame};
+
+}  // namespace
+
+void HookLists::join(Component& component) {
+    if (component.started_) return list(component);
+    if (!std::exchange(component.awaitsStart_, true)) awaitingStart.push_back(component.objectId());
+}
+
+void HookLists::list(Component& component) {
+    const TypeInfo& type = component.typeInfo();
+    for (int hook = 0; hook < frameHookCount; ++hook) {
+        if (!type.overrides[hook]) continue;
+        auto& components = groups[hook][type.order].components;
+        component.hookIndex_[hook] = static_cast<int>(components.size());
+        components.push_back(&component);
+    }
+}
+
+void HookLists::leave(Component& component) {
+    for (int hook = 0; hook < frameHookCount; ++hook) {
+        const int index = std::exchange(component.hookIndex_[hook], -1);
+        if (index < 0) continue;
+        Group& group = groups[hook][component.typeInfo().order];
+        group.components[index] = nullptr;
+        group.hasGaps = true;
+    }
+}
+
+void HookLists::runFirstFrames() {
+    while (!awaitingStart.empty()) {
+        std::vector<ObjectId> batch = std::exchange(awaitingStart, {});
+        std::erase_if(batch, [](ObjectId id) { return !id.alive(); });
+        std::ranges::stable_sort(batch, {}, [](ObjectId id) { return id.get()->typeInfo().order; });
+        for (const ObjectId id : batch) {
+            auto* component = static_cast<Component*>(id.get());
+            if (!component) continue;
+            component->awaitsStart_ = false;
+            if (!component->running_) continue;
+            component->started_ = true;
+            list(*component);
+            guarded(*component, [&] { component->onFirstFrame(); });
+        }
+    }
+}
+
+void HookLists::run(FrameHook frameHook) {
+    const int hook = static_cast<int>(frameHook);
+    for (auto& [order, group] : groups[hook]) {
+        if (std::exchange(group.hasGaps, false)) {
+            std::erase(group.components, nullptr);
+            int index = 0;
+            for (Component* component : group.components) component->hookIndex_[hook] = index++;
+        }
+        group.walkEnd = group.components.size();
+    }
+    for (auto& [order, group] : groups[hook]) {
+        for (std::size_t i = 0; i < group.walkEnd; ++i) {
+            if (Component* component = group.components[i]) guarded(*component, [&] { (component->*hookMethods[hook])(); });
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/matrix.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+enum class Space { Self, World };
+
+/// A scene object's place, turn and size, and its place in the hierarchy. Every scene object has exactly one.
+class Transform final : public Component {
+public:
+    const Vector3& localPosition() const { return position_; }
+    void setLocalPosition(const Vector3& position) {
+        position_ = position;
+        invalidate();
+    }
+    const Quaternion& localRotation() const { return rotation_; }
+    void setLocalRotation(const Quaternion& rotation);
+    const Vector3& localScale() const { return scale_; }
+    void setLocalScale(const Vector3& scale);
+    /// Degrees about z, then x, then y; read back in 0..360.
+    Vector3 localEulerAngles() const;
+    void setLocalEulerAngles(const Vector3& degrees);
+
+    /// The same in world space.
+    Vector3 position() const;
+    void setPosition(const Vector3& position);
+    Quaternion rotation() const;
+    void setRotation(const Quaternion& rotation);
+    Vector3 eulerAngles() const;
+    void setEulerAngles(const Vector3& degrees);
+    /// The scale with all parents' scales; approximate below a turned, unevenly scaled parent.
+    Vector3 worldScale() const;
+
+    Vector3 right() const { return rotation() * Vector3{1, 0, 0}; }
+    Vector3 up() const { return rotation() * Vector3{0, 1, 0}; }
+    Vector3 forward() const { return rotation() * Vector3{0, 0, 1}; }
+
+    /// Moves along its own axes, or the world's; the distance is in world units.
+    void translate(const Vector3& offset, Space space = Space::Self);
+    void rotate(const Vector3& degrees, Space space = Space::Self);
+    void rotate(const Vector3& axis, float degrees, Space space = Space::Self);
+    void rotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    /// Turns `forward` to the point.
+    void lookAt(const Vector3& point, const Vector3& up = {0, 1, 0});
+
+    const Matrix4& localToWorld() const {
+        if (stale_) refresh();
+        return world_;
+    }
+    Matrix4 worldToLocal() const { return localToWorld().inverse(); }
+    Vector3 transformPoint(const Vector3& local) const { return localToWorld().transformPoint(local); }
+    Vector3 inverseTransformPoint(const Vector3& world) const;
+    Vector3 transformDirection(const Vector3& local) const { return rotation() * local; }
+    Vector3 inverseTransformDirection(const Vector3& world) const { return rotation().inverse() * world; }
+    /// Changes whenever `localToWorld` may have, for those who cache something derived from it.
+    std::uint32_t version() const {
+        if (stale_) refresh();
+        return version_;
+    }
+
+    /// None for a root.
+    Handle<Transform> parent() const { return parent_; }
+    /// Becomes the last child of `parent`, or a root for none. Keeps the world pose, or else the local one.
+    void setParent(const Handle<Transform>& parent, bool keepWorldPose = true);
+    Transform& root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    /// Throws `std::out_of_range` for a bad index.
+    Transform& child(int index) const;
+    /// A copy of the list, safe to walk while the hierarchy changes.
+    std::vector<Handle<Transform>> children() const;
+    /// The descendant at a path of names ("arm/hand"), active or not; none when there is none.
+    Handle<Transform> find(std::string_view path) const;
+    /// Whether it is `ancestor` or lies below it.
+    bool isChildOf(const Transform& ancestor) const;
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+
+protected:
+    void dismantle() override;
+
+private:
+    friend class SceneObject;
+    friend class TreeBuilder;
+
+    void invalidate() {
+        if (!stale_) invalidateTree();
+    }
+    void invalidateTree();
+    void refresh() const;
+    void link(Transform* parent);
+    void copyPose(const Transform& other);
+
+    mutable bool stale_ = true;  ///< When set, it is set on all descendants too.
+    mutable std::uint32_t version_ = 0;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 position_{0, 0, 0};
+    Quaternion rotation_;
+    Vector3 scale_{1, 1, 1};
+    mutable Matrix4 world_;
+};
+
+}  // namespace engine
