@@ -87,7 +87,8 @@ Object* loadWith(const TypeInfo& type, std::string_view path) {
 }
 
 bool claimsFile(const TypeInfo& type, const Entry& entry) {
-    return std::ranges::any_of(type.extensions, [&](const std::string& extension) { return entry.files.contains(extension); });
+    return std::ranges::any_of(type.extensions,
+                               [&](const std::string& extension) { return entry.files.contains(extension); });
 }
 
 }  // namespace
@@ -129,10 +130,12 @@ Object* Resources::load(std::string_view path, const detail::ReferenceKind& kind
 }
 
 std::vector<std::string> Resources::list(std::string_view folder) {
-    return ResourceFiles::startingWith(folder.empty() || folder.ends_with('/') ? std::string(folder) : fmt::format("{}/", folder));
+    return ResourceFiles::startingWith(folder.empty() || folder.ends_with('/') ? std::string(folder)
+                                                                               : fmt::format("{}/", folder));
 }
 
-std::optional<std::string> Resources::findFile(std::string_view path, std::initializer_list<std::string_view> extensions) {
+std::optional<std::string> Resources::findFile(std::string_view path,
+                                               std::initializer_list<std::string_view> extensions) {
     const Entry* entry = findEntry(path);
     if (!entry) return {};
     for (const std::string_view extension : extensions) {

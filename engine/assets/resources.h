@@ -40,7 +40,8 @@ public:
     /// The paths of the resources in a folder and below it, in order.
     static std::vector<std::string> list(std::string_view folder);
     /// The file on disk for a resource with the first of these extensions (".png") that exists.
-    static std::optional<std::string> findFile(std::string_view path, std::initializer_list<std::string_view> extensions);
+    static std::optional<std::string> findFile(std::string_view path,
+                                               std::initializer_list<std::string_view> extensions);
     /// The content of a file that `findFile` gave; throws `DataError` when it cannot be read.
     static std::string readFile(const std::string& file);
 

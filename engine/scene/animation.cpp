@@ -38,7 +38,8 @@ Setter poseSetter(Transform& t, std::string_view part, int axis) {
     if (part == "scale" && axis < 0) return [&t](float value) { t.setLocalScale({value, value, t.localScale().z}); };
     if (axis < 0 || axis > 2) return {};
     if (part == "scale") return [&t, axis](float value) { t.setLocalScale(withAxis(t.localScale(), axis, value)); };
-    if (part == "position") return [&t, axis](float value) { t.setLocalPosition(withAxis(t.localPosition(), axis, value)); };
+    if (part == "position")
+        return [&t, axis](float value) { t.setLocalPosition(withAxis(t.localPosition(), axis, value)); };
     if (part == "rotation") {
         return [&t, axis](float value) { t.setLocalEulerAngles(withAxis(t.localEulerAngles(), axis, value)); };
     }
@@ -222,7 +223,8 @@ void Animation::startQueued() {
         if (!playing.enabled) continue;
         const float left = playing.speed < 0 ? playing.time : playing.length() - playing.time;
         const bool fadesIntoItself = playing.name() == queue_.front().clipName;
-        if (!endsByItself(playing.wrap) || fadesIntoItself || left > queue_.front().fade * std::abs(playing.speed)) return;
+        if (!endsByItself(playing.wrap) || fadesIntoItself || left > queue_.front().fade * std::abs(playing.speed))
+            return;
     }
     std::vector<Queued> waiting = std::move(queue_);
     crossFade(waiting.front().clipName, waiting.front().fade);

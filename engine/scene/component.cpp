@@ -26,7 +26,8 @@ void reportException(const Component& component) {
     try {
         throw;
     } catch (const std::exception& error) {
-        logError(fmt::format("{} ({}): {}", component.sceneObject().path(), component.typeInfo().shortName(), error.what()));
+        logError(
+            fmt::format("{} ({}): {}", component.sceneObject().path(), component.typeInfo().shortName(), error.what()));
     }
 }
 

@@ -32,7 +32,7 @@ constexpr long long probedEnumValue(int index) {
 }
 
 template <class E, int... Index>
-std::span<const EnumName> enumNames(std::integer_sequence<int, Index...>) {
+std::span<const EnumName> probeEnum(std::integer_sequence<int, Index...>) {
     static constexpr EnumName names[] = {{static_cast<long long>(static_cast<E>(probedEnumValue(Index))),
                                           enumSignature<static_cast<E>(probedEnumValue(Index))>()}...};
     return names;
@@ -42,8 +42,8 @@ std::span<const EnumName> enumNames(std::integer_sequence<int, Index...>) {
 
 /// The names of a scoped enumeration, taken from the compiler so that no table is kept by hand.
 template <class E>
-std::span<const EnumName> enumNames() {
-    return detail::enumNames<E>(std::make_integer_sequence<int, detail::countedEnumValues + detail::flagEnumValues>());
+std::span<const EnumName> enumerators() {
+    return detail::probeEnum<E>(std::make_integer_sequence<int, detail::countedEnumValues + detail::flagEnumValues>());
 }
 
 }  // namespace engine

@@ -36,7 +36,8 @@ Color32 readHexColor(const DataNode& node) {
     const std::string& text = node.text;
     std::uint32_t bits = 0;
     const bool shaped = text.starts_with('#') && (text.size() == 7 || text.size() == 9);
-    if (!shaped || std::from_chars(text.data() + 1, text.data() + text.size(), bits, 16).ptr != text.data() + text.size()) {
+    if (!shaped ||
+        std::from_chars(text.data() + 1, text.data() + text.size(), bits, 16).ptr != text.data() + text.size()) {
         node.fail(fmt::format("'{}' is not a colour; write \"#rrggbb\" or \"#rrggbbaa\" in quotes", text));
     }
     if (text.size() == 7) bits = bits << 8 | 0xff;
@@ -44,13 +45,19 @@ Color32 readHexColor(const DataNode& node) {
 }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 Keyframe readKey(const DataNode& node) {
     constexpr float neutral = Keyframe::neutralWeight;
     const auto n = readNumbers<6>(node, 2, {0, 0, 0, 0, neutral, neutral});
-    return {n[0], n[1], n[2], node.items.size() == 3 ? n[2] : n[3], n[4], n[5],
+    return {n[0],
+            n[1],
+            n[2],
+            node.items.size() == 3 ? n[2] : n[3],
+            n[4],
+            n[5],
             node.items.size() > 4 ? WeightedMode::Both : WeightedMode::Neither};
 }
 
@@ -74,7 +81,7 @@ std::vector<Keyframe> withSteps(std::vector<Keyframe> keys) {
 }
 
 WrapMode readWrapMode(const DataNode& node) {
-    return static_cast<WrapMode>(detail::readEnum(node, enumNames<WrapMode>()));
+    return static_cast<WrapMode>(detail::readEnum(node, enumerators<WrapMode>()));
 }
 
 }  // namespace

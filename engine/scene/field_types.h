@@ -74,7 +74,7 @@ struct FieldOps {
         if constexpr (HasReadValue<T>) {
             readValue(node, value);
         } else if constexpr (std::is_enum_v<T>) {
-            value = static_cast<T>(readEnum(node, enumNames<T>()));
+            value = static_cast<T>(readEnum(node, enumerators<T>()));
         } else if constexpr (std::is_floating_point_v<T>) {
             value = node.asFloat();
         } else if constexpr (std::is_integral_v<T>) {

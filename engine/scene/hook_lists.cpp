@@ -77,7 +77,8 @@ void HookLists::run(FrameHook frameHook) {
     }
     for (auto& [order, group] : groups[hook]) {
         for (std::size_t i = 0; i < group.walkEnd; ++i) {
-            if (Component* component = group.components[i]) guarded(*component, [&] { (component->*hookMethods[hook])(); });
+            if (Component* component = group.components[i])
+                guarded(*component, [&] { (component->*hookMethods[hook])(); });
         }
     }
 }

@@ -8,10 +8,11 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, Layers::count> names = {
-    "Default",        "Effects",   "IgnoreRays", "Background", "Water",   "Hud",     "Foreground", "Items",
-    "Gui",            "GuiLayer2", "GuiLayer3",  "Game",       "GameGui", "Overlay", "Popup",      "Gate",
-    "VectorGraphics", "Driving",   "Cockpit",    "Board",      "Paint",   "Film",    "Rewards",    "Menu",
-    "Extra1",         "Extra2",    "Extra3",     "Extra4",     "Extra5",  "Extra6",  "Extra7",     "Offscreen"};
+    "Default", "Effects", "IgnoreRays",     "Background", "Water",   "Hud",     "Foreground",
+    "Items",   "Gui",     "GuiLayer2",      "GuiLayer3",  "Game",    "GameGui", "Overlay",
+    "Popup",   "Gate",    "VectorGraphics", "Driving",    "Cockpit", "Board",   "Paint",
+    "Film",    "Rewards", "Menu",           "Extra1",     "Extra2",  "Extra3",  "Extra4",
+    "Extra5",  "Extra6",  "Extra7",         "Offscreen"};
 
 }  // namespace
 

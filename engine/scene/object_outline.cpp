@@ -50,7 +50,8 @@ void substitute(DataNode& node, const Parameters& parameters) {
             node.key = std::move(key);
             return;
         }
-        for (auto at = node.text.find(mark); at != std::string::npos; at = node.text.find(mark, at + parameter.text.size())) {
+        for (auto at = node.text.find(mark); at != std::string::npos;
+             at = node.text.find(mark, at + parameter.text.size())) {
             node.text.replace(at, mark.size(), parameter.asText());
         }
     }
@@ -106,7 +107,8 @@ DataNode expandOne(DataNode entry, const Parameters& given, int depth) {
 
     const DataNode declared = take(entry, "params");
     for (const DataNode& parameter : given) {
-        if (!declared.find(parameter.key)) parameter.fail(fmt::format("the template has no parameter '{}'", parameter.key));
+        if (!declared.find(parameter.key))
+            parameter.fail(fmt::format("the template has no parameter '{}'", parameter.key));
     }
     if (!given.empty()) substitute(entry, given);
     if (!declared.isEmpty()) substitute(entry, declared.asMap());
@@ -118,7 +120,8 @@ DataNode expandOne(DataNode entry, const Parameters& given, int depth) {
         const DataNode* used = ResourceFiles::document(use.asText());
         if (!used) use.fail(fmt::format("there is no template '{}'", use.text));
         object = expandOne(*used, with.asMap(), depth + 1);
-        if (!object.find("name")) entryOf(object, "name") = textNode(use, "name", use.text.substr(use.text.rfind('/') + 1));
+        if (!object.find("name"))
+            entryOf(object, "name") = textNode(use, "name", use.text.substr(use.text.rfind('/') + 1));
     }
     overlay(object, std::move(entry), depth);
     return object;
@@ -148,7 +151,8 @@ void shift(DataNode& object, Vector3 offset) {
     if (!at.isEmpty()) readValue(at, position);
     at.kind = DataNode::Kind::List;
     at.items.clear();
-    for (int axis = 0; axis < 3; ++axis) at.items.push_back(textNode(at, "", fmt::format("{}", position[axis] + offset[axis])));
+    for (int axis = 0; axis < 3; ++axis)
+        at.items.push_back(textNode(at, "", fmt::format("{}", position[axis] + offset[axis])));
 }
 
 std::vector<DataNode> expand(DataNode entry, int depth) {

@@ -108,7 +108,8 @@ std::vector<Component*> Scene::allComponents(bool includeInactive) {
     std::vector<Component*> all;
     for (const auto& root : roots()) {
         if (!includeInactive && !root->activeSelf()) continue;
-        for (const auto& component : root->getComponentsInChildren<Component>(includeInactive)) all.push_back(component.get());
+        for (const auto& component : root->getComponentsInChildren<Component>(includeInactive))
+            all.push_back(component.get());
     }
     return all;
 }

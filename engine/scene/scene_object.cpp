@@ -136,13 +136,15 @@ void SceneObject::sendMessage(std::string_view action, const std::any& argument,
             (*operation)(component, argument);
         },
         true);
-    if (!taken && receiver == Receiver::Required) logError(fmt::format("{}: nothing takes the message '{}'.", path(), action));
+    if (!taken && receiver == Receiver::Required)
+        logError(fmt::format("{}: nothing takes the message '{}'.", path(), action));
 }
 
 void SceneObject::notify(const std::function<void(Component&)>& hook, bool includeDisabled) {
     if (!activeInHierarchy_) return;
     for (Component* component : std::vector(components_)) {
-        if (component->alive() && (includeDisabled || component->enabled_)) guarded(*component, [&] { hook(*component); });
+        if (component->alive() && (includeDisabled || component->enabled_))
+            guarded(*component, [&] { hook(*component); });
     }
 }
 
@@ -167,7 +169,8 @@ void SceneObject::dismantle(std::span<SceneObject* const> trees) {
         components.insert(components.end(), object->components_.begin() + 1, object->components_.end());
     }
     // What woke first goes last, so that services outlive their users. All can still reach each other meanwhile.
-    std::ranges::stable_sort(components, std::greater(), [](Component* component) { return component->typeInfo().order; });
+    std::ranges::stable_sort(components, std::greater(),
+                             [](Component* component) { return component->typeInfo().order; });
     for (Component* component : components) component->farewell();
     for (SceneObject* object : objects) object->retire();
 }

@@ -15,7 +15,8 @@ public:
     static void stopRoutines(Component& owner, std::string_view name = {});
 
     /// An interval of 0 calls once.
-    static void schedule(Component& owner, std::string_view name, float delay, float interval, std::function<void()> call);
+    static void schedule(Component& owner, std::string_view name, float delay, float interval,
+                         std::function<void()> call);
     static void cancelCalls(const Component& owner, std::string_view name = {});
     static bool hasCall(const Component& owner, std::string_view name);
 

@@ -121,7 +121,8 @@ void TreeBuilder::buildScene(const DataNode& document) {
     std::vector<DataNode> outlines;
     for (const DataNode& entry : document.asMap()) {
         if (entry.key != "objects") entry.fail("a scene has only 'objects'");
-        for (const DataNode& object : entry.asList()) std::ranges::move(expandObjects(object), std::back_inserter(outlines));
+        for (const DataNode& object : entry.asList())
+            std::ranges::move(expandObjects(object), std::back_inserter(outlines));
     }
     TreeBuilder builder(false);
     try {
@@ -202,7 +203,8 @@ Object& TreeBuilder::copy(SceneObject& original, Object& wanted, const Placement
 Object* detail::instantiate(Object& original, const Placement& placement) {
     if (auto* asset = dynamic_cast<Asset*>(&original)) return &copyAsset(*asset);
     auto* component = dynamic_cast<Component*>(&original);
-    return &TreeBuilder::copy(component ? component->sceneObject() : dynamic_cast<SceneObject&>(original), original, placement);
+    return &TreeBuilder::copy(component ? component->sceneObject() : dynamic_cast<SceneObject&>(original), original,
+                              placement);
 }
 
 }  // namespace engine

@@ -12,8 +12,8 @@ class Component;
 namespace detail {
 
 TypeInfo& newTypeInfo(const std::type_info& type);
-void addField(TypeInfo& type, std::string_view name, const ValueType& valueType,
-              void* (*locate)(void*, std::ptrdiff_t), std::ptrdiff_t member);
+void addField(TypeInfo& type, std::string_view name, const ValueType& valueType, void* (*locate)(void*, std::ptrdiff_t),
+              std::ptrdiff_t member);
 void addAction(TypeInfo& type, std::string_view name, TypeInfo::Action action);
 [[noreturn]] void throwWrongArgument(const std::type_info& expected);
 
@@ -133,9 +133,15 @@ const TypeInfo& buildTypeInfo() {
     }
     if constexpr (std::is_base_of_v<Component, T>) {
         using Inherited = void (Component::*)();
-        info.overrides[int(FrameHook::Fixed)] = !requires { requires std::same_as<decltype(&T::onFixedStep), Inherited>; };
-        info.overrides[int(FrameHook::Frame)] = !requires { requires std::same_as<decltype(&T::onFrame), Inherited>; };
-        info.overrides[int(FrameHook::Late)] = !requires { requires std::same_as<decltype(&T::onLateFrame), Inherited>; };
+        info.overrides[int(FrameHook::Fixed)] = !requires {
+            requires std::same_as<decltype(&T::onFixedStep), Inherited>;
+        };
+        info.overrides[int(FrameHook::Frame)] = !requires {
+            requires std::same_as<decltype(&T::onFrame), Inherited>;
+        };
+        info.overrides[int(FrameHook::Late)] = !requires {
+            requires std::same_as<decltype(&T::onLateFrame), Inherited>;
+        };
     }
     describeInto<T>(info);
     return info;

@@ -43,8 +43,8 @@ TypeInfo& newTypeInfo(const std::type_info& type) {
     return all->back();
 }
 
-void addField(TypeInfo& type, std::string_view name, const ValueType& valueType,
-              void* (*locate)(void*, std::ptrdiff_t), std::ptrdiff_t member) {
+void addField(TypeInfo& type, std::string_view name, const ValueType& valueType, void* (*locate)(void*, std::ptrdiff_t),
+              std::ptrdiff_t member) {
     type.fields.push_back({std::string(name), &valueType, locate, member});
 }
 
@@ -109,7 +109,8 @@ void TypeInfo::read(void* instance, const DataNode& node, SceneObject* owner) co
 void TypeInfo::copy(void* to, const void* from) const {
     void* source = const_cast<void*>(from);
     if (base) base->copy(toBase(to), toBase(source));
-    for (const Field& field : fields) field.type->copy(field.locate(to, field.member), field.locate(source, field.member));
+    for (const Field& field : fields)
+        field.type->copy(field.locate(to, field.member), field.locate(source, field.member));
 }
 
 void TypeInfo::visit(void* instance, const ReferenceVisitor& visitor) const {
