@@ -1,0 +1,96 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/bounds.h"
+#include "engine/math/color.h"
+#include "engine/math/matrix.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+
+namespace engine {
+
+class RenderTexture;
+
+/// What a camera wipes before it draws.
+enum class ClearMode { Color, Depth, Nothing };
+
+/// Shows the scene, looking along its object's +z. It ignores scale.
+///
+/// Screen points are pixels from the bottom left; viewport points run from (0, 0) there to (1, 1). The z of both is
+/// the distance in front of the camera, in world units.
+class Camera : public Component {
+public:
+    static void describe(TypeBuilder<Camera>& type);
+
+    /// The enabled camera tagged "MainCamera", or else the one that draws to the screen first; none without cameras.
+    static Handle<Camera> main();
+    /// The enabled cameras, in the order in which they draw.
+    static std::vector<Handle<Camera>> all();
+
+    bool orthographic() const { return orthographic_; }
+    void setOrthographic(bool orthographic) { orthographic_ = orthographic; }
+    /// Half the height that an orthographic camera sees.
+    float orthographicSize() const { return size_; }
+    void setOrthographicSize(float size) { size_ = size; }
+    /// The vertical angle of a perspective camera, in degrees.
+    float fieldOfView() const { return fieldOfView_; }
+    void setFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    float nearClip() const { return near_; }
+    void setNearClip(float distance) { near_ = distance; }
+    float farClip() const { return far_; }
+    void setFarClip(float distance) { far_ = distance; }
+
+    /// Cameras of greater depth draw later, on top.
+    float depth() const { return depth_; }
+    void setDepth(float depth) { depth_ = depth; }
+    /// The layers that it sees.
+    LayerMask cullingMask() const { return cullingMask_; }
+    void setCullingMask(LayerMask mask) { cullingMask_ = mask; }
+    ClearMode clearMode() const { return clear_; }
+    void setClearMode(ClearMode mode) { clear_ = mode; }
+    Color background() const { return background_; }
+    void setBackground(Color color) { background_ = color; }
+    /// What it draws into; none for the screen.
+    const Handle<RenderTexture>& target() const { return target_; }
+    void setTarget(Handle<RenderTexture> target) { target_ = std::move(target); }
+
+    /// The size of the screen, or of the target.
+    int pixelWidth() const;
+    int pixelHeight() const;
+    /// Width over height.
+    float aspect() const;
+
+    Vector3 worldToScreen(Vector3 world) const;
+    Vector3 screenToWorld(Vector3 screen) const;
+    Vector3 worldToViewport(Vector3 world) const;
+    Vector3 viewportToWorld(Vector3 viewport) const;
+    Vector3 screenToViewport(Vector3 screen) const;
+    Vector3 viewportToScreen(Vector3 viewport) const;
+    /// The ray through a point, starting on the near plane. The point's z is not used.
+    Ray screenRay(Vector3 screen) const;
+    Ray viewportRay(Vector3 viewport) const;
+
+    Matrix4 worldToCamera() const;
+    Matrix4 projection() const;
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    /// Half the size of what it sees at a distance.
+    Vector2 halfViewAt(float distance) const;
+
+    bool orthographic_ = true;
+    float size_ = 384;
+    float fieldOfView_ = 60;
+    float near_ = 0.3f;
+    float far_ = 1000;
+    float depth_ = 0;
+    LayerMask cullingMask_ = -1;
+    ClearMode clear_ = ClearMode::Color;
+    Color background_ = Color::black();
+    Handle<RenderTexture> target_;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/graphics/debug_draw.h"
+
+#include "engine/graphics/immediate.h"
+
+namespace engine {
+namespace {
+
+std::vector<DebugDraw::Line> livingLines;
+bool linesShown = false;
+
+}  // namespace
+
+void DebugDraw::line(Vector3 start, Vector3 end, Color color, float duration) {
+    livingLines.push_back({start, end, color, duration});
+}
+
+void DebugDraw::ray(Vector3 start, Vector3 direction, Color color, float duration) {
+    line(start, start + direction, color, duration);
+}
+
+const std::vector<DebugDraw::Line>& DebugDraw::lines() {
+    return livingLines;
+}
+
+void DebugDraw::clear() {
+    livingLines.clear();
+}
+
+void DebugDraw::setShown(bool shown) {
+    linesShown = shown;
+}
+
+void DebugDraw::draw() {
+    if (!linesShown) return;
+
+    Immediate::begin(Primitive::Lines);
+    for (const Line& line : livingLines) {
+        Immediate::color(line.color);
+        Immediate::vertex(line.start);
+        Immediate::vertex(line.end);
+    }
+    Immediate::end();
+}
+
+void DebugDraw::age(float seconds) {
+    for (Line& line : livingLines) line.duration -= seconds;
+    std::erase_if(livingLines, [](const Line& line) { return line.duration <= 0; });
+}
+
+}  // namespace engine

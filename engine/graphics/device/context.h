@@ -1,0 +1,50 @@
+#pragma once
+
+struct SDL_Window;
+
+/// The thin layer over OpenGL ES. Only engine/graphics uses it.
+namespace engine::device {
+
+void prepareWindow();
+void attachWindow(SDL_Window* window);
+void detachWindow();
+bool hasWindow();
+void swapWindow();
+
+/// Makes sure that there is a context: the window's, or else one without a display. Throws when there is none to get.
+void requireContext();
+/// Whether anything has needed a context yet.
+bool hasContext();
+
+/// Owns one OpenGL object. It reads as none once its context is gone, and may be dropped at any time: the object is
+/// deleted by a later `collectGarbage`.
+class GlObject {
+public:
+    enum class Kind { Texture, Framebuffer, Renderbuffer, Program };
+
+    explicit GlObject(Kind kind) : kind_(kind) {}
+    GlObject(const GlObject&) = delete;
+    GlObject& operator=(const GlObject&) = delete;
+    ~GlObject() { release(); }
+
+    /// Makes a new object in place of the one held, and returns its name.
+    unsigned create();
+    void release();
+
+    unsigned name() const { return context_ == currentContext ? name_ : 0; }
+    explicit operator bool() const { return name() != 0; }
+
+    /// Deletes the objects that were dropped. No queued draw may refer to them.
+    static void collectGarbage();
+    /// Disowns every object, because their context is gone.
+    static void forgetAll();
+
+private:
+    static inline int currentContext = 1;
+
+    Kind kind_;
+    unsigned name_ = 0;
+    int context_ = 0;
+};
+
+}  // namespace engine::device

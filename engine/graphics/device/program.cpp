@@ -1,0 +1,121 @@
+#include "engine/graphics/device/program.h"
+
+#include <GLES3/gl3.h>
+
+#include <stdexcept>
+
+namespace engine::device {
+namespace {
+
+constexpr std::string_view vertexCode = R"(#version 300 es
+layout(location = 0) in vec3 vertexPosition;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexColor;
+uniform mat4 toClip;
+out vec2 uv;
+out vec4 tint;
+
+void main() {
+    uv = vertexUv;
+    tint = vec4(vertexColor.rgb * vertexColor.a, vertexColor.a);
+    gl_Position = toClip * vec4(vertexPosition, 1.0);
+}
+)";
+
+// The bias in `pick` keeps to a level until it is shrunk to half. So a level is never enlarged, which would blur it,
+// and never shrunk by more than one bilinear sample can smooth.
+constexpr std::string_view fragmentPrelude = R"(#version 300 es
+precision highp float;
+uniform sampler2D _MainTex;
+in vec2 uv;
+in vec4 tint;
+out vec4 fragment;
+
+vec4 pick(sampler2D picture, vec2 at) { return texture(picture, at, -0.55); }
+vec4 straight(vec4 color) { return vec4(color.rgb / max(color.a, 0.0001), color.a); }
+vec4 premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
+vec4 shade();
+void main() { fragment = shade(); }
+#line 1
+)";
+
+constexpr int longestMessage = 2048;
+
+void attachStage(GLuint program, GLenum kind, std::string_view code) {
+    const GLuint stage = glCreateShader(kind);
+    const char* text = code.data();
+    const GLint length = static_cast<GLint>(code.size());
+    glShaderSource(stage, 1, &text, &length);
+    glCompileShader(stage);
+    glAttachShader(program, stage);
+    glDeleteShader(stage);  // It lives on as long as the program does.
+
+    GLint compiled = 0;
+    glGetShaderiv(stage, GL_COMPILE_STATUS, &compiled);
+    if (compiled) return;
+    char message[longestMessage] = {};
+    glGetShaderInfoLog(stage, longestMessage, nullptr, message);
+    throw std::runtime_error(message);
+}
+
+void link(GLuint program) {
+    glLinkProgram(program);
+
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    char message[longestMessage] = {};
+    glGetProgramInfoLog(program, longestMessage, nullptr, message);
+    throw std::runtime_error(message);
+}
+
+int componentsOf(GLenum type, const std::string& name) {
+    switch (type) {
+        case GL_SAMPLER_2D: return 0;
+        case GL_FLOAT: return 1;
+        case GL_FLOAT_VEC2: return 2;
+        case GL_FLOAT_VEC3: return 3;
+        case GL_FLOAT_VEC4: return 4;
+        default: throw std::runtime_error("The uniform " + name + " is not a float, a vector or a sampler2D");
+    }
+}
+
+}  // namespace
+
+void Program::compile(std::string_view code) {
+    const GLuint program = object_.create();
+    try {
+        attachStage(program, GL_VERTEX_SHADER, vertexCode);
+        attachStage(program, GL_FRAGMENT_SHADER, std::string(fragmentPrelude).append(code));
+        link(program);
+        listUniforms();
+    } catch (...) {
+        object_.release();
+        throw;
+    }
+    toClipLocation_ = glGetUniformLocation(program, "toClip");
+}
+
+void Program::listUniforms() {
+    const GLuint program = object_.name();
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+
+    uniforms_.clear();
+    for (GLint i = 0; i < count; ++i) {
+        char text[256] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, i, sizeof text, nullptr, &size, &type, text);
+        const std::string name = text;
+        if (name == "toClip" || name == "_MainTex") continue;
+        uniforms_.push_back({name, glGetUniformLocation(program, text), componentsOf(type, name)});
+    }
+}
+
+void Program::use(const Matrix4& toClip) const {
+    glUseProgram(object_.name());
+    glUniformMatrix4fv(toClipLocation_, 1, GL_FALSE, toClip.m);
+}
+
+}  // namespace engine::device

@@ -1,0 +1,134 @@
+#include "engine/graphics/graphics.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/debug_draw.h"
+#include "engine/graphics/painter.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/stage.h"
+#include "engine/scene/scene.h"
+
+namespace engine::graphics {
+namespace {
+
+/// Stands in for the window when there is none, and takes screen captures.
+struct HiddenScreen {
+    device::GpuTexture pixels;
+    device::Framebuffer framebuffer;
+
+    Painter::Pass pass() {
+        if (!pixels.exists() || pixels.width() != Screen::width() || pixels.height() != Screen::height()) {
+            pixels.allocate(Screen::width(), Screen::height());
+        }
+        return {.framebuffer = framebuffer.attach(pixels), .viewport = {0, 0, Screen::width(), Screen::height()}};
+    }
+};
+
+HiddenScreen hiddenScreen;
+
+void popPassesDownTo(std::size_t count) {
+    while (Painter::instance().passCount() > count) Painter::instance().popPass();
+}
+
+/// True when the camera's object has components whose after-render hooks may have changed the scene.
+bool drawCamera(Camera& camera) {
+    Painter& painter = Painter::instance();
+    const std::size_t outerPasses = painter.passCount();
+    if (camera.target()) painter.pushPass({.texture = camera.target()});
+
+    if (camera.clearMode() == ClearMode::Color) painter.clear(camera.background());
+    if (camera.clearMode() == ClearMode::Depth) painter.forgetDepth();
+    painter.setView(camera.projection() * camera.worldToCamera());
+    Stage::instance().draw(camera, painter);
+
+    Immediate::setMaterial(nullptr);
+    Immediate::setTransform(Matrix4::identity());
+    DebugDraw::draw();
+    constexpr std::size_t transformAndCamera = 2;
+    const bool hasListeners = camera.sceneObject().components().size() > transformAndCamera;
+    camera.sceneObject().notify(&Component::onAfterRender);
+    popPassesDownTo(outerPasses);
+    return hasListeners;
+}
+
+/// Whether some camera will fill the whole screen, so that what was there before does not matter.
+bool screenGetsCleared(const std::vector<Handle<Camera>>& cameras) {
+    return std::ranges::any_of(
+        cameras, [](const auto& camera) { return !camera->target() && camera->clearMode() == ClearMode::Color; });
+}
+
+void drawScene(const Painter::Pass& screen, bool surveyIsStale) {
+    Painter& painter = Painter::instance();
+    const std::size_t outerPasses = painter.passCount();
+    const std::vector<Handle<Camera>> cameras = Camera::all();
+    painter.statistics = {};
+    painter.pushPass(screen);
+    if (!screenGetsCleared(cameras)) painter.clear(Color::black());
+
+    for (const Handle<Camera>& camera : cameras) {
+        if (!camera || !camera->isActiveAndEnabled()) continue;
+        if (surveyIsStale) Stage::instance().survey();
+        surveyIsStale = drawCamera(*camera);
+    }
+    popPassesDownTo(outerPasses);
+}
+
+void drawBars() {
+    if (Screen::areaInWindow() == Screen::window()) return;
+    Painter& painter = Painter::instance();
+    painter.pushPass({.viewport = Screen::window()});
+    painter.clear(Color::black());
+    painter.popPass();
+}
+
+}  // namespace
+
+void prepareWindow() {
+    device::prepareWindow();
+}
+
+void attachWindow(SDL_Window* window) {
+    device::attachWindow(window);
+}
+
+void detachWindow() {
+    device::detachWindow();
+}
+
+void runFrame(bool draw) {
+    popPassesDownTo(0);  // A hook that threw may have left its target pushed.
+    Stage::instance().survey();
+    const bool hooksRan = Stage::instance().sendViewEvents();
+
+    if (draw && device::hasWindow()) {
+        drawBars();
+        drawScene({.viewport = Screen::areaInWindow()}, hooksRan);
+    } else if (draw) {
+        drawScene(hiddenScreen.pass(), hooksRan);
+    }
+    DebugDraw::age(Time::delta());
+}
+
+void present() {
+    device::swapWindow();
+}
+
+Image captureScreen() {
+    drawScene(hiddenScreen.pass(), true);
+    Image picture = hiddenScreen.framebuffer.read(Screen::width(), Screen::height());
+    for (Color32& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+const Statistics& statistics() {
+    return Painter::instance().statistics;
+}
+
+void reset() {
+    popPassesDownTo(0);
+    Painter::instance().statistics = {};
+    Stage::instance().clear();
+    DebugDraw::clear();
+    DebugDraw::setShown(false);
+}
+
+}  // namespace engine::graphics

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/graphics/image.h"
+
+struct SDL_Window;
+
+/// What the frame loop and the tools ask of the drawing side. Nothing touches OpenGL until something is drawn.
+namespace engine::graphics {
+
+/// What the last drawing of the scene cost.
+struct Statistics {
+    int drawCalls = 0;
+    int vertices = 0;
+    int renderers = 0;          ///< Counted once for each camera that drew them.
+    double driverSeconds = 0;  ///< Time spent inside the driver's clear and draw calls.
+};
+
+/// Asks SDL for the kind of surface that we draw on. Call it before the window is created.
+void prepareWindow();
+/// Draws into this window from now on. Throws when it has no OpenGL ES 3.
+void attachWindow(SDL_Window* window);
+/// Lets go of the window. Later drawing goes to a surface that is never shown.
+void detachWindow();
+
+/// The drawing phase of a frame: sends view events and, if `draw`, draws every camera with its after-render calls.
+void runFrame(bool draw);
+/// Shows what was drawn. Does nothing without a window.
+void present();
+/// Draws the scene as it is now, at the screen's size, and returns the opaque picture.
+Image captureScreen();
+
+const Statistics& statistics();
+
+/// Forgets the caches and drawing state of an engine that has shut down.
+void reset();
+
+}  // namespace engine::graphics

@@ -1,0 +1,174 @@
+#include "engine/graphics/image.h"
+
+#include <fmt/format.h>
+#include <spng.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+using File = std::span<const std::uint8_t>;
+using PngContext = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
+using JpegContext = std::unique_ptr<void, decltype(&tjDestroy)>;
+
+/// Pictures are saved while the child plays, so speed counts for more than size.
+constexpr int pngCompressionLevel = 2;
+
+std::size_t byteCount(const Image& image) {
+    return image.pixels.size() * sizeof(Color32);
+}
+
+void requireInside(const Image& image, const PixelRect& part) {
+    if (image.contains(part)) return;
+    throw std::out_of_range(fmt::format("The {}x{} pixels at ({}, {}) reach outside a {}x{} picture", part.width,
+                                        part.height, part.x, part.y, image.width, image.height));
+}
+
+void flipRows(Image& image) {
+    for (int y = 0; y < image.height / 2; ++y) {
+        Color32* row = &image.at(0, y);
+        std::swap_ranges(row, row + image.width, &image.at(0, image.height - 1 - y));
+    }
+}
+
+PngContext openPng(File file) {
+    PngContext png(spng_ctx_new(0), spng_ctx_free);
+    spng_set_image_limits(png.get(), maxImageSide, maxImageSide);
+    spng_set_png_buffer(png.get(), file.data(), file.size());
+    return png;
+}
+
+std::optional<ImageInfo> readPngInfo(File file) {
+    spng_ihdr header{};
+    if (spng_get_ihdr(openPng(file).get(), &header) != 0) return std::nullopt;
+    return ImageInfo{static_cast<int>(header.width), static_cast<int>(header.height), true};
+}
+
+std::optional<ImageInfo> readJpegInfo(File file) {
+    const JpegContext jpeg(tjInitDecompress(), tjDestroy);
+    ImageInfo info;
+    int sampling = 0;
+    int colorSpace = 0;
+    const int status =
+        tjDecompressHeader3(jpeg.get(), file.data(), file.size(), &info.width, &info.height, &sampling, &colorSpace);
+    if (status != 0 || std::min(info.width, info.height) < 1) return std::nullopt;
+    if (std::max(info.width, info.height) > maxImageSide) return std::nullopt;
+    return info;
+}
+
+bool decodePng(File file, Image& image) {
+    const PngContext png = openPng(file);
+    if (spng_decode_image(png.get(), image.pixels.data(), byteCount(image), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0) {
+        return false;
+    }
+    flipRows(image);
+    return true;
+}
+
+bool decodeJpeg(File file, Image& image) {
+    const JpegContext jpeg(tjInitDecompress(), tjDestroy);
+    return tjDecompress2(jpeg.get(), file.data(), file.size(), reinterpret_cast<unsigned char*>(image.pixels.data()),
+                         image.width, 0, image.height, TJPF_RGBA, TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS) == 0;
+}
+
+}  // namespace
+
+PixelRect PixelRect::united(const PixelRect& other) const {
+    if (empty()) return other;
+    if (other.empty()) return *this;
+
+    const int left = std::min(x, other.x);
+    const int bottom = std::min(y, other.y);
+    return {left, bottom, std::max(x + width, other.x + other.width) - left,
+            std::max(y + height, other.y + other.height) - bottom};
+}
+
+Image::Image(int width, int height, Color32 fill) : width(width), height(height) {
+    if (std::min(width, height) < 0 || std::max(width, height) > maxImageSide) {
+        throw std::invalid_argument(fmt::format("A picture cannot be {}x{} pixels", width, height));
+    }
+    pixels.assign(static_cast<std::size_t>(width) * height, fill);
+}
+
+bool Image::contains(const PixelRect& part) const {
+    return std::min({part.x, part.y, part.width, part.height}) >= 0 && part.width <= width - part.x &&
+           part.height <= height - part.y;
+}
+
+Image Image::cropped(const PixelRect& part) const {
+    requireInside(*this, part);
+    Image result(part.width, part.height);
+    for (int y = 0; y < part.height; ++y) {
+        std::copy_n(pixels.begin() + (part.y + y) * width + part.x, part.width, result.pixels.begin() + y * part.width);
+    }
+    return result;
+}
+
+void Image::paste(const PixelRect& part, std::span<const Color32> colors) {
+    requireInside(*this, part);
+    if (std::ssize(colors) != part.width * part.height) {
+        throw std::invalid_argument(
+            fmt::format("{} colours do not fill {}x{} pixels", colors.size(), part.width, part.height));
+    }
+    for (int y = 0; y < part.height; ++y) {
+        std::copy_n(colors.begin() + y * part.width, part.width, pixels.begin() + (part.y + y) * width + part.x);
+    }
+}
+
+std::optional<ImageInfo> readImageInfo(File file) {
+    constexpr std::uint8_t jpegFirstByte = 0xff;
+    if (file.empty()) return std::nullopt;
+    return file[0] == jpegFirstByte ? readJpegInfo(file) : readPngInfo(file);
+}
+
+std::optional<Image> decodeImage(File file) {
+    const std::optional<ImageInfo> info = readImageInfo(file);
+    if (!info) return std::nullopt;
+
+    Image image(info->width, info->height);
+    if (!(info->png ? decodePng(file, image) : decodeJpeg(file, image))) return std::nullopt;
+    return image;
+}
+
+std::vector<std::uint8_t> encodePng(const Image& image) {
+    Image topDown = image;
+    if (!topDown.pixels.empty()) flipRows(topDown);
+
+    const PngContext png(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+    spng_set_option(png.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    spng_set_option(png.get(), SPNG_IMG_COMPRESSION_LEVEL, pngCompressionLevel);
+    spng_set_option(png.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_SUB);
+    spng_ihdr header{.width = static_cast<std::uint32_t>(image.width),
+                     .height = static_cast<std::uint32_t>(image.height),
+                     .bit_depth = 8,
+                     .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
+    int error = spng_set_ihdr(png.get(), &header);
+    if (error == 0) {
+        error = spng_encode_image(png.get(), topDown.pixels.data(), byteCount(image), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+    }
+    if (error != 0) throw std::runtime_error(fmt::format("Cannot encode a PNG file: {}", spng_strerror(error)));
+
+    std::size_t size = 0;
+    const std::unique_ptr<std::uint8_t, decltype(&std::free)> file(
+        static_cast<std::uint8_t*>(spng_get_png_buffer(png.get(), &size, &error)), std::free);
+    return {file.get(), file.get() + size};
+}
+
+std::vector<std::uint8_t> encodeJpeg(const Image& image, int quality) {
+    const JpegContext jpeg(tjInitCompress(), tjDestroy);
+    unsigned char* data = nullptr;
+    unsigned long size = 0;
+    const int status =
+        tjCompress2(jpeg.get(), reinterpret_cast<const unsigned char*>(image.pixels.data()), image.width, 0,
+                    image.height, TJPF_RGBA, &data, &size, TJSAMP_420, std::clamp(quality, 1, 100), TJFLAG_BOTTOMUP);
+    const std::unique_ptr<unsigned char, decltype(&tjFree)> file(data, tjFree);
+    if (status != 0) throw std::runtime_error(fmt::format("Cannot encode a JPEG file: {}", tjGetErrorStr2(jpeg.get())));
+    return {data, data + size};
+}
+
+}  // namespace engine

@@ -1,0 +1,228 @@
+#include "engine/graphics/painter.h"
+
+#include <GLES3/gl3.h>
+
+#include <chrono>
+
+namespace engine {
+namespace {
+
+/// Adds the time that it lives to a total.
+class Stopwatch {
+public:
+    explicit Stopwatch(double& total) : total_(total) {}
+    ~Stopwatch() { total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+
+private:
+    double& total_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+/// Makes room for `more` after the `used` part of a list.
+template <class T>
+T* extend(std::vector<T>& list, std::size_t& used, std::size_t more) {
+    if (used + more > list.size()) list.resize(2 * (used + more));
+    return list.data() + std::exchange(used, used + more);
+}
+
+bool wasDestroyed(const Handle<Texture>& texture) {
+    return !texture && texture.objectId() != ObjectId{};
+}
+
+/// The factors are for premultiplied colours.
+void applyBlend(Blend blend) {
+    if (blend == Blend::Opaque) return glDisable(GL_BLEND);
+
+    glEnable(GL_BLEND);
+    switch (blend) {
+        case Blend::Additive: return glBlendFunc(GL_ONE, GL_ONE);
+        case Blend::Multiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        case Blend::Erase: return glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+        default: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+void setSwitch(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+void pointAtVertices(const Vertex& first) {
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+}
+
+}  // namespace
+
+Painter& Painter::instance() {
+    static Painter painter;
+    return painter;
+}
+
+void Painter::pushPass(Pass pass) {
+    flush();
+    device::requireContext();
+    device::GlObject::collectGarbage();
+    if (pass.texture) pass.viewport = {0, 0, pass.texture->width(), pass.texture->height()};
+    passes_.push_back(std::move(pass));
+}
+
+void Painter::popPass() {
+    flush();
+    if (passCount() > 0) passes_.pop_back();
+}
+
+bool Painter::hasTarget() const {
+    return passCount() > 0 && !wasDestroyed(passes_.back().texture);
+}
+
+void Painter::setView(const Matrix4& toClip) {
+    flush();
+    pass().toClip = toClip;
+}
+
+float Painter::pixelsPerUnitAt(Vector3 point) const {
+    const Pass& current = passes_.back();
+    const float distance = std::abs(dot(current.toClip.row(3), Vector4(point, 1)));
+    return current.toClip.row(1).xyz().length() * current.viewport.height / (2 * distance);
+}
+
+void Painter::clear(Color color) {
+    forgetDepth();
+    bindTarget();
+
+    const Stopwatch stopwatch(statistics.driverSeconds);
+    const float alpha = pass().texture ? clamp01(color.a) : 1;
+    glClearColor(color.r * alpha, color.g * alpha, color.b * alpha, alpha);
+    const PixelRect& area = pass().viewport;
+    glScissor(area.x, area.y, area.width, area.height);
+    glEnable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Painter::forgetDepth() {
+    flush();
+    pass().depthInUse = false;
+}
+
+bool Painter::use(const Material* material, Texture* texture, Color tint, bool lines) {
+    State wanted{.texture = texture, .lines = lines};
+    uvScale_ = Vector2::one();
+    uvOffset_ = Vector2::zero();
+    if (material) {
+        if (!texture && wasDestroyed(material->mainTexture())) return false;
+        if (!texture) wanted.texture = material->mainTexture().get();
+        wanted.shader = material->shader().get();
+        wanted.cull = material->cullsBackFaces();
+        uvScale_ = material->textureScale();
+        uvOffset_ = material->textureOffset();
+        tint *= material->color();
+    }
+    if (!wanted.shader) wanted.shader = &Shader::standard();
+
+    tint_ = tint;
+    const device::Program* program = wanted.shader->onDevice();
+    if (!program || (tint_.a == 0 && wanted.shader->blend() != Blend::Opaque)) return false;
+    if (!program->uniforms().empty()) wanted.properties = material;
+
+    if (wanted != state_) flush();
+    state_ = wanted;
+    return true;
+}
+
+Vertex* Painter::addTriangles(std::size_t vertexCount, std::span<const int> triangles, bool mirrored) {
+    std::uint32_t* index = extend(indexes_, indexCount_, triangles.size());
+    for (std::size_t i = 0; i < triangles.size(); ++i) index[i] = static_cast<std::uint32_t>(vertexCount_ + triangles[i]);
+    if (mirrored) {
+        for (std::size_t i = 0; i < triangles.size(); i += 3) std::swap(index[i], index[i + 1]);
+    }
+    return extend(vertices_, vertexCount_, vertexCount);
+}
+
+Vertex* Painter::addShape(std::size_t corners) {
+    static constexpr int fan[] = {0, 1, 2, 0, 2, 3};
+    return addTriangles(corners, std::span(fan).first(corners == 4 ? 6 : corners));
+}
+
+void Painter::addQuad(Vector3 corner, Vector3 across, Vector3 up, const Rect& uv, Color32 color) {
+    const Vector2 low = mapped(uv.min());
+    const Vector2 high = mapped(uv.max());
+    Vertex* quad = addShape(4);
+    quad[0] = {corner, low, color};
+    quad[1] = {corner + up, {low.x, high.y}, color};
+    quad[2] = {corner + up + across, high, color};
+    quad[3] = {corner + across, {high.x, low.y}, color};
+}
+
+void Painter::addRect(const Rect& area, const Matrix4& toWorld, const Rect& uv, Color32 color) {
+    addQuad(toWorld.transformPoint(area.min()), toWorld.column(0).xyz() * area.width,
+            toWorld.column(1).xyz() * area.height, uv, color);
+}
+
+void Painter::flush() {
+    const auto indexCount = static_cast<GLsizei>(std::exchange(indexCount_, 0));
+    statistics.vertices += static_cast<int>(std::exchange(vertexCount_, 0));
+    if (indexCount == 0) return;
+
+    state_.shader->onDevice()->use(pass().toClip);
+    bindTexture(0, state_.texture);
+    applyProperties();
+    bindTarget();
+
+    const Stopwatch stopwatch(statistics.driverSeconds);
+    applyBlendAndDepth();
+    glFrontFace(GL_CW);
+    setSwitch(GL_CULL_FACE, state_.cull);
+    pointAtVertices(vertices_.front());
+    glDrawElements(state_.lines ? GL_LINES : GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, indexes_.data());
+    ++statistics.drawCalls;
+}
+
+void Painter::bindTarget() {
+    const Pass& current = pass();
+    glBindFramebuffer(GL_FRAMEBUFFER, current.texture ? current.texture->beginDrawing() : current.framebuffer);
+    glViewport(current.viewport.x, current.viewport.y, current.viewport.width, current.viewport.height);
+}
+
+void Painter::applyBlendAndDepth() {
+    const bool opaque = state_.shader->blend() == Blend::Opaque;
+    applyBlend(state_.shader->blend());
+    glDepthMask(opaque);
+    glDepthFunc(GL_LEQUAL);
+
+    // A flat scene never touches the depth buffer, which saves a software driver much work.
+    if (opaque && !std::exchange(pass().depthInUse, true)) glClear(GL_DEPTH_BUFFER_BIT);
+    setSwitch(GL_DEPTH_TEST, pass().depthInUse);
+}
+
+void Painter::applyProperties() {
+    const Material* material = state_.properties;
+    int unit = 0;
+    for (const auto& [name, location, components] : state_.shader->onDevice()->uniforms()) {
+        if (components == 0) {
+            bindTexture(++unit, material ? material->texture(name).get() : nullptr);
+            glUniform1i(location, unit);
+        } else if (components == 1) {
+            glUniform1f(location, material ? material->number(name) : 0);
+        } else {
+            const Color value = material ? material->color(name) : Color::clear();
+            if (components == 2) glUniform2f(location, value.r, value.g);
+            if (components == 3) glUniform3f(location, value.r, value.g, value.b);
+            if (components == 4) glUniform4f(location, value.r, value.g, value.b, value.a);
+        }
+    }
+}
+
+void Painter::bindTexture(int unit, Texture* texture) {
+    if (!texture && !white_.exists()) {
+        white_.upload(Image(1, 1, Color32::white()));
+        white_.setSampling(FilterMode::Point, TextureWrap::Clamp);
+    }
+    const GLuint name = texture ? texture->onDevice().name() : white_.name();
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, name);
+}
+
+}  // namespace engine

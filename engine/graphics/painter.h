@@ -1,0 +1,110 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/immediate.h"
+#include "engine/graphics/material.h"
+
+namespace engine {
+
+/// Collects triangles in world space and sends them to the device in as few draws as their order allows. Colours and
+/// texture offsets go into the vertices, so materials that differ only in those still share a draw.
+///
+/// What is queued refers to assets by pointer: flush before any game code runs. For the engine's own use.
+class Painter {
+public:
+    /// A stretch of drawing into one target.
+    struct Pass {
+        Handle<RenderTexture> texture;  ///< Drawn into if set; otherwise `viewport` of `framebuffer` is.
+        unsigned framebuffer = 0;
+        PixelRect viewport;
+        Matrix4 toClip;
+        bool depthInUse = false;  ///< Whether anything opaque was drawn since the depth was last forgotten.
+
+        Handle<Material> material;  ///< What immediate drawing has set.
+        Matrix4 transform;
+    };
+
+    static Painter& instance();
+
+    void pushPass(Pass pass);
+    /// Harmless without a push.
+    void popPass();
+    /// The number of passes pushed.
+    std::size_t passCount() const { return passes_.size() - 1; }
+    Pass& pass() { return passes_.back(); }
+    /// Whether there is anything to draw into.
+    bool hasTarget() const;
+
+    /// Sets the transform from the world to the target.
+    void setView(const Matrix4& toClip);
+    /// The world's directions that point right and up on the target.
+    Vector3 viewRight() const { return passes_.back().toClip.row(0).xyz().normalized(); }
+    Vector3 viewUp() const { return passes_.back().toClip.row(1).xyz().normalized(); }
+    /// How many pixels of the target a world unit covers at a point.
+    float pixelsPerUnitAt(Vector3 point) const;
+
+    /// Fills the viewport, and forgets the depth.
+    void clear(Color color);
+    /// Lets what comes next cover all that is drawn so far.
+    void forgetDepth();
+
+    /// Chooses how the following shapes look. The material may be null, and `texture` replaces its main texture.
+    /// False when there is nothing to see.
+    bool use(const Material* material, Texture* texture, Color tint, bool lines = false);
+    /// The tint times the material's colour, alone or times a vertex's colour.
+    Color32 tint() const { return tint_; }
+    Color32 tinted(Color32 color) const {
+        const auto times = [](int a, int b) { return (a * b + 127) / 255; };
+        return {times(color.r, tint_.r), times(color.g, tint_.g), times(color.b, tint_.b), times(color.a, tint_.a)};
+    }
+    /// A texture coordinate after the material's scale and offset.
+    Vector2 mapped(Vector2 uv) const { return scale(uv, uvScale_) + uvOffset_; }
+
+    /// Queues triangles, and returns their vertices to be filled in. `mirrored` turns them to face the other way.
+    Vertex* addTriangles(std::size_t vertexCount, std::span<const int> triangles, bool mirrored = false);
+    /// The same for one line, triangle or quad.
+    Vertex* addShape(std::size_t corners);
+    /// Queues the parallelogram from a corner along two sides.
+    void addQuad(Vector3 corner, Vector3 across, Vector3 up, const Rect& uv, Color32 color);
+    /// Queues a rectangle that lies in the xy plane of `toWorld`.
+    void addRect(const Rect& area, const Matrix4& toWorld, const Rect& uv, Color32 color);
+    /// Draws what is queued.
+    void flush();
+
+    graphics::Statistics statistics;
+
+private:
+    /// All that forces a new draw when it changes.
+    struct State {
+        Shader* shader = nullptr;
+        Texture* texture = nullptr;
+        const Material* properties = nullptr;  ///< Only when the shader has uniforms of its own.
+        bool cull = false;
+        bool lines = false;
+
+        bool operator==(const State&) const = default;
+    };
+
+    void bindTarget();
+    void applyBlendAndDepth();
+    void applyProperties();
+    void bindTexture(int unit, Texture* texture);
+
+    std::vector<Pass> passes_{1};  ///< The first has no target.
+    State state_;
+    Color32 tint_;
+    Vector2 uvScale_;
+    Vector2 uvOffset_;
+
+    // These only ever grow; the counts tell how much of them is queued.
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indexes_;
+    std::size_t vertexCount_ = 0;
+    std::size_t indexCount_ = 0;
+    device::GpuTexture white_;
+};
+
+}  // namespace engine

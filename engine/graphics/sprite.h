@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/graphics/texture.h"
+#include "engine/math/bounds.h"
+#include "engine/math/rect.h"
+
+namespace engine {
+
+/// A picture, or a part of one, with a size in the world. The path of a picture loads as a sprite of all of it.
+class Sprite : public Asset {
+public:
+    static void describe(TypeBuilder<Sprite>& type);
+
+    /// Make one with `create<Sprite>(...)`. An empty `rect` is the whole texture, and a density of 0 the texture's.
+    explicit Sprite(Handle<Texture> texture = {}, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f}, float density = 0);
+
+    const Handle<Texture>& texture() const { return texture_; }
+    /// Its part of the texture, in pixels from the bottom left.
+    Rect rect() const;
+    /// The same in texture coordinates.
+    Rect uvRect() const;
+    /// The point that sits on the object, from (0, 0) at the bottom left to (1, 1).
+    Vector2 pivot() const { return pivot_; }
+    /// Pixels per world unit.
+    float density() const;
+    /// Its size in world units.
+    Vector2 size() const { return rect().size() / density(); }
+    /// The box that it fills around its pivot.
+    Bounds bounds() const;
+
+private:
+    Handle<Texture> texture_;
+    Rect rect_;
+    Vector2 pivot_;
+    float density_;
+};
+
+}  // namespace engine

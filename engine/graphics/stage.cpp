@@ -1,0 +1,160 @@
+#include "engine/graphics/stage.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <numeric>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/painter.h"
+#include "engine/graphics/renderer.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+namespace {
+
+/// The space and the layers that a camera sees.
+class View {
+public:
+    explicit View(const Camera& camera) : layers_(camera.cullingMask()) {
+        const Matrix4 toClip = camera.projection() * camera.worldToCamera();
+        for (int i = 0; i < std::ssize(sides_); ++i) {
+            const Vector4 plane = toClip.row(3) + toClip.row(i / 2) * (i % 2 == 0 ? 1.0f : -1.0f);
+            sides_[i] = {plane.xyz(), max(plane.xyz(), -plane.xyz()), plane.w};
+        }
+    }
+
+    bool sees(int layer, const Bounds& box) const {
+        if (!layers_.contains(layer)) return false;
+        for (const Side& side : sides_) {
+            if (!(dot(side.inward, box.center) + dot(side.reach, box.extents) + side.offset >= 0)) return false;
+        }
+        return true;
+    }
+
+private:
+    struct Side {
+        Vector3 inward;
+        Vector3 reach;  ///< `inward` without its signs.
+        float offset;
+    };
+
+    LayerMask layers_;
+    std::array<Side, 6> sides_;
+};
+
+std::uint32_t rankOf(const Renderer& renderer) {
+    constexpr int range = 1 << 16;
+    const Material* material = renderer.sharedMaterial().get();
+    const int queue = material ? material->renderQueue() : Shader::blendedQueue;
+    const int order = std::clamp(renderer.sortingOrder(), -range / 2, range / 2 - 1) + range / 2;
+    return static_cast<std::uint32_t>(std::min(queue, range - 1)) * range + order;
+}
+
+/// A number that is lower the greater the distance is.
+std::uint32_t farFirst(float distance) {
+    constexpr std::uint32_t signBit = 1u << 31;
+    const auto bits = std::bit_cast<std::uint32_t>(distance + 0.0f);  // The sum turns -0 into 0.
+    return bits & signBit ? bits : ~bits & ~signBit;
+}
+
+/// A stable radix sort by key, which skips the bytes that all keys share.
+template <class Item>
+void sortByKey(std::vector<Item>& items, std::vector<Item>& spare) {
+    std::uint64_t differing = 0;
+    for (const Item& item : items) differing |= item.key ^ items.front().key;
+
+    spare.resize(items.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if ((differing >> shift & 0xff) == 0) continue;
+
+        std::array<std::uint32_t, 256> next{};
+        for (const Item& item : items) ++next[item.key >> shift & 0xff];
+        std::exclusive_scan(next.begin(), next.end(), next.begin(), 0u);
+        for (const Item& item : items) spare[next[item.key >> shift & 0xff]++] = item;
+        items.swap(spare);
+    }
+}
+
+}  // namespace
+
+Stage& Stage::instance() {
+    static Stage stage;
+    return stage;
+}
+
+void Stage::add(Renderer& renderer) {
+    if (std::exchange(renderer.onStage_, true)) return;
+    if (!entries_.empty() && entries_.back().age > renderer.instanceId()) inOrder_ = false;
+    entries_.push_back({&renderer, renderer.objectId(), renderer.instanceId()});
+}
+
+void Stage::clear() {
+    *this = {};
+}
+
+void Stage::survey() {
+    if (!std::exchange(inOrder_, true)) std::ranges::sort(entries_, {}, &Entry::age);
+
+    std::size_t kept = 0;
+    for (Entry& entry : entries_) {
+        if (!refresh(entry)) continue;
+        if (&entry != &entries_[kept]) entries_[kept] = entry;
+        ++kept;
+    }
+    entries_.resize(kept);
+}
+
+bool Stage::refresh(Entry& entry) {
+    if (!entry.id.alive()) return false;
+
+    Renderer& renderer = *entry.renderer;
+    if (!renderer.shown_) {
+        renderer.onStage_ = false;
+        if (std::exchange(renderer.visible_, false)) switchedOff_.emplace_back(&renderer);
+        return false;
+    }
+
+    entry.layer = renderer.sceneObject().layer();
+    entry.rank = rankOf(renderer);
+    guarded(renderer, [&] { entry.bounds = renderer.bounds(); });
+    return true;
+}
+
+bool Stage::sendViewEvents() {
+    std::vector<View> views;
+    for (const Handle<Camera>& camera : Camera::all()) views.emplace_back(*camera);
+
+    std::vector<Handle<Renderer>> changed = std::exchange(switchedOff_, {});
+    for (Entry& entry : entries_) {
+        const bool seen = std::ranges::any_of(views, [&](const View& view) { return view.sees(entry.layer, entry.bounds); });
+        if (seen == entry.visible) continue;
+        entry.visible = entry.renderer->visible_ = seen;
+        changed.emplace_back(entry.renderer);
+    }
+
+    for (const Handle<Renderer>& renderer : changed) {
+        if (!renderer) continue;
+        renderer->sceneObject().notify(renderer->visible_ ? &Component::onEnterView : &Component::onLeaveView, true);
+    }
+    return !changed.empty();
+}
+
+void Stage::draw(const Camera& camera, Painter& painter) {
+    const View view(camera);
+    const Vector3 forward = camera.transform().forward();
+
+    turns_.clear();
+    for (const Entry& entry : entries_) {
+        if (!view.sees(entry.layer, entry.bounds)) continue;
+        turns_.push_back({std::uint64_t{entry.rank} << 32 | farFirst(dot(entry.bounds.center, forward)), entry.renderer});
+    }
+    sortByKey(turns_, spareTurns_);
+
+    for (const Turn& turn : turns_) guarded(*turn.renderer, [&] { turn.renderer->draw(painter); });
+    painter.flush();
+    painter.statistics.renderers += static_cast<int>(turns_.size());
+}
+
+}  // namespace engine

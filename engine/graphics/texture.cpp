@@ -1,0 +1,218 @@
+#include "engine/graphics/texture.h"
+
+#include <fmt/format.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/resources.h"
+#include "engine/graphics/built_in.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+namespace {
+
+/// Pictures from files get this many levels unasked, which keeps them smooth down to a thirtieth of their size.
+constexpr int automaticLevels = 5;
+
+std::span<const std::uint8_t> asBytes(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+ImageInfo readFileInfo(const std::string& file) {
+    std::string head(1024, '\0');
+    std::ifstream(file, std::ios::binary).read(head.data(), std::ssize(head));
+
+    std::optional<ImageInfo> info = readImageInfo(asBytes(head));
+    if (!info) info = readImageInfo(asBytes(Resources::readFile(file)));  // A JPEG may begin with long remarks.
+    if (!info) throw DataError(fmt::format("{}: not a PNG or JPEG picture", file));
+    return *info;
+}
+
+Image decodeFile(const std::string& file, const ImageInfo& info) {
+    std::optional<Image> image = decodeImage(asBytes(Resources::readFile(file)));
+    if (image && image->width == info.width && image->height == info.height) return std::move(*image);
+
+    logError(fmt::format("{}: the picture is damaged", file));
+    return {info.width, info.height};
+}
+
+int levelsOf(int width, int height) {
+    return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height))));
+}
+
+int wrapped(int index, int count, TextureWrap wrap) {
+    if (wrap == TextureWrap::Clamp) return std::clamp(index, 0, count - 1);
+    if (wrap == TextureWrap::Repeat) return (index % count + count) % count;
+
+    const int mirrored = index < 0 ? -(index + 1) : index;
+    if (wrap == TextureWrap::MirrorOnce) return std::min(mirrored, count - 1);
+    const int inPair = mirrored % (2 * count);
+    return inPair < count ? inPair : 2 * count - 1 - inPair;
+}
+
+void requireValidSize(int width, int height) {
+    if (std::min(width, height) >= 1 && std::max(width, height) <= maxImageSide) return;
+    throw std::invalid_argument(fmt::format("A texture cannot be {}x{} pixels", width, height));
+}
+
+}  // namespace
+
+TextureBase::TextureBase(int width, int height, TextureFormat format, bool mipmaps)
+    : width_(width), height_(height), format_(format), mipmaps_(mipmaps) {
+    requireValidSize(width, height);
+}
+
+int TextureBase::mipmapCount() const {
+    return mipmaps_ ? levelsOf(width_, height_) : 1;
+}
+
+void Texture::describe(TypeBuilder<Texture>& type) {
+    type.loader(loadResource, {".png", ".jpg", ".jpeg"});
+}
+
+Texture::Texture(int width, int height, TextureFormat format, bool mipmaps)
+    : TextureBase(width, height, format, mipmaps) {}
+
+Texture::Texture(Image image, bool mipmaps) : Texture(image.width, image.height, TextureFormat::Rgba32, mipmaps) {
+    image_ = std::move(image);
+}
+
+Handle<Object> Texture::loadResource(std::string_view path) {
+    const std::optional<std::string> file = Resources::findFile(path, {".png", ".jpg", ".jpeg"});
+    if (!file) return makeBuiltInTexture(path);
+
+    const ImageInfo info = readFileInfo(*file);
+    const auto texture = create<Texture>(info.width, info.height, info.png ? TextureFormat::Rgba32 : TextureFormat::Rgb24);
+    texture->source_ = [file = *file, info] { return decodeFile(file, info); };
+    texture->fromFile_ = true;
+    if (const auto sidecar = Resources::findFile(path, {".import"})) texture->applyImportFile(*sidecar);
+    return texture;
+}
+
+void Texture::applyImportFile(const std::string& file) {
+    constexpr std::string_view densityKey = "density=";
+
+    std::istringstream words(Resources::readFile(file));
+    for (std::string word; words >> word;) {
+        if (word == "repeat") {
+            setWrap(TextureWrap::Repeat);
+        } else if (word == "point") {
+            setFilter(FilterMode::Point);
+        } else if (word == "mipmaps") {
+            mipmaps_ = true;
+        } else if (word.starts_with(densityKey)) {
+            density_ = 0;
+            std::from_chars(word.data() + densityKey.size(), word.data() + word.size(), density_);
+            if (!(density_ > 0)) throw DataError(fmt::format("{}: the density must be a number above 0", file));
+        } else {
+            throw DataError(fmt::format("{}: unknown word \"{}\"", file, word));
+        }
+    }
+}
+
+void Texture::fetchPixels() const {
+    if (image_.pixels.empty()) image_ = source_ ? source_() : Image(width_, height_);
+}
+
+const Image& Texture::image() const {
+    fetchPixels();
+    wasRead_ = true;
+    return image_;
+}
+
+Color32 Texture::pixel(int x, int y) const {
+    return image().at(wrapped(x, width_, wrap()), wrapped(y, height_, wrap()));
+}
+
+Color Texture::sampleBilinear(float u, float v) const {
+    constexpr float farthest = 1e9f;
+    const float x = clamp(u * width_ - 0.5f, -farthest, farthest);
+    const float y = clamp(v * height_ - 0.5f, -farthest, farthest);
+    const int left = floorToInt(x);
+    const int bottom = floorToInt(y);
+
+    const auto alongRow = [&](int row) { return lerp(Color(pixel(left, row)), Color(pixel(left + 1, row)), x - left); };
+    return lerp(alongRow(bottom), alongRow(bottom + 1), y - bottom);
+}
+
+Image& Texture::edit(const PixelRect& part) {
+    fetchPixels();
+    source_ = nullptr;
+    fromFile_ = false;
+    if (image_.contains(part)) changed_ = changed_.united(part);
+    return image_;
+}
+
+void Texture::setPixel(int x, int y, Color32 color) {
+    if (x >= 0 && y >= 0 && x < width_ && y < height_) edit({x, y, 1, 1}).at(x, y) = color;
+}
+
+void Texture::setPixels(const PixelRect& part, std::span<const Color32> colors) {
+    edit(part).paste(part, colors);
+}
+
+void Texture::fill(Color32 color) {
+    setImage({width_, height_, color});
+}
+
+void Texture::setImage(Image image) {
+    requireValidSize(image.width, image.height);
+    width_ = image.width;
+    height_ = image.height;
+    image_ = std::move(image);
+    changed_ = {};
+    edit(image_.area());
+}
+
+bool Texture::decode(std::span<const std::uint8_t> file) {
+    std::optional<Image> decoded = decodeImage(file);
+    if (!decoded) return false;
+
+    if (format_ != TextureFormat::Rgba32 && readImageInfo(file)->png) format_ = TextureFormat::Argb32;
+    setImage(std::move(*decoded));
+    source_ = [kept = std::vector(file.begin(), file.end())] { return decodeImage(kept).value(); };
+    fromFile_ = true;
+    wasRead_ = false;
+    return true;
+}
+
+int Texture::levelsToUpload() const {
+    if (filter() == FilterMode::Point) return 1;
+    return fromFile_ && !mipmaps_ ? std::min(automaticLevels, levelsOf(width_, height_)) : mipmapCount();
+}
+
+const device::GpuTexture& Texture::onDevice() {
+    const int levels = levelsToUpload();
+    const bool fits = gpu_.exists() && gpu_.width() == width_ && gpu_.height() == height_ && gpu_.levels() == levels;
+
+    if (!fits || (!changed_.empty() && (levels > 1 || fromFile_))) {
+        fetchPixels();
+        gpu_.upload(source_ && !wasRead_ ? std::exchange(image_, {}) : image_, levels);
+    } else if (!changed_.empty()) {
+        gpu_.update(image_, changed_);
+    }
+    changed_ = {};
+    gpu_.setSampling(filter(), wrap());
+    return gpu_;
+}
+
+void Texture::leavePixelsOnDevice(Source readBack) {
+    image_ = {};
+    source_ = std::move(readBack);
+}
+
+unsigned RenderTexture::beginDrawing() {
+    const unsigned framebuffer = framebuffer_.attach(onDevice());
+    leavePixelsOnDevice([this] {
+        Image drawn = framebuffer_.read(width_, height_);
+        device::unpremultiply(drawn);
+        return drawn;
+    });
+    return framebuffer;
+}
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "engine/assets/asset.h"
+#include "engine/graphics/device/gpu_texture.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/sampling.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+
+/// A label that files carry: whatever it says, a texture keeps four bytes a pixel. The numbers are stored in files.
+enum class TextureFormat { Alpha8 = 1, Argb4444 = 2, Rgb24 = 3, Rgba32 = 4, Argb32 = 5, Rgb565 = 7 };
+
+/// The size and settings that all kinds of texture have.
+class TextureBase : public Asset {
+public:
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Vector2 size() const { return {width_, height_}; }
+    TextureFormat format() const { return format_; }
+    /// The number of ever smaller copies, the picture itself included. They follow the picture by themselves.
+    int mipmapCount() const;
+
+    FilterMode filter() const { return filter_; }
+    void setFilter(FilterMode filter) { filter_ = filter; }
+    TextureWrap wrap() const { return wrap_; }
+    void setWrap(TextureWrap wrap) { wrap_ = wrap; }
+
+    /// Settings that files carry; drawing does not use them.
+    int anisotropy() const { return anisotropy_; }
+    void setAnisotropy(int level) { anisotropy_ = level; }
+    float mipmapBias() const { return mipmapBias_; }
+    void setMipmapBias(float bias) { mipmapBias_ = bias; }
+    bool linearColor() const { return linearColor_; }
+    void setLinearColor(bool linear) { linearColor_ = linear; }
+
+protected:
+    /// Throws for a side below 1 or above `maxImageSide`.
+    TextureBase(int width, int height, TextureFormat format, bool mipmaps);
+
+    int width_;
+    int height_;
+    TextureFormat format_;
+    bool mipmaps_;
+
+private:
+    FilterMode filter_ = FilterMode::Bilinear;
+    TextureWrap wrap_ = TextureWrap::Clamp;
+    int anisotropy_ = 1;
+    float mipmapBias_ = 0;
+    bool linearColor_ = false;
+};
+
+/// A picture to draw with. Row 0 is the bottom and alpha is straight. There is no upload step: what was written shows
+/// the next time it is drawn, and only the changed part is sent.
+///
+/// Every PNG or JPEG resource loads as one, and is decoded only when drawn or read. Built in: "textures/white" and
+/// the round "textures/dot".
+class Texture : public TextureBase {
+public:
+    static void describe(TypeBuilder<Texture>& type);
+
+    /// A transparent picture. Make one with `create<Texture>(...)`.
+    Texture(int width, int height, TextureFormat format = TextureFormat::Rgba32, bool mipmaps = false);
+    explicit Texture(Image image, bool mipmaps = false);
+
+    /// All pixels. The reference holds until the texture is next changed.
+    const Image& image() const;
+    const std::vector<Color32>& pixels() const { return image().pixels; }
+    /// The pixels of a part, which must lie inside.
+    std::vector<Color32> pixels(const PixelRect& part) const { return image().cropped(part).pixels; }
+    /// One pixel; outside the picture the wrap mode decides.
+    Color32 pixel(int x, int y) const;
+    /// The colour at texture coordinates in 0..1, blended from the four nearest pixels.
+    Color sampleBilinear(float u, float v) const;
+
+    /// Writes one pixel; outside the picture nothing happens.
+    void setPixel(int x, int y, Color32 color);
+    /// Writes all pixels, or those of a part. Throws when the count is wrong or the part reaches outside.
+    void setPixels(std::span<const Color32> colors) { setPixels({0, 0, width_, height_}, colors); }
+    void setPixels(const PixelRect& part, std::span<const Color32> colors);
+    void fill(Color32 color);
+    /// Takes the picture and its size.
+    void setImage(Image image);
+
+    /// Takes the picture and size of a PNG or JPEG file. False, and no change, when it cannot be decoded.
+    bool decode(std::span<const std::uint8_t> file);
+    std::vector<std::uint8_t> encodePng() const { return engine::encodePng(image()); }
+    std::vector<std::uint8_t> encodeJpeg(int quality = 75) const { return engine::encodeJpeg(image(), quality); }
+
+    /// Pixels per world unit when the picture is used as a sprite.
+    float density() const { return density_; }
+
+    /// The up-to-date copy on the drawing device. For the engine's own use.
+    const device::GpuTexture& onDevice();
+
+protected:
+    /// Gives the pixels anew, so that they need not stay in memory.
+    using Source = std::function<Image()>;
+
+    /// The pixels now live on the device, from where `readBack` fetches them.
+    void leavePixelsOnDevice(Source readBack);
+
+private:
+    static Handle<Object> loadResource(std::string_view path);
+    void applyImportFile(const std::string& file);
+    void fetchPixels() const;
+    Image& edit(const PixelRect& part);
+    int levelsToUpload() const;
+
+    mutable Image image_;  ///< Empty while the source, or else plain transparency, stands in for it.
+    Source source_;
+    bool fromFile_ = false;  ///< Still just as it was decoded.
+    mutable bool wasRead_ = false;
+    PixelRect changed_;
+    float density_ = 1;
+    device::GpuTexture gpu_;
+};
+
+/// A texture that a camera or `Immediate` can draw into. Reading its pixels reads back what was drawn.
+class RenderTexture : public Texture {
+public:
+    static void describe(TypeBuilder<RenderTexture>&) {}
+
+    RenderTexture(int width, int height) : Texture(width, height) {}
+
+    /// The framebuffer to draw into. For the engine's own use.
+    unsigned beginDrawing();
+
+private:
+    device::Framebuffer framebuffer_;
+};
+
+}  // namespace engine
