@@ -50,7 +50,8 @@ Font& Font::standard() {
 }
 
 Font& Font::bold() {
-    if (!bold_) bold_ = Resources::load<Font>(boldPath_);
+    if (!bold_ && !boldPath_.empty()) bold_ = Resources::load<Font>(boldPath_);
+    if (!bold_) boldPath_.clear();
     return bold_ ? *bold_ : *this;
 }
 

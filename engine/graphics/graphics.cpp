@@ -1,5 +1,7 @@
 #include "engine/graphics/graphics.h"
 
+#include <algorithm>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/debug_draw.h"
 #include "engine/graphics/painter.h"

@@ -32,8 +32,8 @@ void MeshRenderer::setMesh(Handle<Mesh> mesh) {
     ownsMesh_ = true;
 }
 
-void MeshRenderer::dismantle() {
-    Renderer::dismantle();
+void MeshRenderer::onDestroy() {
+    Renderer::onDestroy();
     dropOwnCopy(mesh_, ownsMesh_);
 }
 

@@ -22,9 +22,10 @@ public:
 
     Bounds bounds() const override;
 
+    void onDestroy() override;
+
 protected:
     void draw(Painter& painter) override;
-    void dismantle() override;
     /// Draws the mesh with these positions in place of its own.
     void drawMesh(Painter& painter, std::span<const Vector3> positions, const Matrix4& toWorld);
 

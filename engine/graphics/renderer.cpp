@@ -31,8 +31,7 @@ void Renderer::onDisable() {
     shown_ = false;
 }
 
-void Renderer::dismantle() {
-    Component::dismantle();
+void Renderer::onDestroy() {
     dropOwnCopy(material_, ownsMaterial_);
 }
 

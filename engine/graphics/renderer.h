@@ -36,6 +36,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
 
     /// Settings that files carry; nothing casts a shadow.
     bool castShadows = false;
@@ -44,7 +45,6 @@ public:
 protected:
     /// Hands its triangles, in world space, to the painter.
     virtual void draw(Painter& painter) = 0;
-    void dismantle() override;
 
     /// Destroys a private copy unless someone else has come to use it, so that spawning does not pile them up.
     template <class T>

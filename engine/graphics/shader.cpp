@@ -11,10 +11,17 @@ namespace {
 
 constexpr std::string_view plainCode = "vec4 shade() { return pick(_MainTex, uv) * tint; }";
 
+/// A file of bare code is a blended shader.
+Handle<Object> loadShader(std::string_view path) {
+    const std::optional<std::string> file = Resources::findFile(path, {".glsl"});
+    if (!file) return makeBuiltInShader(path);
+    return create<Shader>(Blend::Alpha, Resources::readFile(*file));
+}
+
 }  // namespace
 
 void Shader::describe(TypeBuilder<Shader>& type) {
-    type.field("blend", &Shader::blend_).field("code", &Shader::code_).loader(makeBuiltInShader);
+    type.field("blend", &Shader::blend_).field("code", &Shader::code_).loader(loadShader, {".glsl"});
 }
 
 Shader::Shader(Blend blend, std::string code) : blend_(blend), code_(std::move(code)) {}

@@ -14,6 +14,11 @@ using Letter = TextLayout::Letter;
 constexpr float lineHeight = 1.25f;
 constexpr char32_t replacementCharacter = 0xfffd;
 
+constexpr std::pair<std::string_view, Color> namedColors[] = {
+    {"white", Color::white()}, {"black", Color::black()}, {"gray", Color::gray()},     {"red", Color::red()},
+    {"green", Color::green()}, {"blue", Color::blue()},   {"yellow", Color::yellow()},
+};
+
 /// Takes the first character off a UTF-8 text.
 char32_t takeCharacter(std::string_view& text) {
     const auto first = static_cast<unsigned char>(text.front());
@@ -31,9 +36,12 @@ char32_t takeCharacter(std::string_view& text) {
     return character;
 }
 
-/// Reads a colour the way a scene file does.
+/// Reads a colour's name, or its digits the way a scene file does.
 std::optional<Color32> parseColor(std::string_view text) {
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+    for (const auto& [name, color] : namedColors) {
+        if (name == text) return color;
+    }
 
     static const std::string origin = "text";
     try {

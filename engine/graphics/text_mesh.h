@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// Draws UTF-8 text with `<b>` and `<color=#rrggbb>` tags: `TextMesh: {text: Hej, fontSize: 48, color: black}`.
+/// Draws UTF-8 text with `<b>` and `<color=#rrggbb>` tags: `TextMesh: {text: Hej, fontSize: 48, color: "#333333"}`.
 /// It is its own renderer. An em is `fontSize` x `characterSize` of the object's units, and is sharp at any size.
 class TextMesh : public Renderer {
 public:
