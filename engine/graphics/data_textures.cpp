@@ -16,7 +16,8 @@ void replacePixels(std::vector<Color>& pixels, std::vector<Color> replacement) {
 
 Texture3D::Texture3D(int width, int height, int depth, TextureFormat format, bool mipmaps)
     : TextureBase(width, height, format, mipmaps), depth_(depth) {
-    if (depth < 1 || depth > maxImageSide) throw std::invalid_argument(fmt::format("A texture cannot be {} deep", depth));
+    if (depth < 1 || depth > maxImageSide)
+        throw std::invalid_argument(fmt::format("A texture cannot be {} deep", depth));
     pixels_.assign(static_cast<std::size_t>(width) * height * depth, Color::clear());
 }
 

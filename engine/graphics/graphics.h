@@ -11,7 +11,7 @@ namespace engine::graphics {
 struct Statistics {
     int drawCalls = 0;
     int vertices = 0;
-    int renderers = 0;          ///< Counted once for each camera that drew them.
+    int renderers = 0;         ///< Counted once for each camera that drew them.
     double driverSeconds = 0;  ///< Time spent inside the driver's clear and draw calls.
 };
 

@@ -149,7 +149,8 @@ std::vector<std::uint8_t> encodePng(const Image& image) {
                      .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
     int error = spng_set_ihdr(png.get(), &header);
     if (error == 0) {
-        error = spng_encode_image(png.get(), topDown.pixels.data(), byteCount(image), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+        error =
+            spng_encode_image(png.get(), topDown.pixels.data(), byteCount(image), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
     }
     if (error != 0) throw std::runtime_error(fmt::format("Cannot encode a PNG file: {}", spng_strerror(error)));
 

@@ -134,7 +134,8 @@ bool Painter::use(const Material* material, Texture* texture, Color tint, bool l
 
 Vertex* Painter::addTriangles(std::size_t vertexCount, std::span<const int> triangles, bool mirrored) {
     std::uint32_t* index = extend(indexes_, indexCount_, triangles.size());
-    for (std::size_t i = 0; i < triangles.size(); ++i) index[i] = static_cast<std::uint32_t>(vertexCount_ + triangles[i]);
+    for (std::size_t i = 0; i < triangles.size(); ++i)
+        index[i] = static_cast<std::uint32_t>(vertexCount_ + triangles[i]);
     if (mirrored) {
         for (std::size_t i = 0; i < triangles.size(); i += 3) std::swap(index[i], index[i + 1]);
     }

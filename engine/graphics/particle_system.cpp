@@ -194,7 +194,8 @@ void ParticleSystem::draw(Painter& painter) {
     if (sprites.empty()) {
         const bool hasPicture = paint && paint->mainTexture();
         if (!hasPicture && !dot_) dot_ = Resources::load<Texture>("textures/dot");
-        if (painter.use(paint, hasPicture ? nullptr : dot_.get(), color())) drawParticles(painter, 0, {1, 1}, {0, 0, 1, 1});
+        if (painter.use(paint, hasPicture ? nullptr : dot_.get(), color()))
+            drawParticles(painter, 0, {1, 1}, {0, 0, 1, 1});
     }
 
     for (int i = 0; i < std::ssize(sprites); ++i) {

@@ -27,7 +27,9 @@ class ParticleSystem : public Renderer {
 public:
     /// A number of particles at once, some seconds into each round.
     struct Burst {
-        static void describe(TypeBuilder<Burst>& type) { type.field("time", &Burst::time).field("count", &Burst::count); }
+        static void describe(TypeBuilder<Burst>& type) {
+            type.field("time", &Burst::time).field("count", &Burst::count);
+        }
 
         float time = 0;
         int count = 0;

@@ -43,7 +43,8 @@ void Screen::setWindowSize(int width, int height) {
 }
 
 void Screen::adoptWindowSize() {
-    screenRect = fitInWindow(clamp(static_cast<float>(windowRect.width) / windowRect.height, narrowestAspect, widestAspect));
+    screenRect =
+        fitInWindow(clamp(static_cast<float>(windowRect.width) / windowRect.height, narrowestAspect, widestAspect));
 }
 
 PixelRect Screen::window() {

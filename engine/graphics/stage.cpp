@@ -128,7 +128,8 @@ bool Stage::sendViewEvents() {
 
     std::vector<Handle<Renderer>> changed = std::exchange(switchedOff_, {});
     for (Entry& entry : entries_) {
-        const bool seen = std::ranges::any_of(views, [&](const View& view) { return view.sees(entry.layer, entry.bounds); });
+        const bool seen =
+            std::ranges::any_of(views, [&](const View& view) { return view.sees(entry.layer, entry.bounds); });
         if (seen == entry.visible) continue;
         entry.visible = entry.renderer->visible_ = seen;
         changed.emplace_back(entry.renderer);
@@ -148,7 +149,8 @@ void Stage::draw(const Camera& camera, Painter& painter) {
     turns_.clear();
     for (const Entry& entry : entries_) {
         if (!view.sees(entry.layer, entry.bounds)) continue;
-        turns_.push_back({std::uint64_t{entry.rank} << 32 | farFirst(dot(entry.bounds.center, forward)), entry.renderer});
+        turns_.push_back(
+            {std::uint64_t{entry.rank} << 32 | farFirst(dot(entry.bounds.center, forward)), entry.renderer});
     }
     sortByKey(turns_, spareTurns_);
 

@@ -92,7 +92,8 @@ Handle<Object> Texture::loadResource(std::string_view path) {
     if (!file) return makeBuiltInTexture(path);
 
     const ImageInfo info = readFileInfo(*file);
-    const auto texture = create<Texture>(info.width, info.height, info.png ? TextureFormat::Rgba32 : TextureFormat::Rgb24);
+    const auto texture =
+        create<Texture>(info.width, info.height, info.png ? TextureFormat::Rgba32 : TextureFormat::Rgb24);
     texture->source_ = [file = *file, info] { return decodeFile(file, info); };
     texture->fromFile_ = true;
     if (const auto sidecar = findImportFile(path, *file)) texture->applyImportFile(*sidecar);

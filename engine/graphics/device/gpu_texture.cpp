@@ -44,7 +44,8 @@ Image halved(const Image& image) {
     for (int y = 0; y < half.height; ++y) {
         const Color32* from = image.pixels.data() + 2 * y * image.width;
         Color32* to = &half.at(0, y);
-        for (int x = 0; x < half.width; ++x, from += 2) to[x] = average(from[0], from[right], from[up], from[up + right]);
+        for (int x = 0; x < half.width; ++x, from += 2)
+            to[x] = average(from[0], from[right], from[up], from[up + right]);
     }
     return half;
 }
