@@ -58,7 +58,7 @@ class BakeTest(unittest.TestCase):
             {
                 "kit/shapes.art": "@shapes\nhalf 20: rect -5,0 10x20 c",
                 "a.art": "p_{1=red,2=blue} 40x20: half 10,0 {} flip; erase rect 0,-10 40x10 only=2\n"
-                "square 16: black-large-square red",
+                "black-large-square\nsquare 16: black-large-square red",
             }
         )
         size, first = self.picture("p_1.png")
@@ -67,7 +67,7 @@ class BakeTest(unittest.TestCase):
         self.assertEqual([first(70, 2), second(70, 30), self.picture("square.png")[1](16, 16)], [RED, BLUE, RED])
         self.assertEqual([first(50, 20)[3], second(70, 2)[3]], [0, 0])
         self.assertEqual(first(59, 20), (255, 0, 0, 0), "colour bleeds under the clear edge")
-        self.assertEqual((self.out / "p_1.png.import").read_text(), "density=2\n")
+        self.assertEqual((self.out / "p_1.import").read_text(), "density=2\n")
 
     def test_atlas_definition_points_at_its_frames(self):
         self.bake(

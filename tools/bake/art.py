@@ -26,6 +26,7 @@ class Shape:
         self.name = entry.name
         self.variant = entry.variant
         self.place = entry.place
+        self.is_bare = not entry.body  # It stands for the picture of its own name.
         self.body = entry.body or [Line(entry.name.rpartition("/")[2], entry.place)]
         self.scope = scope
         self.colour = None
@@ -186,6 +187,6 @@ class Art:
         for path, shape in self._pictures:
             suffix, function = (".jpg", raster.jpg) if "jpg" in shape.options else (".png", raster.png)
             yield path + suffix, shape.place, shape.job(function, suffix)
-            yield f"{path}{suffix}.import", shape.place, shape.import_words + "\n"
+            yield f"{path}.import", shape.place, shape.import_words + "\n"
         for atlas in self._atlases:
             yield from atlas.outputs()

@@ -139,7 +139,7 @@ class Atlas:
         sampling = "point" if "point" in self._flags else "mipmaps"
         files = {
             "_tex.png": Job(self._place, ".png", raster.atlas, width, height, PADDING, boxes, *frames),
-            "_tex.png.import": f"density={shapes[0].density:g} {sampling}\n",
+            "_tex.import": f"density={shapes[0].density:g} {sampling}\n",
             "_xml.xml": "\n".join(self._sheet(width, height, boxes)) + "\n",
             "_mat.yaml": self._material(),
             ".yaml": self._asset(),

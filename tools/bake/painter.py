@@ -17,6 +17,7 @@ _TEXT_SIZE = 48
 _CAPITAL_MIDDLE = 0.355  # Of the font size, above the baseline.
 _FAR = 8000
 _EVERYWHERE = f'x="{-_FAR}" y="{-_FAR}" width="{2 * _FAR}" height="{2 * _FAR}"'
+_AROUND = 'x="-50%" y="-50%" width="200%" height="200%"'
 _BOXES = ("rect", "circle", "oval", "burst")
 _THROUGH_POINTS = ("line", "curve", "poly", "blob", "land")
 _PAINT = re.compile(r'\b(fill|stroke|stop-color)="(#[0-9a-fA-F]{8}|#[0-9a-fA-F]{6}|#[0-9a-fA-F]{3})"')
@@ -79,7 +80,8 @@ class Painter:
         """The shape at its own size, around the origin."""
         if not colour and shape.colour:
             colour = self._palette.resolve(shape.colour, shape.place)
-        body = self._sequence(shape.body, replace(pen, shapes=(*pen.shapes, shape), colour=colour or pen.colour))
+        lines = [Line(f"{shape.body[0].text} c", shape.place)] if shape.is_bare and colour else shape.body
+        body = self._sequence(lines, replace(pen, shapes=(*pen.shapes, shape), colour=colour or pen.colour))
 
         width, height = shape.size
         if "corner" in shape.options:
@@ -284,16 +286,19 @@ class Painter:
     def _with_effects(self, item, body, pen):
         if "outline" in item:
             name, width = item.colour_and_number("outline", 6)
-            body = self._filtered(body, _outline_filter(pen.paint(self._colour(name, item, pen)), width))
+            body = self._filtered(item, body, _outline_filter(pen.paint(self._colour(name, item, pen)), width))
         if "shadow" in item:
-            body = self._filtered(body, _shadow_filter(self._colour("ink", item, pen)))
+            body = self._filtered(item, body, _shadow_filter(self._colour("ink", item, pen)))
         if "blur" in item:
-            body = self._filtered(body, f'<feGaussianBlur stdDeviation="{item.number("blur"):g}"/>')
+            body = self._filtered(item, body, f'<feGaussianBlur stdDeviation="{item.number("blur"):g}"/>')
         return f'<g opacity="{item.number("a"):g}">{body}</g>' if "a" in item else body
 
-    def _filtered(self, body, steps):
-        region = 'x="-50%" y="-50%" width="200%" height="200%" color-interpolation-filters="sRGB"'
-        return f'<g filter="{self._define("filter", region, steps)}">{body}</g>'
+    def _filtered(self, item, body, steps):
+        # A stroke's bounding box leaves out its width, so a margin around that box would cut it off.
+        is_stroke = item.name in ("line", "curve", "path")
+        region = f'filterUnits="userSpaceOnUse" {_EVERYWHERE}' if is_stroke else _AROUND
+        effect = self._define("filter", f'{region} color-interpolation-filters="sRGB"', steps)
+        return f'<g filter="{effect}">{body}</g>'
 
 
 def _transformed(transform, body):
