@@ -12,6 +12,15 @@ namespace quern {
 /// Throws std::out_of_range for an index that is not in 0..length - 1.
 [[noreturn]] void throwIndexOutOfRange(std::int64_t index, std::int64_t length);
 
+/// The first `count` values, none for 0 or less; throws std::out_of_range when there are fewer.
+template <class T>
+std::span<T> checkedFirst(std::span<T> values, int count) {
+    if (count > std::ssize(values)) {
+        throwIndexOutOfRange(count - 1, std::ssize(values));
+    }
+    return values.first(std::max(count, 0));
+}
+
 /// A block of elements of fixed length that all its copies share. Every index is checked.
 /// A default one has no storage, which is not the same as having length 0.
 template <class T>
