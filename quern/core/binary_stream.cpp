@@ -13,15 +13,25 @@ constexpr int maxGroups = 5;
 
 }  // namespace
 
-void binaryWriter::writeInt16(std::int16_t value) { writeLowBytes(value, sizeof value); }
+void binaryWriter::writeInt16(std::int16_t value) {
+    writeLowBytes(value, sizeof value);
+}
 
-void binaryWriter::writeInt32(std::int32_t value) { writeLowBytes(value, sizeof value); }
+void binaryWriter::writeInt32(std::int32_t value) {
+    writeLowBytes(value, sizeof value);
+}
 
-void binaryWriter::writeInt64(std::int64_t value) { writeLowBytes(value, sizeof value); }
+void binaryWriter::writeInt64(std::int64_t value) {
+    writeLowBytes(value, sizeof value);
+}
 
-void binaryWriter::writeFloat(float value) { writeInt32(std::bit_cast<std::int32_t>(value)); }
+void binaryWriter::writeFloat(float value) {
+    writeInt32(std::bit_cast<std::int32_t>(value));
+}
 
-void binaryWriter::writeDouble(double value) { writeInt64(std::bit_cast<std::int64_t>(value)); }
+void binaryWriter::writeDouble(double value) {
+    writeInt64(std::bit_cast<std::int64_t>(value));
+}
 
 void binaryWriter::writeCount(std::size_t count) {
     if (count > INT32_MAX) {
@@ -39,7 +49,9 @@ void binaryWriter::writeString(std::string_view text) {
     _bytes.insert(_bytes.end(), text.begin(), text.end());
 }
 
-void binaryWriter::writeBytes(std::span<const std::uint8_t> bytes) { _bytes.insert(_bytes.end(), bytes.begin(), bytes.end()); }
+void binaryWriter::writeBytes(std::span<const std::uint8_t> bytes) {
+    _bytes.insert(_bytes.end(), bytes.begin(), bytes.end());
+}
 
 void binaryWriter::writeLowBytes(std::uint64_t bits, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
@@ -47,15 +59,25 @@ void binaryWriter::writeLowBytes(std::uint64_t bits, std::size_t count) {
     }
 }
 
-std::int16_t binaryReader::readInt16() { return static_cast<std::int16_t>(readLowBytes(sizeof(std::int16_t))); }
+std::int16_t binaryReader::readInt16() {
+    return static_cast<std::int16_t>(readLowBytes(sizeof(std::int16_t)));
+}
 
-std::int32_t binaryReader::readInt32() { return static_cast<std::int32_t>(readLowBytes(sizeof(std::int32_t))); }
+std::int32_t binaryReader::readInt32() {
+    return static_cast<std::int32_t>(readLowBytes(sizeof(std::int32_t)));
+}
 
-std::int64_t binaryReader::readInt64() { return static_cast<std::int64_t>(readLowBytes(sizeof(std::int64_t))); }
+std::int64_t binaryReader::readInt64() {
+    return static_cast<std::int64_t>(readLowBytes(sizeof(std::int64_t)));
+}
 
-float binaryReader::readFloat() { return std::bit_cast<float>(readInt32()); }
+float binaryReader::readFloat() {
+    return std::bit_cast<float>(readInt32());
+}
 
-double binaryReader::readDouble() { return std::bit_cast<double>(readInt64()); }
+double binaryReader::readDouble() {
+    return std::bit_cast<double>(readInt64());
+}
 
 std::string binaryReader::readString() {
     const auto text = take(readStringLength());

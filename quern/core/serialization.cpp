@@ -26,8 +26,11 @@ std::string ioExtensions::getPathTo(std::string_view fromRoot, std::string_view 
     return std::string(toPath.substr(toPath.starts_with(fromRoot) ? fromRoot.size() : 0));
 }
 
-std::string ioExtensions::getPathToFolder(const std::filesystem::path& fromRoot, const std::filesystem::path& toSubdDir) {
-    const auto fullPath = [](const auto& folder) { return std::filesystem::absolute(folder).lexically_normal().string(); };
+std::string ioExtensions::getPathToFolder(const std::filesystem::path& fromRoot,
+                                          const std::filesystem::path& toSubdDir) {
+    const auto fullPath = [](const auto& folder) {
+        return std::filesystem::absolute(folder).lexically_normal().string();
+    };
     return getPathTo(fullPath(fromRoot), fullPath(toSubdDir));
 }
 

@@ -14,9 +14,13 @@ namespace {
 constexpr double secondsPerMinute = 60;
 constexpr double secondsPerHour = 3600;
 
-int lengthOf(std::string_view text) { return static_cast<int>(text.size()); }
+int lengthOf(std::string_view text) {
+    return static_cast<int>(text.size());
+}
 
-char32_t asCharacter(char byte) { return utf8::at({&byte, 1}, 0).code; }
+char32_t asCharacter(char byte) {
+    return utf8::at({&byte, 1}, 0).code;
+}
 
 /// The letter under an accented small letter of Latin-1.
 char32_t withoutAccent(char32_t letter) {
@@ -56,21 +60,33 @@ bool roundByFraction(std::string_view text, int& i, std::uint32_t& magnitude) {
 
 }  // namespace
 
-bool isWhiteSpaceOrNewLine(char32_t c) { return utf8::isWhiteSpace(c); }
+bool isWhiteSpaceOrNewLine(char32_t c) {
+    return utf8::isWhiteSpace(c);
+}
 
-bool isWhiteSpaceOrNewLine(char c) { return isWhiteSpaceOrNewLine(asCharacter(c)); }
+bool isWhiteSpaceOrNewLine(char c) {
+    return isWhiteSpaceOrNewLine(asCharacter(c));
+}
 
-bool isPrintAndNotWhite(char32_t c) { return c != ' ' && !utf8::isControl(c); }
+bool isPrintAndNotWhite(char32_t c) {
+    return c != ' ' && !utf8::isControl(c);
+}
 
-bool isPrintAndNotWhite(char c) { return isPrintAndNotWhite(asCharacter(c)); }
+bool isPrintAndNotWhite(char c) {
+    return isPrintAndNotWhite(asCharacter(c));
+}
 
 char32_t tryGet(std::string_view str, int index, char32_t defaultChar) {
     return index >= 0 && index < lengthOf(str) ? utf8::at(str, index).code : defaultChar;
 }
 
-bool isBoolTrue(std::string_view str) { return str.starts_with('1') || startsWithAnyCase(str, "true"); }
+bool isBoolTrue(std::string_view str) {
+    return str.starts_with('1') || startsWithAnyCase(str, "true");
+}
 
-bool equalsAnyCase(char32_t a, char32_t b) { return utf8::toLower(a) == utf8::toLower(b); }
+bool equalsAnyCase(char32_t a, char32_t b) {
+    return utf8::toLower(a) == utf8::toLower(b);
+}
 
 bool equalsAnyCase(std::optional<std::string_view> str, std::optional<std::string_view> other) {
     int i = 0;
@@ -82,15 +98,21 @@ bool startsWithAnyCase(std::string_view str, std::string_view search) {
     return matchInStringAnyCase(str, i, search);
 }
 
-bool endsWithAnyCase(std::string_view str, std::string_view search) { return utf8::toLower(str).ends_with(utf8::toLower(search)); }
+bool endsWithAnyCase(std::string_view str, std::string_view search) {
+    return utf8::toLower(str).ends_with(utf8::toLower(search));
+}
 
 bool containsAnyCase(std::string_view str, std::string_view search) {
     return utf8::toLower(str).find(utf8::toLower(search)) != std::string::npos;
 }
 
-int compareAlphabetical(std::string_view a, std::string_view b) { return mathr::compare(sortKeys(a), sortKeys(b)); }
+int compareAlphabetical(std::string_view a, std::string_view b) {
+    return mathr::compare(sortKeys(a), sortKeys(b));
+}
 
-bool contains(std::string_view str, char32_t c) { return countInstances(str, c) > 0; }
+bool contains(std::string_view str, char32_t c) {
+    return countInstances(str, c) > 0;
+}
 
 int countInstances(std::string_view str, char32_t character) {
     int count = 0;
@@ -102,9 +124,13 @@ int countInstances(std::string_view str, char32_t character) {
     return count;
 }
 
-bool compareAt(std::string_view str, int i, std::string_view word) { return i <= lengthOf(str) && str.substr(i).starts_with(word); }
+bool compareAt(std::string_view str, int i, std::string_view word) {
+    return i <= lengthOf(str) && str.substr(i).starts_with(word);
+}
 
-bool compareAtAnyCase(std::string_view str, int i, std::string_view word) { return compareAt(str, i, word); }
+bool compareAtAnyCase(std::string_view str, int i, std::string_view word) {
+    return compareAt(str, i, word);
+}
 
 bool matchInStringAnyCase(std::string_view str, int& i, std::string_view word) {
     int next = i;
@@ -133,7 +159,9 @@ bool isNewlineAtIndex(std::string_view str, int& index) {
     return str.at(index) == '\n' || str.at(index) == '\r';
 }
 
-bool isCompleteWhiteSpace(std::string_view str) { return utf8::trim(str).empty(); }
+bool isCompleteWhiteSpace(std::string_view str) {
+    return utf8::trim(str).empty();
+}
 
 std::string filterSingleSequence(std::string_view str, std::string_view allowedChars) {
     std::string run;
@@ -163,7 +191,9 @@ std::string replace(std::string_view str, std::string_view chars, char32_t with)
     return result;
 }
 
-void replace(std::string& builder, std::string_view str, std::string_view chars, char32_t with) { builder += replace(str, chars, with); }
+void replace(std::string& builder, std::string_view str, std::string_view chars, char32_t with) {
+    builder += replace(str, chars, with);
+}
 
 std::string toStringTrimmed(std::string_view builder, std::string_view trimCharacters) {
     while (!builder.empty() && contains(trimCharacters, utf8::at(builder, 0).code)) {
@@ -175,9 +205,12 @@ std::string toStringTrimmed(std::string_view builder, std::string_view trimChara
     return std::string(builder);
 }
 
-bool equalsString(std::string_view builder, std::string_view str) { return !str.empty() && builder == str; }
+bool equalsString(std::string_view builder, std::string_view str) {
+    return !str.empty() && builder == str;
+}
 
-int findInString(std::string_view text, std::string_view search, int index, int direction, wordPosition resultPosition) {
+int findInString(std::string_view text, std::string_view search, int index, int direction,
+                 wordPosition resultPosition) {
     if (direction == 0 || index < 0) {
         return -1;
     }
@@ -191,7 +224,9 @@ int findInString(std::string_view text, std::string_view search, int index, int 
     return resultPosition == wordPosition::end ? end : end - lengthOf(search);
 }
 
-bool parseInt(std::string_view text, int& i, int& value) { return parseInt(text, i, lengthOf(text), value); }
+bool parseInt(std::string_view text, int& i, int& value) {
+    return parseInt(text, i, lengthOf(text), value);
+}
 
 bool parseInt(std::string_view text, int& i, int end, int& value) {
     text = text.substr(0, std::max(end, 0));

@@ -25,10 +25,14 @@ bool isPrintAndNotWhite(char32_t c);
 bool isPrintAndNotWhite(char c);
 
 /// The value of a decimal digit, or -1.
-constexpr int toDigit(char32_t c) { return c >= '0' && c <= '9' ? static_cast<int>(c - '0') : -1; }
+constexpr int toDigit(char32_t c) {
+    return c >= '0' && c <= '9' ? static_cast<int>(c - '0') : -1;
+}
 
 /// The digit for 0..9, or a space.
-constexpr char toChar(int digit) { return digit >= 0 && digit <= 9 ? static_cast<char>('0' + digit) : ' '; }
+constexpr char toChar(int digit) {
+    return digit >= 0 && digit <= 9 ? static_cast<char>('0' + digit) : ' ';
+}
 
 /// The character at `index`, or `defaultChar` outside the text.
 char32_t tryGet(std::string_view str, int index, char32_t defaultChar);

@@ -9,7 +9,9 @@ namespace {
 
 enum class letterCase { kept, lowered };
 
-int lengthOf(std::string_view text) { return static_cast<int>(text.size()); }
+int lengthOf(std::string_view text) {
+    return static_cast<int>(text.size());
+}
 
 /// Moves `i` onto the first character that `stops`, and tells whether there was one.
 template <class Predicate>
@@ -25,7 +27,8 @@ bool advanceTo(std::string_view str, int& i, Predicate stops) {
 }
 
 template <class Predicate>
-bool copyUntil(std::string& builder, int& i, std::string_view str, letterCase casing, bool ignoreWhiteSpace, Predicate stops) {
+bool copyUntil(std::string& builder, int& i, std::string_view str, letterCase casing, bool ignoreWhiteSpace,
+               Predicate stops) {
     return advanceTo(str, i, [&](char32_t found) {
         const char32_t code = casing == letterCase::lowered ? utf8::toLower(found) : found;
         if (stops(code)) {
@@ -38,7 +41,9 @@ bool copyUntil(std::string& builder, int& i, std::string_view str, letterCase ca
     });
 }
 
-std::string_view upTo(std::string_view str, int end) { return str.substr(0, end > 0 ? end : 0); }
+std::string_view upTo(std::string_view str, int end) {
+    return str.substr(0, end > 0 ? end : 0);
+}
 
 }  // namespace
 
@@ -61,7 +66,8 @@ bool scanUntil(std::string_view str, int& i, std::string_view word, wordPosition
 }
 
 bool scanUntilNewline(std::string_view str, int& i) {
-    return advanceTo(str, i, [](char32_t code) { return code == '\n' || code == '\r'; }) && stringTools::isNewlineAtIndex(str, i);
+    return advanceTo(str, i, [](char32_t code) { return code == '\n' || code == '\r'; }) &&
+           stringTools::isNewlineAtIndex(str, i);
 }
 
 int scanWhile(std::string_view str, int& i, std::string_view chars) {
@@ -130,7 +136,8 @@ bool findMatch(std::string_view str, std::string_view search, stringSearchOption
     }
 }
 
-int appendBetween(std::string_view content, std::string& builder, char32_t startCharacter, char32_t endCharacter, int startIndex) {
+int appendBetween(std::string_view content, std::string& builder, char32_t startCharacter, char32_t endCharacter,
+                  int startIndex) {
     int i = startIndex;
     if (!scanUntil(content, i, startCharacter)) {
         return -1;
@@ -140,7 +147,8 @@ int appendBetween(std::string_view content, std::string& builder, char32_t start
     return readUntil(builder, i, lengthOf(content), content, endCharacter, false) ? i : -1;
 }
 
-int extractBetween(std::string_view content, std::string& result, char32_t startCharacter, char32_t endCharacter, int startIndex) {
+int extractBetween(std::string_view content, std::string& result, char32_t startCharacter, char32_t endCharacter,
+                   int startIndex) {
     std::string between;
     const int end = appendBetween(content, between, startCharacter, endCharacter, startIndex);
     result = end < 0 ? std::string() : std::move(between);
@@ -152,15 +160,20 @@ int extractBetween(std::string_view content, std::string& result, char32_t separ
 }
 
 bool readUntil(std::string& builder, int& i, int end, std::string_view str, char32_t search, bool ignoreWhiteSpace) {
-    return copyUntil(builder, i, upTo(str, end), letterCase::kept, ignoreWhiteSpace, [=](char32_t code) { return code == search; });
+    return copyUntil(builder, i, upTo(str, end), letterCase::kept, ignoreWhiteSpace,
+                     [=](char32_t code) { return code == search; });
 }
 
-bool readUntilAny(std::string& builder, int& i, int end, std::string_view str, std::string_view searchChars, bool ignoreWhiteSpace) {
-    return copyUntil(builder, i, upTo(str, end), letterCase::kept, ignoreWhiteSpace, [=](char32_t code) { return stringTools::contains(searchChars, code); });
+bool readUntilAny(std::string& builder, int& i, int end, std::string_view str, std::string_view searchChars,
+                  bool ignoreWhiteSpace) {
+    return copyUntil(builder, i, upTo(str, end), letterCase::kept, ignoreWhiteSpace,
+                     [=](char32_t code) { return stringTools::contains(searchChars, code); });
 }
 
-bool readLowerCaseUntil(std::string& builder, int& i, int end, std::string_view str, char32_t search, bool ignoreWhiteSpace) {
-    return copyUntil(builder, i, upTo(str, end), letterCase::lowered, ignoreWhiteSpace, [=](char32_t code) { return code == search; });
+bool readLowerCaseUntil(std::string& builder, int& i, int end, std::string_view str, char32_t search,
+                        bool ignoreWhiteSpace) {
+    return copyUntil(builder, i, upTo(str, end), letterCase::lowered, ignoreWhiteSpace,
+                     [=](char32_t code) { return code == search; });
 }
 
 }  // namespace quern::wordProcessing

@@ -47,20 +47,24 @@ std::string lineInfoAtIndex(std::string_view str, int index);
 bool findMatch(std::string_view str, std::string_view search, stringSearchOptions options);
 
 /// Appends what follows the next `startCharacter` up to `endCharacter`, and returns the latter's index or -1.
-int appendBetween(std::string_view content, std::string& builder, char32_t startCharacter, char32_t endCharacter, int startIndex);
+int appendBetween(std::string_view content, std::string& builder, char32_t startCharacter, char32_t endCharacter,
+                  int startIndex);
 
 /// The same, replacing `result`, which is empty on failure.
-int extractBetween(std::string_view content, std::string& result, char32_t startCharacter, char32_t endCharacter, int startIndex);
+int extractBetween(std::string_view content, std::string& result, char32_t startCharacter, char32_t endCharacter,
+                   int startIndex);
 int extractBetween(std::string_view content, std::string& result, char32_t separator, int startIndex);
 
 /// Appends characters until `search` (true, `i` on it) or `end` (false).
 bool readUntil(std::string& builder, int& i, int end, std::string_view str, char32_t search, bool ignoreWhiteSpace);
 
 /// The same, stopping at any character out of `searchChars`.
-bool readUntilAny(std::string& builder, int& i, int end, std::string_view str, std::string_view searchChars, bool ignoreWhiteSpace);
+bool readUntilAny(std::string& builder, int& i, int end, std::string_view str, std::string_view searchChars,
+                  bool ignoreWhiteSpace);
 
 /// `readUntil` on the lower-cased characters.
-bool readLowerCaseUntil(std::string& builder, int& i, int end, std::string_view str, char32_t search, bool ignoreWhiteSpace);
+bool readLowerCaseUntil(std::string& builder, int& i, int end, std::string_view str, char32_t search,
+                        bool ignoreWhiteSpace);
 
 }  // namespace wordProcessing
 }  // namespace quern

@@ -62,7 +62,9 @@ std::string xmlAttribute::combinedValues(char separator) const {
     return joined;
 }
 
-std::string xmlAttribute::tryGetValue(int position) const { return indexInRange(position) ? textOf(values[position]) : std::string(); }
+std::string xmlAttribute::tryGetValue(int position) const {
+    return indexInRange(position) ? textOf(values[position]) : std::string();
+}
 
 int xmlAttribute::tryGetInt(int position) const {
     return indexInRange(position) ? numberText::parseInt(getNumberFriendlyString(values[position])).value_or(0) : 0;
@@ -88,14 +90,21 @@ bool xmlAttribute::tryGetBool(int position) const {
     }
 
     const std::string* text = std::get_if<std::string>(&values[position]);
-    return text ? stringTools::isBoolTrue(*text) : holdsOne<std::int32_t, std::int64_t, std::int16_t, std::uint8_t>(values[position]);
+    return text ? stringTools::isBoolTrue(*text)
+                : holdsOne<std::int32_t, std::int64_t, std::int16_t, std::uint8_t>(values[position]);
 }
 
-void xmlAttribute::setValuePoint2(const point2& point) { values = {point.x, point.y}; }
+void xmlAttribute::setValuePoint2(const point2& point) {
+    values = {point.x, point.y};
+}
 
-void xmlAttribute::setValuePoint3(const point3& point) { values = {point.x, point.y, point.z}; }
+void xmlAttribute::setValuePoint3(const point3& point) {
+    values = {point.x, point.y, point.z};
+}
 
-void xmlAttribute::setValuePointRect2(const pointRect2& rect) { values = {rect.min.x, rect.min.y, rect.width(), rect.height()}; }
+void xmlAttribute::setValuePointRect2(const pointRect2& rect) {
+    values = {rect.min.x, rect.min.y, rect.width(), rect.height()};
+}
 
 bool xmlAttribute::isInteger(int& number) const {
     const std::optional<int> parsed = numberText::parseInt(combinedValues());
@@ -103,11 +112,17 @@ bool xmlAttribute::isInteger(int& number) const {
     return parsed.has_value();
 }
 
-std::string xmlAttribute::getNumberFriendlyString(const xmlValue& v) { return stringTools::filterSingleSequence(textOf(v), numberCharacters); }
+std::string xmlAttribute::getNumberFriendlyString(const xmlValue& v) {
+    return stringTools::filterSingleSequence(textOf(v), numberCharacters);
+}
 
-std::string xmlAttribute::ToString() const { return name + "=\"" + combinedValues() + '"'; }
+std::string xmlAttribute::ToString() const {
+    return name + "=\"" + combinedValues() + '"';
+}
 
-void xmlAttribute::ToString(std::string& builder) const { builder += ToString(); }
+void xmlAttribute::ToString(std::string& builder) const {
+    builder += ToString();
+}
 
 void xmlAttribute::addSplit(std::string_view text) {
     for (std::size_t start = 0; start <= text.size();) {

@@ -101,7 +101,9 @@ public:
 
     /// The enumeration member that the value names; throws std::invalid_argument when it names none.
     template <namedEnum E>
-    E getEnum() const { return enumExtensions::parse<E>(combinedValues()); }
+    E getEnum() const {
+        return enumExtensions::parse<E>(combinedValues());
+    }
 
     /// The first run of digits, points, commas and minus signs in the value's text.
     static std::string getNumberFriendlyString(const xmlValue& v);

@@ -20,9 +20,8 @@ struct encodingName {
 };
 
 constexpr encodingName knownEncodings[] = {
-    {"utf-8"},        {"utf-16", "utf-16le"}, {"utf-16", "unicode"},  {"utf-16BE"},
-    {"utf-32", "utf-32le"}, {"utf-32BE"},     {"utf-7"},              {"us-ascii", "ascii"},
-    {"iso-8859-1", "latin1"}, {"iso-8859-15"}, {"windows-1252"},
+    {"utf-8"}, {"utf-16", "utf-16le"}, {"utf-16", "unicode"},    {"utf-16BE"},    {"utf-32", "utf-32le"}, {"utf-32BE"},
+    {"utf-7"}, {"us-ascii", "ascii"},  {"iso-8859-1", "latin1"}, {"iso-8859-15"}, {"windows-1252"},
 };
 
 std::string_view standardEncodingName(const std::string& name) {
@@ -64,7 +63,8 @@ std::string readFileBytes(const std::string& file) {
 
 }  // namespace
 
-xmlCollection::xmlCollection(std::string_view data, std::shared_ptr<const xmlGlobalsSheet> globals) : _globals(std::move(globals)) {
+xmlCollection::xmlCollection(std::string_view data, std::shared_ptr<const xmlGlobalsSheet> globals)
+    : _globals(std::move(globals)) {
     loadData(data);
 }
 

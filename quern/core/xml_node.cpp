@@ -18,7 +18,8 @@ T* findByName(const std::vector<std::shared_ptr<T>>& list, std::string_view name
 
 xmlNode::xmlNode(std::string_view name, attributeList attributes) : name(name), attributes(std::move(attributes)) {}
 
-xmlNode::xmlNode(std::string_view name, xmlAttribute a) : name(name), attributes{std::make_shared<xmlAttribute>(std::move(a))} {}
+xmlNode::xmlNode(std::string_view name, xmlAttribute a)
+    : name(name), attributes{std::make_shared<xmlAttribute>(std::move(a))} {}
 
 xmlNode::xmlNode(std::string_view name, xmlAttribute a1, xmlAttribute a2) : xmlNode(name, std::move(a1)) {
     attributes.push_back(std::make_shared<xmlAttribute>(std::move(a2)));
@@ -37,7 +38,9 @@ void xmlNode::add(std::shared_ptr<xmlNode> child) {
     }
 }
 
-xmlNode& xmlNode::add(xmlNode child) { return *children.emplace_back(std::make_shared<xmlNode>(std::move(child))); }
+xmlNode& xmlNode::add(xmlNode child) {
+    return *children.emplace_back(std::make_shared<xmlNode>(std::move(child)));
+}
 
 xmlNode& xmlNode::findChild(std::string_view type) const {
     if (xmlNode* child = tryFindChild(type)) {
@@ -46,7 +49,9 @@ xmlNode& xmlNode::findChild(std::string_view type) const {
     throw std::runtime_error("Could not find child \"" + std::string(type) + "\"!");
 }
 
-xmlNode* xmlNode::tryFindChild(std::string_view name) const { return findByName(children, name); }
+xmlNode* xmlNode::tryFindChild(std::string_view name) const {
+    return findByName(children, name);
+}
 
 bool xmlNode::tryFindChild(std::string_view name, xmlNode*& node) const {
     node = tryFindChild(name);
@@ -67,10 +72,13 @@ xmlAttribute& xmlNode::getAttribute(std::string_view name) const {
     }
 
     // Writing sorts, so the tag is taken from a copy.
-    throw std::runtime_error("Could not find attribute \"" + std::string(name) + "\" in " + xmlNode(*this).nodeString());
+    throw std::runtime_error("Could not find attribute \"" + std::string(name) + "\" in " +
+                             xmlNode(*this).nodeString());
 }
 
-xmlAttribute* xmlNode::tryGetAttribute(std::string_view name) const { return findByName(attributes, name); }
+xmlAttribute* xmlNode::tryGetAttribute(std::string_view name) const {
+    return findByName(attributes, name);
+}
 
 bool xmlNode::tryGetAttribute(std::string_view name, xmlAttribute*& attribute) const {
     attribute = tryGetAttribute(name);
@@ -86,7 +94,8 @@ void xmlNode::setAttribute(std::string_view name, std::shared_ptr<xmlAttribute> 
 
 void xmlNode::tryRemoveAttribute(std::string_view name) {
     // The name is copied because it may belong to an attribute that goes.
-    std::erase_if(attributes, [unwanted = std::string(name)](const auto& attribute) { return attribute->name == unwanted; });
+    std::erase_if(attributes,
+                  [unwanted = std::string(name)](const auto& attribute) { return attribute->name == unwanted; });
 }
 
 xmlAttribute& xmlNode::createAttribute(std::string_view name) {
@@ -117,10 +126,13 @@ bool xmlNode::tryGetAttributeBool(std::string_view name, bool defaultVal) const 
     return attribute ? attribute->valueBool() : defaultVal;
 }
 
-int xmlNode::defaultCompareAttributes(const xmlAttribute& a, const xmlAttribute& b) { return stringTools::compareAlphabetical(a.name, b.name); }
+int xmlNode::defaultCompareAttributes(const xmlAttribute& a, const xmlAttribute& b) {
+    return stringTools::compareAlphabetical(a.name, b.name);
+}
 
 int xmlNode::defaultCompareNodes(const xmlNode& a, const xmlNode& b) {
-    return a.count() != b.count() ? mathr::compare(a.count(), b.count()) : stringTools::compareAlphabetical(a.name, b.name);
+    return a.count() != b.count() ? mathr::compare(a.count(), b.count())
+                                  : stringTools::compareAlphabetical(a.name, b.name);
 }
 
 }  // namespace quern

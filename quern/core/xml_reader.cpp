@@ -18,7 +18,9 @@ constexpr std::string_view declarationOpening = "<?xml";
 /// Up to this many attributes, comparing every pair is quicker than hashing.
 constexpr std::size_t fewAttributes = 16;
 
-bool isTooShort(std::string_view text) { return utf8::length(text.substr(0, minDocumentLength * maxCharacterSize)) < minDocumentLength; }
+bool isTooShort(std::string_view text) {
+    return utf8::length(text.substr(0, minDocumentLength * maxCharacterSize)) < minDocumentLength;
+}
 
 bool mayRepeatNames(const xmlNode::attributeList& attributes) {
     if (attributes.size() > fewAttributes) {
@@ -77,7 +79,8 @@ std::shared_ptr<xmlNode> xmlReader::readDocument(const std::function<void(const 
 
 std::shared_ptr<xmlNode> xmlReader::readElement(int depth) {
     if (depth > xmlCollection::maxDepth) {
-        throw std::runtime_error("XML elements are nested more than " + std::to_string(xmlCollection::maxDepth) + " deep.");
+        throw std::runtime_error("XML elements are nested more than " + std::to_string(xmlCollection::maxDepth) +
+                                 " deep.");
     }
 
     auto node = std::make_shared<xmlNode>(readName());
@@ -114,7 +117,8 @@ void xmlReader::readAttributes(xmlNode& node) {
         if (_itter > _text.size()) {
             break;
         }
-        readValues(*_attributes.emplace_back(std::make_shared<xmlAttribute>(_text.substr(nameStart, _itter - 1 - nameStart))));
+        readValues(
+            *_attributes.emplace_back(std::make_shared<xmlAttribute>(_text.substr(nameStart, _itter - 1 - nameStart))));
     }
 
     dropOverriddenAttributes(_attributes);
@@ -133,7 +137,8 @@ void xmlReader::readValues(xmlAttribute& attribute) {
 
     // A space or the closing quote ends a value, so one that the text cuts off is lost.
     const auto endsValue = [](char c) { return c == xmlCollection::valueSplit || c == '"'; };
-    for (auto end = std::ranges::find_if(rest, endsValue); end != rest.end(); end = std::ranges::find_if(rest, endsValue)) {
+    for (auto end = std::ranges::find_if(rest, endsValue); end != rest.end();
+         end = std::ranges::find_if(rest, endsValue)) {
         const std::string_view value(rest.begin(), end);
         if (_globals) {
             attribute.add(_globals->resolveString(value));
@@ -177,7 +182,9 @@ void xmlReader::skipSection(std::string_view terminator) {
     _itter = found < giveUpAt ? found + terminator.size() : std::max(start, giveUpAt) + 1;
 }
 
-void xmlReader::skipPast(char character) { _itter = std::min(_text.find(character, _itter), _text.size()) + 1; }
+void xmlReader::skipPast(char character) {
+    _itter = std::min(_text.find(character, _itter), _text.size()) + 1;
+}
 
 int xmlReader::whiteSpaceSize() const {
     const char byte = _text[_itter];

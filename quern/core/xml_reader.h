@@ -43,8 +43,9 @@ private:
     std::string_view _text;
     const xmlParsedNode& _onNodeParsed;
     const xmlGlobalsSheet* _globals;
-    std::size_t _itter = 0;             ///< The read position; it may lie past the end.
-    xmlNode::attributeList _attributes;  ///< Those of the tag being read, gathered here to size the element's list once.
+    std::size_t _itter = 0;  ///< The read position; it may lie past the end.
+    xmlNode::attributeList
+        _attributes;  ///< Those of the tag being read, gathered here to size the element's list once.
 };
 
 }  // namespace quern

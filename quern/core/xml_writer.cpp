@@ -40,7 +40,8 @@ void startLine(int tabs, std::string& builder) {
 }
 
 void writeCascadedAttributes(const xmlNode& node, int tabs, std::string& builder) {
-    const bool grouped = node.getLayoutFlag(xmlLayoutOptions::SortAttributes) && node.attributes.size() >= minGroupedAttributes;
+    const bool grouped =
+        node.getLayoutFlag(xmlLayoutOptions::SortAttributes) && node.attributes.size() >= minGroupedAttributes;
 
     letterGroups groups;
     for (const auto& attribute : node.attributes) {
