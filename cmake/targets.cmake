@@ -60,7 +60,7 @@ function(add_program name)
     endif()
 endfunction()
 
-# Fixtures for every layer. A test program takes in only those it uses, and links their layers itself.
+# The fixtures that the tests of every layer use.
 function(add_test_support name)
     collect_sources(${ARGN})
     add_library(${name} STATIC ${sources})

@@ -20,6 +20,8 @@ constexpr double longestSoundDecodedAtOnce = 3;
 /// Where the two speakers stand, to either side of straight ahead, in radians.
 constexpr float speakerAngle = 0.5235988f;
 
+constexpr int loopbackChannels = 2;
+
 Mixer::VoiceId lastVoiceId = 0;
 
 /// Every buffer is stereo: OpenAL passes those to the speakers unchanged, while it would place a mono one in a room.
@@ -89,10 +91,10 @@ std::unique_ptr<Mixer> Mixer::openDevice() {
     return open(alcOpenDevice(nullptr), attributes, true);
 }
 
-std::unique_ptr<Mixer> Mixer::openLoopback() {
+std::unique_ptr<Mixer> Mixer::openLoopback(int frequency) {
     // clang-format off
     const ALCint attributes[] = {
-        ALC_FREQUENCY, loopbackFrequency,
+        ALC_FREQUENCY, frequency,
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
         ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
         ALC_HRTF_SOFT, ALC_FALSE,

@@ -27,14 +27,11 @@ public:
     /// Names a sounding voice. Never 0, and never used twice, not even by another mixer.
     using VoiceId = std::uint64_t;
 
-    static constexpr int loopbackFrequency = 48000;
-    static constexpr int loopbackChannels = 2;
-
     /// Plays through the sound card; none if there is no card.
     static std::unique_ptr<Mixer> openDevice();
 
-    /// Mixes into memory, when `render` asks.
-    static std::unique_ptr<Mixer> openLoopback();
+    /// Mixes stereo into memory, when `render` asks.
+    static std::unique_ptr<Mixer> openLoopback(int frequency);
 
     /// Takes over OpenAL's current context. Use the two functions above.
     explicit Mixer(bool realTime) : realTime_(realTime) {}

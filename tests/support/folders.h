@@ -7,4 +7,7 @@ namespace test {
 /// The root of the checkout.
 std::filesystem::path sourceFolder();
 
+/// What the build has baked from content/.
+std::filesystem::path bakedResources();
+
 }  // namespace test

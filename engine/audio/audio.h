@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class Mixer;
+class TypeRegistry;
+
+/// Registers the classes of engine/audio.
+void registerAudio(TypeRegistry& types);
+
+}  // namespace engine
+
+/// What the frame loop and the tools ask of the sound side. Until an output is opened, nothing is decoded or mixed.
+namespace engine::audio {
+
+/// Mixed sound, as interleaved samples.
+struct Recording {
+    static constexpr int channels = 2;
+    static constexpr int frequency = 48000;
+
+    std::vector<float> samples;
+};
+
+/// Sends the sound to the sound card. False, and silence, if there is none.
+bool openDevice();
+
+/// Mixes the frames from now on into memory instead. What is already playing joins in.
+void startRecording();
+Recording stopRecording();
+
+/// The sound phase of a frame of that many real seconds.
+void runFrame(float seconds);
+
+/// Holds or resumes the sound card while the app is paused.
+void setPaused(bool paused);
+
+/// The open output, or null.
+Mixer* mixer();
+
+/// Closes the output and restores the listener's settings.
+void reset();
+
+}  // namespace engine::audio

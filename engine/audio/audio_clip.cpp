@@ -1,0 +1,44 @@
+#include "engine/audio/audio_clip.h"
+
+#include "engine/assets/resources.h"
+#include "engine/audio/sound.h"
+
+namespace engine {
+namespace {
+
+Handle<Object> loadClip(std::string_view path) {
+    const auto file = Resources::findFile(path, {".ogg", ".wav", ".flac"});
+    if (!file) return nullptr;
+    return create<AudioClip>(std::make_shared<const Sound>(*file));
+}
+
+}  // namespace
+
+void AudioClip::describe(TypeBuilder<AudioClip>& type) {
+    type.loader(loadClip, {".ogg", ".wav", ".flac"});
+}
+
+AudioClip::AudioClip(std::vector<float> samples, int channels, int frequency)
+    : sound_(std::make_shared<const Sound>(std::move(samples), channels, frequency)) {}
+
+float AudioClip::length() const {
+    return static_cast<float>(sound_->seconds());
+}
+
+int AudioClip::frameCount() const {
+    return sound_->frameCount();
+}
+
+int AudioClip::channels() const {
+    return sound_->channels();
+}
+
+int AudioClip::frequency() const {
+    return sound_->frequency();
+}
+
+std::vector<float> AudioClip::samples() const {
+    return sound_->samples();
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/platform/engine.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/assets/resources.h"
+#include "engine/audio/audio.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/module.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/input_feed.h"
+#include "engine/math/random.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/log.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+
+namespace engine {
+namespace {
+
+constexpr float frameSeconds = Time::fixedDelta;
+
+bool running = false;
+
+Environment prepareEnvironment(const EngineOptions& options) {
+    Environment environment = options.environment;
+    if (!options.resourceFolders.empty()) environment.resourceFolder = options.resourceFolders.front();
+    environment.dataFolder = options.dataFolder;
+    environment.cacheFolder = options.dataFolder / "cache";
+
+    std::error_code error;
+    std::filesystem::create_directories(environment.cacheFolder, error);
+    if (error) logError(fmt::format("Could not make {}: {}", environment.cacheFolder.string(), error.message()));
+    return environment;
+}
+
+void registerTypes(const EngineOptions& options) {
+    TypeRegistry& types = TypeRegistry::instance();
+    registerScene(types);
+    registerGraphics(types);
+    registerAudio(types);
+    registerPhysics(types);
+    if (options.registerTypes) options.registerTypes(types);
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) {
+    if (running) throw std::logic_error("Only one engine can run at a time");
+
+    registerTypes(options);
+    Application::reset(prepareEnvironment(options));
+    Resources::setFolders({options.resourceFolders.begin(), options.resourceFolders.end()});
+    Preferences::open(options.dataFolder / "preferences.db");
+    Random::seed(options.seed);
+    Screen::setWindowSize(options.width, options.height);
+    Screen::adoptWindowSize();
+    input::reset();
+    running = true;
+}
+
+Engine::~Engine() {
+    Frame::notifyQuit();
+    Frame::shutDown();
+
+    Physics::reset();
+    audio::reset();
+    graphics::reset();
+    input::reset();
+    Preferences::close();
+    Application::reset();
+    running = false;
+}
+
+void Engine::loadScene(std::string_view name) {
+    if (!Scene::exists(name)) throw std::runtime_error(fmt::format("There is no scene named \"{}\"", name));
+
+    Scene::load(name);
+    Screen::adoptWindowSize();
+    Frame::loadPendingScene();
+}
+
+void Engine::step(bool draw) {
+    Frame::begin(frameSeconds);
+    input::beginFrame();
+    colliderEvents_.runFrame();
+    Frame::runFixedSteps([] { Physics::step(Time::fixedDelta); });
+    Frame::runLogic();
+    graphics::runFrame(draw);
+
+    if (Scene::loadPending()) Screen::adoptWindowSize();
+    Frame::end();
+    audio::runFrame(frameSeconds);
+}
+
+void Engine::setPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused) return;
+
+    Frame::notifyPause(paused);
+    audio::setPaused(paused);
+    if (paused) {
+        input::cancelAll();
+        Preferences::flush();
+    }
+}
+
+}  // namespace engine

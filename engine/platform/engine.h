@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/physics/collider_events.h"
+#include "engine/platform/application.h"
+
+namespace engine {
+
+class TypeRegistry;
+
+struct EngineOptions {
+    /// Where the resources are. Of two with one path, the earlier folder's holds.
+    std::vector<std::filesystem::path> resourceFolders;
+
+    /// Where the preferences and the player's files go. It is made if need be.
+    std::filesystem::path dataFolder;
+
+    int width = 1024;
+    int height = 768;
+    std::uint32_t seed = 1;
+
+    /// The folders in it are filled in from those above.
+    Environment environment;
+
+    /// Registers the app's classes, after the engine's own.
+    std::function<void(TypeRegistry&)> registerTypes;
+};
+
+/// Starts the engine's services, runs their frames, and shuts them down. It needs no display and no sound card.
+/// There is one at a time, and each starts from a clean slate.
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+
+    /// Runs the quit hooks, destroys everything and writes the preferences.
+    ~Engine();
+
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Loads a scene now, between two frames. Throws if there is none of that name.
+    void loadScene(std::string_view name);
+
+    /// Runs one frame of 1/60 s. Cameras draw only if `draw`; their view events fire either way.
+    void step(bool draw = false);
+
+    /// Tells the app that it has gone to the background or come back. No frames should run in between.
+    void setPaused(bool paused);
+    bool isPaused() const { return paused_; }
+
+private:
+    ColliderEvents colliderEvents_;
+    bool paused_ = false;
+};
+
+}  // namespace engine

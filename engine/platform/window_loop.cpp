@@ -1,0 +1,219 @@
+#include "engine/platform/window_loop.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/screen.h"
+#include "engine/platform/device_input.h"
+#include "engine/platform/engine.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr int startWidth = 1024;
+constexpr int startHeight = 768;
+constexpr int leastWidth = 320;
+constexpr int leastHeight = 240;
+
+std::string_view variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+fs::path findResources() {
+    const fs::path folder = executableFolder() / "resources";
+    if (!fs::is_directory(folder))
+        throw std::runtime_error(fmt::format("its resources are not in {}", folder.string()));
+    return folder;
+}
+
+fs::path userDataFolder() {
+    if (const fs::path chosen = variable("XDG_DATA_HOME"); chosen.is_absolute()) return chosen;
+    if (variable("HOME").empty()) throw std::runtime_error("there is no home folder to keep its data in");
+    return fs::path(variable("HOME")) / ".local" / "share";
+}
+
+SystemLanguage userLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (!variable(name).empty()) return languageOfLocale(variable(name));
+    }
+    return SystemLanguage::English;
+}
+
+/// SDL's video system, for as long as this lives.
+class Display {
+public:
+    Display() {
+        // Left to itself, SDL falls back on a driver that shows nothing, and the app would run unseen.
+        const std::string drivers = fmt::format("{}{}kmsdrm", variable("DISPLAY").empty() ? "" : "x11,",
+                                                variable("WAYLAND_DISPLAY").empty() ? "" : "wayland,");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+
+        // The engine itself makes the mouse a finger and the first finger the mouse.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+
+        if (SDL_Init(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error(fmt::format("there is no display ({})", SDL_GetError()));
+    }
+
+    ~Display() { SDL_Quit(); }
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+};
+
+/// The window that the graphics draw into.
+class Window {
+public:
+    explicit Window(const std::string& title) {
+        graphics::prepareWindow();
+        window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, startWidth,
+                                       startHeight,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!window_) throw std::runtime_error(fmt::format("no window could be opened ({})", SDL_GetError()));
+
+        SDL_SetWindowMinimumSize(get(), leastWidth, leastHeight);
+        graphics::attachWindow(get());
+    }
+
+    ~Window() { graphics::detachWindow(); }
+
+    SDL_Window* get() const { return window_.get(); }
+
+    SDL_Point pixelSize() const {
+        SDL_Point size{};
+        SDL_GL_GetDrawableSize(get(), &size.x, &size.y);
+        return size;
+    }
+
+private:
+    Display display_;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
+};
+
+class Loop {
+public:
+    Loop(Window& window, Engine& engine) : window_(window), engine_(engine), devices_(window.get()) {}
+
+    void run() {
+        while (!Application::isQuitRequested()) {
+            if (engine_.isPaused()) {
+                SDL_WaitEvent(nullptr);
+                lastTick_ = Clock::now();
+            }
+            for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+            if (!engine_.isPaused()) runDueFrames();
+        }
+    }
+
+private:
+    void handle(const SDL_Event& event) {
+        devices_.handle(event);
+        if (event.type == SDL_QUIT) Application::quit();
+        if (event.type != SDL_WINDOWEVENT) return;
+
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                Screen::setWindowSize(window_.pixelSize().x, window_.pixelSize().y);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: setVisible(false); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN: setVisible(true); break;
+        }
+    }
+
+    void setVisible(bool visible) {
+        visible_ = visible;
+        engine_.setPaused(!visible && !Application::runsInBackground());
+    }
+
+    void runDueFrames() {
+        const auto now = Clock::now();
+        const int steps = pacer_.advance(Seconds(now - std::exchange(lastTick_, now)).count());
+        if (steps == 0) {
+            std::this_thread::sleep_for(Seconds(pacer_.secondsToNextStep()));
+            return;
+        }
+
+        devices_.poll(static_cast<float>(steps * FramePacer::stepSeconds));
+        const bool draw = isPictureDue(steps);
+        for (int step = 1; step <= steps; ++step) engine_.step(draw && step == steps);
+        if (draw) graphics::present();
+        serveRequests();
+    }
+
+    bool isPictureDue(int newSteps) {
+        stepsSincePicture_ += newSteps;
+        const int rate = Application::targetFrameRate();
+        const bool due = rate <= 0 || stepsSincePicture_ * rate >= FramePacer::stepsPerSecond;
+        if (due) stepsSincePicture_ = 0;
+        return due && visible_;
+    }
+
+    static void serveRequests() {
+        for (const std::string& url : Application::takeUrlsToOpen()) {
+            if (SDL_OpenURL(url.c_str()) != 0) logWarning(fmt::format("Could not open {}: {}", url, SDL_GetError()));
+        }
+
+        if (Application::sleepTimeout() == Application::neverSleep) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+    }
+
+    Window& window_;
+    Engine& engine_;
+    DeviceInput devices_;
+    FramePacer pacer_;
+    Clock::time_point lastTick_ = Clock::now();
+    int stepsSincePicture_ = 0;
+    bool visible_ = true;
+};
+
+void run(const AppDescription& app) {
+    EngineOptions options{.resourceFolders = {findResources()},
+                          .dataFolder = userDataFolder() / app.folderName,
+                          .seed = std::random_device()(),
+                          .environment = {.language = userLanguage(), .reachability = std::nullopt},
+                          .registerTypes = app.registerTypes};
+    Window window(app.title);
+    options.width = window.pixelSize().x;
+    options.height = window.pixelSize().y;
+
+    Engine engine(options);
+    if (!audio::openDevice()) logInfo("There is no sound card; running silently.");
+    engine.loadScene(app.firstScene);
+    Loop(window, engine).run();
+}
+
+}  // namespace
+
+int runInWindow(const AppDescription& app) {
+    try {
+        run(app);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        logError(fmt::format("{} cannot run: {}", app.title, error.what()));
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "launcher/modules.h"
+
+namespace tovemark {
+
+void registerModules([[maybe_unused]] engine::TypeRegistry& types) {}
+
+}  // namespace tovemark
