@@ -1,0 +1,81 @@
+"""The real program in a real window, on a virtual display."""
+
+import os
+import pathlib
+import shutil
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+
+BUILD = pathlib.Path(os.environ.get("TOVEMARK_BUILD", pathlib.Path(__file__).parents[2] / "build"))
+PATIENCE_SECONDS = 60
+WIDTH, HEIGHT = 1024, 768
+
+# A green square on blue. A click on it hides it.
+SCENE = """
+objects:
+  - {at: [0, 0, -100], Camera: {background: "#0000ff"}}
+  - at: [-256, 192]
+    scale: 100
+    MeshRenderer: {mesh: meshes/quad, color: "#00ff00"}
+    BoxCollider: {}
+    HideOnClick: {}
+"""
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.environment = {"PATH": os.environ["PATH"], "HOME": str(self.folder), "ALSOFT_DRIVERS": "none"}
+
+    def install(self, program, scene=None):
+        if scene:
+            (self.folder / "resources/scenes").mkdir(parents=True)
+            (self.folder / "resources/scenes/Home.yaml").write_text(scene)
+        return shutil.copy(BUILD / program, self.folder)
+
+    def start(self, *command, **options):
+        process = self.enterContext(subprocess.Popen(command, env=self.environment, **options))
+        self.addCleanup(process.terminate)
+        return process
+
+    def start_display(self):
+        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", self.folder,
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
+
+    def colour_at(self, x, y):
+        """Reads the display's memory, an X window dump whose pixels come last."""
+        pixels = (self.folder / "Xvfb_screen0").read_bytes()[-4 * WIDTH * HEIGHT:]
+        return struct.unpack_from("<I", pixels, 4 * (y * WIDTH + x))[0] & 0xFFFFFF
+
+    def await_colour(self, x, y, colour):
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while self.colour_at(x, y) != colour and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertEqual(hex(self.colour_at(x, y)), hex(colour))
+
+    def assert_refuses_to_run(self, program, reason):
+        result = subprocess.run([program], env=self.environment, capture_output=True, text=True,
+                                timeout=PATIENCE_SECONDS)
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, rf"\Aerror: Tovemark cannot run: {reason}.*\n\Z")
+
+    def test_draws_a_scene_file_reacts_to_a_click_and_ends_cleanly(self):
+        self.start_display()
+        app = self.start(self.install("window_probe", SCENE))
+        self.await_colour(256, 192, 0x00FF00)
+
+        subprocess.run("xdotool mousemove 256 192 click 1 mousemove 900 700".split(), env=self.environment, check=True)
+        self.await_colour(256, 192, 0x0000FF)
+
+        app.terminate()
+        self.assertEqual(app.wait(PATIENCE_SECONDS), 0)
+
+    def test_says_in_one_line_that_resources_are_missing(self):
+        self.assert_refuses_to_run(self.install("tovemark"), "its resources are not in")
+
+    def test_says_in_one_line_that_there_is_no_display(self):
+        self.assert_refuses_to_run(self.install("tovemark", "objects: []"), "there is no display")
