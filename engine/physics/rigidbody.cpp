@@ -39,6 +39,16 @@ Vector3 unitInertia(Shape shape, Vector3 pivot, Quaternion toBody) {
 
 }  // namespace
 
+void readValue(const DataNode& node, RigidbodyConstraints& value) {
+    // The names found by themselves are those of small numbers and single flags.
+    using enum RigidbodyConstraints;
+    const auto found = enumerators<RigidbodyConstraints>();
+    std::vector<EnumName> names(found.begin(), found.end());
+    names.push_back({static_cast<int>(FreezeRotation), detail::enumSignature<FreezeRotation>()});
+    names.push_back({static_cast<int>(FreezeAll), detail::enumSignature<FreezeAll>()});
+    value = static_cast<RigidbodyConstraints>(detail::readEnum(node, names));
+}
+
 void Rigidbody::describe(TypeBuilder<Rigidbody>& type) {
     type.field("mass", &Rigidbody::mass_)
         .field("drag", &Rigidbody::drag_)

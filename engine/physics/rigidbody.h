@@ -29,6 +29,9 @@ constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstr
     return static_cast<RigidbodyConstraints>(static_cast<int>(a) | static_cast<int>(b));
 }
 
+/// Reads a name or a list of them from a scene file.
+void readValue(const DataNode& node, RigidbodyConstraints& value);
+
 /// All but Discrete keep a fast body from passing through a thin collider.
 enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
 

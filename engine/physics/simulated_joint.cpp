@@ -14,6 +14,9 @@ constexpr int firstTurn = 3;
 /// Bullet's middle angle must stay clear of a right angle.
 constexpr float widestSwing = 85;
 
+/// With Bullet's usual ten, a motor slips under a load on a lever.
+constexpr int solverIterations = 100;
+
 btTransform worldFrame(const Joint& joint) {
     const auto* character = dynamic_cast<const CharacterJoint*>(&joint);
     const Quaternion toAxis = Quaternion::fromTo(Vector3::right(), joint.axis());
@@ -34,6 +37,7 @@ SimulatedJoint::SimulatedJoint(btDynamicsWorld& world, Joint& joint, btRigidBody
 
     load_.m_appliedForceBodyA.setZero();
     load_.m_appliedTorqueBodyA.setZero();
+    constraint_->setOverrideNumSolverIterations(solverIterations);
     constraint_->setJointFeedback(&load_);
     world_.addConstraint(constraint_.get(), true);
 }
@@ -115,8 +119,9 @@ void SimulatedJoint::pullSpring(const SpringJoint& spring, float seconds) {
     const btVector3 ownLever = ownEnd - own_.getCenterOfMassPosition();
     const btVector3 otherLever = otherEnd - connected_.getCenterOfMassPosition();
     const btVector3 outward = (ownEnd - otherEnd) / length;
+    const btVector3 fall = (own_.getGravity() - connected_.getGravity()) * seconds;
     const float speed =
-        outward.dot(own_.getVelocityInLocalPoint(ownLever) - connected_.getVelocityInLocalPoint(otherLever));
+        outward.dot(own_.getVelocityInLocalPoint(ownLever) - connected_.getVelocityInLocalPoint(otherLever) + fall);
 
     // Solved for the end of the step, so that no stiffness can make it blow up.
     const float resistance = spring.damper() + spring.spring() * seconds;

@@ -106,7 +106,8 @@ TEST_F(Playtest, ShowsTheTreeThePictureAndTheSound) {
     AudioSource::playClipAtPoint(create<AudioClip>(std::vector<float>(48000, 0.5f), 1, 48000), {});
     play(fmt::format("tree\nshot {0}/a.png\nrecord {0}/a.wav 0.5", dataFolder().string()));
 
-    EXPECT_THAT(output.str(), HasSubstr("\n  red ball  612,434  [tap]\n  sign  512,184  \"Hej\"\npad  262,384  [tap]\n"));
+    EXPECT_THAT(output.str(),
+                HasSubstr("\n  red ball  612,434  [tap]\n  sign  512,184  \"Hej\"\npad  262,384  [tap]\n"));
     EXPECT_EQ(decodeImage(readFile(dataFolder() / "a.png").value())->at(5, 5), Color32(0, 0, 255, 255));
 
     const Sound heard(dataFolder() / "a.wav");

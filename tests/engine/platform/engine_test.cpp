@@ -29,8 +29,7 @@ struct Saver : Component {
 };
 
 TEST_F(EngineLoop, AFrameRunsItsPhasesInOrderAndDrawsOnlyOnRequest) {
-    const auto probe =
-        spawn("{Camera: {}, BoxCollider: {size: 9, center: [0, 0, 50]}}")->addComponent<PhaseLog>();
+    const auto probe = spawn("{Camera: {}, BoxCollider: {size: 9, center: [0, 0, 50]}}")->addComponent<PhaseLog>();
     fingerDown({512, 384});
     runningEngine().step(true);
     step();
