@@ -38,7 +38,9 @@ Vector2 nearerCorner(Vector2 point, Vector2 preferred, Vector2 other) {
     return {nearer(point.x, preferred.x, other.x), nearer(point.y, preferred.y, other.y)};
 }
 
-aabb2 around(Vector2 center, Vector2 halfSize) { return {center - halfSize, center + halfSize}; }
+aabb2 around(Vector2 center, Vector2 halfSize) {
+    return {center - halfSize, center + halfSize};
+}
 
 /// The distance and normal of two boxes whose centres are `offset` apart.
 separation2 widestGap(Vector2 offset, Vector2 summedHalfSizes) {
@@ -61,9 +63,13 @@ aabb2 aabb2::fromRect(const Rect& rect) {
     return box;
 }
 
-pointRect2 aabb2::pointRect() const { return pointRect2(vmath::point(min), vmath::point(max)); }
+pointRect2 aabb2::pointRect() const {
+    return pointRect2(vmath::point(min), vmath::point(max));
+}
 
-std::string aabb2::ToString() const { return fmt::format("aabb2{{({}, {}) ({}, {})}}", min.x, min.y, max.x, max.y); }
+std::string aabb2::ToString() const {
+    return fmt::format("aabb2{{({}, {}) ({}, {})}}", min.x, min.y, max.x, max.y);
+}
 
 void aabb2::getCenterSize(Vector2& center, Vector2& size) const {
     center = this->center();
@@ -75,17 +81,29 @@ void aabb2::getVertices(std::span<Vector2> vertices, int offset) const {
     for (const Vector2 corner : {bottomRight(), max, topLeft(), min}) vertices[offset++] = corner;
 }
 
-void aabb2::setWidth(float value) { centerSpan(min.x, max.x, centerX(), value); }
+void aabb2::setWidth(float value) {
+    centerSpan(min.x, max.x, centerX(), value);
+}
 
-void aabb2::setHeight(float value) { centerSpan(min.y, max.y, centerY(), value); }
+void aabb2::setHeight(float value) {
+    centerSpan(min.y, max.y, centerY(), value);
+}
 
-void aabb2::setCenterX(float value) { centerSpan(min.x, max.x, value, width()); }
+void aabb2::setCenterX(float value) {
+    centerSpan(min.x, max.x, value, width());
+}
 
-void aabb2::setCenterY(float value) { centerSpan(min.y, max.y, value, height()); }
+void aabb2::setCenterY(float value) {
+    centerSpan(min.y, max.y, value, height());
+}
 
-void aabb2::setTopLeft(Vector2 value) { *this = {value.x, min.y, max.x, value.y}; }
+void aabb2::setTopLeft(Vector2 value) {
+    *this = {value.x, min.y, max.x, value.y};
+}
 
-void aabb2::setBottomRight(Vector2 value) { *this = {min.x, value.y, value.x, max.y}; }
+void aabb2::setBottomRight(Vector2 value) {
+    *this = {min.x, value.y, value.x, max.y};
+}
 
 void aabb2::setTop(Vector2 value) {
     setCenterX(value.x);
@@ -136,7 +154,9 @@ void aabb2::cover(Vector2 point) {
     coverY(point.y);
 }
 
-void aabb2::cover(const aabb2& amount) { *this = {vmath::min(amount.min, min), vmath::max(amount.max, max)}; }
+void aabb2::cover(const aabb2& amount) {
+    *this = {vmath::min(amount.min, min), vmath::max(amount.max, max)};
+}
 
 void aabb2::cover(const circle2& circle) {
     cover(circle.minBound());
@@ -147,7 +167,9 @@ void aabb2::cover(std::span<const Vector2> vertices) {
     for (const Vector2 vertex : vertices) cover(vertex);
 }
 
-void aabb2::setVertecies(Vector2 a, Vector2 b) { vmath::minMax(a, b, min, max); }
+void aabb2::setVertecies(Vector2 a, Vector2 b) {
+    vmath::minMax(a, b, min, max);
+}
 
 void aabb2::setVertecies(std::span<const Vector2> vertices) {
     if (vertices.empty()) return;
@@ -156,7 +178,7 @@ void aabb2::setVertecies(std::span<const Vector2> vertices) {
 }
 
 bool aabb2::contains(Vector2 point) const {
-    constexpr Vector2 slack{vmath::tolerance, vmath::tolerance};
+    constexpr Vector2 slack{mathr::epsilon, mathr::epsilon};
     return vmath::pointInsideRect2(point, min - slack, max + slack);
 }
 
@@ -164,24 +186,32 @@ bool aabb2::contains(Vector2 boundsCenter, Vector2 boundsSizeHalf, Vector2 point
     return around(boundsCenter, boundsSizeHalf).contains(point);
 }
 
-bool aabb2::containsScaled(Vector2 point, float scale) const { return contains(center(), size() * (scale * 0.5f), point); }
+bool aabb2::containsScaled(Vector2 point, float scale) const {
+    return contains(center(), size() * (scale * 0.5f), point);
+}
 
 bool aabb2::containsTile(point2 tile) const {
     aabb2 loose = *this;
-    loose.expand(vmath::tolerance);
+    loose.expand(mathr::epsilon);
     return loose.intersectsMinMax(vmath::vector(tile), vmath::vectorTR(tile));
 }
 
-Vector2 aabb2::getLerpValues(Vector2 point) const { return vmath::divide(point - min, size()); }
+Vector2 aabb2::getLerpValues(Vector2 point) const {
+    return vmath::divide(point - min, size());
+}
 
-Vector2 aabb2::getLerpValuesClamped(Vector2 point) const { return vmath::saturate(getLerpValues(point)); }
+Vector2 aabb2::getLerpValuesClamped(Vector2 point) const {
+    return vmath::saturate(getLerpValues(point));
+}
 
 Vector2 aabb2::clamp(Vector2 p, float inset) const {
     const Vector2 margin{inset, inset};
     return vmath::clamp(p, min + margin, max - margin);
 }
 
-float aabb2::getDistance(Vector2 point) const { return vmath::rectPointDistance2(point, min, max); }
+float aabb2::getDistance(Vector2 point) const {
+    return vmath::rectPointDistance2(point, min, max);
+}
 
 Vector2 aabb2::clampNearestEdge(Vector2 point) const {
     if (!vmath::pointInsideRect2(point, min, max)) return clamp(point);
@@ -201,9 +231,13 @@ Vector2 aabb2::edgeAndCornerDistanceVector(Vector2 point) const {
     return (vmath::pointInsideRect2(point, min, max) ? nearerCorner(point, min, max) : clamp(point)) - point;
 }
 
-rectangleAnchor2 aabb2::getOutsideAnchor(Vector2 point) const { return vmath::getRectOutsideAnchor(min, max, point); }
+rectangleAnchor2 aabb2::getOutsideAnchor(Vector2 point) const {
+    return vmath::getRectOutsideAnchor(min, max, point);
+}
 
-Vector2 aabb2::getAnchorRelative(rectangleAnchor2 anchor) const { return vmath::getAnchoredRelative(anchor, min, max); }
+Vector2 aabb2::getAnchorRelative(rectangleAnchor2 anchor) const {
+    return vmath::getAnchoredRelative(anchor, min, max);
+}
 
 void aabb2::getAnchorPointAndDirection(rectangleAnchor2 anchor, Vector2& point, Vector2& direction) const {
     point = getAnchorRelative(anchor);
@@ -224,11 +258,17 @@ bool aabb2::intersects(const aabb2& b, Vector2 offsetA, Vector2 offsetB) const {
     return vmath::rectIntersectsRect2(min + offsetA, max + offsetA, b.min + offsetB, b.max + offsetB);
 }
 
-bool aabb2::intersectsMinMax(Vector2 minB, Vector2 maxB) const { return vmath::rectIntersectsRect2(min, max, minB, maxB); }
+bool aabb2::intersectsMinMax(Vector2 minB, Vector2 maxB) const {
+    return vmath::rectIntersectsRect2(min, max, minB, maxB);
+}
 
-bool aabb2::intersectsCentered(Vector2 centerB, Vector2 halfSizeB) const { return intersects(around(centerB, halfSizeB)); }
+bool aabb2::intersectsCentered(Vector2 centerB, Vector2 halfSizeB) const {
+    return intersects(around(centerB, halfSizeB));
+}
 
-aabb2 aabb2::intersectedArea(const aabb2& b) const { return {vmath::max(min, b.min), vmath::min(max, b.max)}; }
+aabb2 aabb2::intersectedArea(const aabb2& b) const {
+    return {vmath::max(min, b.min), vmath::min(max, b.max)};
+}
 
 bool aabb2::intersectsArea(const aabb2& b, aabb2& area) const {
     const bool overlapping = intersects(b);
@@ -270,7 +310,9 @@ std::optional<lineHit2> aabb2::linecast(Vector2 start, Vector2 end) const {
     return hit;
 }
 
-bool aabb2::clampLine(Vector2& a, Vector2& b) const { return lineMath::lineRectClip(min, max, a, b) > 0; }
+bool aabb2::clampLine(Vector2& a, Vector2& b) const {
+    return lineMath::lineRectClip(min, max, a, b) > 0;
+}
 
 bool aabb2::clampRay(ray2& ray, float& distance) const {
     Vector2 end = ray.getPoint(distance);
@@ -283,6 +325,8 @@ bool aabb2::Equals(const aabb2& other) const {
     return vmath::approximately(min, other.min) && vmath::approximately(max, other.max);
 }
 
-std::size_t aabb2::GetHashCode() const { return vmath::hashCode(min) + vmath::hashCode(max); }
+std::size_t aabb2::GetHashCode() const {
+    return vmath::hashCode(min) + vmath::hashCode(max);
+}
 
 }  // namespace quern

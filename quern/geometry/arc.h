@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstddef>
 
+#include "quern/core/mathr.h"
 #include "quern/geometry/radians2.h"
 
 namespace quern {
@@ -16,14 +17,14 @@ struct arc {
     arc(float angle_, float extent_);
 
     void setAngle(float val);
-    void setAngleDegrees(float val) { setAngle(val * perDegree); }
+    void setAngleDegrees(float val) { setAngle(val * mathr::degToRad); }
     float getAngleDegrees() const { return angle * toDegrees; }
     float ExtentDegrees() const { return extent * toDegrees; }
-    void setExtentDegrees(float value) { extent = value * perDegree; }
+    void setExtentDegrees(float value) { extent = value * mathr::degToRad; }
 
     /// Runs clockwise from start for the smaller angle between the two, on whichever side the end lies.
     void SetAngles(float start, float end);
-    void SetAnglesDegrees(float start, float end) { SetAngles(start * perDegree, end * perDegree); }
+    void SetAnglesDegrees(float start, float end) { SetAngles(start * mathr::degToRad, end * mathr::degToRad); }
 
     /// The two ends, wrapped.
     float StartAngle() const;
@@ -42,17 +43,17 @@ struct arc {
     float GetAngleDegrees(Vector2 normal) const { return GetAngleRadians(normal) * toDegrees; }
     /// How far clockwise of the centre an angle lies.
     float CenterDistance(float angle_) const;
-    float CenterDistanceDegrees(float angle_) const { return CenterDistance(angle_ * perDegree) * toDegrees; }
+    float CenterDistanceDegrees(float angle_) const { return CenterDistance(angle_ * mathr::degToRad) * toDegrees; }
 
     /// Limits an angle to the arc.
     float Clamp(float angle_) const;
-    float ClampDegrees(float angle_) const { return Clamp(angle_ * perDegree) * toDegrees; }
+    float ClampDegrees(float angle_) const { return Clamp(angle_ * mathr::degToRad) * toDegrees; }
     /// Limits an angle that is measured from the centre.
     float ClampRelative(float angle_) const;
-    float ClampRelativeDegrees(float angle_) const { return ClampRelative(angle_ * perDegree) * toDegrees; }
+    float ClampRelativeDegrees(float angle_) const { return ClampRelative(angle_ * mathr::degToRad) * toDegrees; }
     /// Whether an angle lies in the arc, ends included.
     bool InRange(float angle_) const;
-    bool InRangeDegrees(float angle_) const { return InRange(angle_ * perDegree); }
+    bool InRangeDegrees(float angle_) const { return InRange(angle_ * mathr::degToRad); }
 
     /// Equality has a tolerance while the hash is exact, so arcs make poor keys.
     bool Equals(const arc& other) const;
@@ -63,7 +64,6 @@ struct arc {
     std::partial_ordering operator<=>(const arc& other) const { return extent <=> other.extent; }
 
 private:
-    static constexpr float perDegree = radians2::perDegree;
     static constexpr float toDegrees = radians2::degreesPerRadian;
 
     /// Whether the arc passes straight down, where wrapped angles jump by a full turn.

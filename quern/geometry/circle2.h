@@ -22,8 +22,8 @@ struct circle2 {
 
     constexpr float diameter() const { return radius + radius; }
     constexpr float squaredRadius() const { return radius * radius; }
-    constexpr float area() const { return squaredRadius() * engine::pi; }
-    constexpr float circumference() const { return diameter() * engine::pi; }
+    constexpr float area() const { return squaredRadius() * mathr::pi; }
+    constexpr float circumference() const { return diameter() * mathr::pi; }
     constexpr Vector2 minBound() const { return toward(-1, -1); }
     constexpr Vector2 maxBound() const { return toward(1, 1); }
     constexpr aabb2 boundingBox() const { return {minBound(), maxBound()}; }

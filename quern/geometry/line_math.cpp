@@ -16,7 +16,9 @@ Vector nearestAlong(Vector target, Vector origin, Vector direction, float low, f
     return origin + direction * mathr::clamp(dot(target - origin, direction) / squared, low, high);
 }
 
-bool onSegment(float share) { return share > 0 && share <= 1; }
+bool onSegment(float share) {
+    return share > 0 && share <= 1;
+}
 
 /// Cuts a segment to a box. Gives the number of ends moved, or nothing when the segment misses the box.
 std::optional<int> clipSegment(Vector2 min, Vector2 max, Vector2& a, Vector2& b) {
@@ -34,18 +36,22 @@ std::optional<int> clipSegment(Vector2 min, Vector2 max, Vector2& a, Vector2& b)
 
 }  // namespace
 
-float isLeft2(Vector2 point, Vector2 a, Vector2 b) { return vmath::cross(b - a, point - a); }
+float isLeft2(Vector2 point, Vector2 a, Vector2 b) {
+    return vmath::cross(b - a, point - a);
+}
 
 float lineIntersect2(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
     const Vector2 normal = vmath::perpendicularLeft(d - c);
     return dot(c - a, normal) / dot(b - a, normal);
 }
 
-lineIntersection lineIntersect(Vector2 point1A, Vector2 point1B, Vector2 point2A, Vector2 point2B, Vector2& intersectionPoint) {
+lineIntersection lineIntersect(Vector2 point1A, Vector2 point1B, Vector2 point2A, Vector2 point2B,
+                               Vector2& intersectionPoint) {
     return lineIntersect(point1A, point1B, point2A, point2B, false, false, intersectionPoint);
 }
 
-lineIntersection lineIntersect(Vector2 point1A, Vector2 point1B, Vector2 point2A, Vector2 point2B, bool firstIsSegment, bool secondIsSegment, Vector2& intersectionPoint) {
+lineIntersection lineIntersect(Vector2 point1A, Vector2 point1B, Vector2 point2A, Vector2 point2B, bool firstIsSegment,
+                               bool secondIsSegment, Vector2& intersectionPoint) {
     intersectionPoint = {};
     const Vector2 first = point1B - point1A;
     const Vector2 second = point2B - point2A;
@@ -61,7 +67,8 @@ lineIntersection lineIntersect(Vector2 point1A, Vector2 point1B, Vector2 point2A
     return lineIntersection::Intersected;
 }
 
-lineIntersection lineSegmentsIntersect(Vector2 point1A, Vector2 point1B, Vector2 point2A, Vector2 point2B, Vector2& intersectionPoint) {
+lineIntersection lineSegmentsIntersect(Vector2 point1A, Vector2 point1B, Vector2 point2A, Vector2 point2B,
+                                       Vector2& intersectionPoint) {
     return lineIntersect(point1A, point1B, point2A, point2B, true, true, intersectionPoint);
 }
 
@@ -70,12 +77,14 @@ bool lineSegmentCircleIntersect(Vector2 lineA, Vector2 lineB, Vector2 circleCent
     return lineSegmentCircleIntersect(lineA, lineB, circleCenter, circleRadiusSquared, unused);
 }
 
-bool lineSegmentCircleIntersect(Vector2 lineA, Vector2 lineB, Vector2 circleCenter, float circleRadiusSquared, Vector2& intersection) {
+bool lineSegmentCircleIntersect(Vector2 lineA, Vector2 lineB, Vector2 circleCenter, float circleRadiusSquared,
+                                Vector2& intersection) {
     Vector2 unused;
     return lineSegmentCircleIntersect(lineA, lineB, circleCenter, circleRadiusSquared, intersection, unused) > 0;
 }
 
-int lineSegmentCircleIntersect(Vector2 lineA, Vector2 lineB, Vector2 circleCenter, float circleRadiusSquared, Vector2& intersectionA, Vector2& intersectionB) {
+int lineSegmentCircleIntersect(Vector2 lineA, Vector2 lineB, Vector2 circleCenter, float circleRadiusSquared,
+                               Vector2& intersectionA, Vector2& intersectionB) {
     intersectionA = intersectionB = {};
     const Vector2 offset = lineA - circleCenter;
     const Vector2 way = lineB - lineA;
@@ -85,7 +94,7 @@ int lineSegmentCircleIntersect(Vector2 lineA, Vector2 lineB, Vector2 circleCente
     const float discriminant = b * b - 4 * a * c;
     if (discriminant < 0 || (a == 0 && c > 0)) return 0;
 
-    if (discriminant <= vmath::tolerance) {
+    if (discriminant <= mathr::epsilon) {
         intersectionA = nearestPointOnRayInfinite(circleCenter, lineA, way);
         return 1;
     }
@@ -124,9 +133,12 @@ Vector3 nearestPointOnLine(Vector3 point, Vector3 lineStart, Vector3 lineEnd) {
     return nearestAlong(point, lineStart, lineEnd - lineStart, 0, 1);
 }
 
-float pointToLineDistanceSquared(Vector2 point, Vector2 a, Vector2 b) { return vmath::sqrmag(point - nearestPointOnLine(point, a, b)); }
+float pointToLineDistanceSquared(Vector2 point, Vector2 a, Vector2 b) {
+    return vmath::sqrmag(point - nearestPointOnLine(point, a, b));
+}
 
-void closestPointsBetweenTwoLineSegments(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3& ab_closest, Vector3& cd_closest) {
+void closestPointsBetweenTwoLineSegments(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3& ab_closest,
+                                         Vector3& cd_closest) {
     // Seen along the first segment, its line is a point, and the nearest spot of the second is easily found.
     const Vector3 start = vmath::projectOntoPlane(c - a, b - a);
     const Vector3 way = vmath::projectOntoPlane(d - c, b - a);
@@ -158,7 +170,9 @@ bool lineIntersect(Vector3 p1, Vector3 p2, Vector3 p3, Vector3 p4, Vector3& pa, 
     return true;
 }
 
-std::optional<lineHit2> linecast(Vector2 start, Vector2 end, Vector2 min, Vector2 max) { return aabb2(min, max).linecast(start, end); }
+std::optional<lineHit2> linecast(Vector2 start, Vector2 end, Vector2 min, Vector2 max) {
+    return aabb2(min, max).linecast(start, end);
+}
 
 std::optional<lineHit2> linecastTile(point2 point, Vector2 start, Vector2 end, float expand) {
     aabb2 cell(vmath::vector(point), vmath::vectorTR(point));
@@ -166,9 +180,13 @@ std::optional<lineHit2> linecastTile(point2 point, Vector2 start, Vector2 end, f
     return cell.linecast(start, end);
 }
 
-int lineRectClip(Vector2 rectMin, Vector2 rectMax, Vector2& a, Vector2& b) { return clipSegment(rectMin, rectMax, a, b).value_or(0); }
+int lineRectClip(Vector2 rectMin, Vector2 rectMax, Vector2& a, Vector2& b) {
+    return clipSegment(rectMin, rectMax, a, b).value_or(0);
+}
 
-bool lineRectClip(const Rect& bounds, Vector2& a, Vector2& b) { return clipSegment(bounds.min(), bounds.max(), a, b).has_value(); }
+bool lineRectClip(const Rect& bounds, Vector2& a, Vector2& b) {
+    return clipSegment(bounds.min(), bounds.max(), a, b).has_value();
+}
 
 bool clip(float p, float q, float& u1, float& u2) {
     if (p == 0) return q >= 0;

@@ -20,18 +20,23 @@ float isLeft2(Vector2 point, Vector2 a, Vector2 b);
 /// The share of a..b at which it crosses the line through c and d; not finite when they are parallel.
 float lineIntersect2(Vector2 a, Vector2 b, Vector2 c, Vector2 d);
 /// Where two endless lines cross.
-lineIntersection lineIntersect(Vector2 point1A, Vector2 point1B, Vector2 point2A, Vector2 point2B, Vector2& intersectionPoint);
+lineIntersection lineIntersect(Vector2 point1A, Vector2 point1B, Vector2 point2A, Vector2 point2B,
+                               Vector2& intersectionPoint);
 /// The same with either line limited to its segment, which includes its end but not its start.
-lineIntersection lineIntersect(Vector2 point1A, Vector2 point1B, Vector2 point2A, Vector2 point2B, bool firstIsSegment, bool secondIsSegment, Vector2& intersectionPoint);
+lineIntersection lineIntersect(Vector2 point1A, Vector2 point1B, Vector2 point2A, Vector2 point2B, bool firstIsSegment,
+                               bool secondIsSegment, Vector2& intersectionPoint);
 /// The same with both limited.
-lineIntersection lineSegmentsIntersect(Vector2 point1A, Vector2 point1B, Vector2 point2A, Vector2 point2B, Vector2& intersectionPoint);
+lineIntersection lineSegmentsIntersect(Vector2 point1A, Vector2 point1B, Vector2 point2A, Vector2 point2B,
+                                       Vector2& intersectionPoint);
 
 /// Whether the whole line through two points meets a circle.
 bool lineSegmentCircleIntersect(Vector2 lineA, Vector2 lineB, Vector2 circleCenter, float circleRadiusSquared);
 /// The same with the first meeting point in the direction from lineA to lineB.
-bool lineSegmentCircleIntersect(Vector2 lineA, Vector2 lineB, Vector2 circleCenter, float circleRadiusSquared, Vector2& intersection);
+bool lineSegmentCircleIntersect(Vector2 lineA, Vector2 lineB, Vector2 circleCenter, float circleRadiusSquared,
+                                Vector2& intersection);
 /// The same with both; gives their number, 0 to 2.
-int lineSegmentCircleIntersect(Vector2 lineA, Vector2 lineB, Vector2 circleCenter, float circleRadiusSquared, Vector2& intersectionA, Vector2& intersectionB);
+int lineSegmentCircleIntersect(Vector2 lineA, Vector2 lineB, Vector2 circleCenter, float circleRadiusSquared,
+                               Vector2& intersectionA, Vector2& intersectionB);
 
 // Nearest points
 
@@ -50,7 +55,8 @@ Vector3 nearestPointOnLine(Vector3 point, Vector3 lineStart, Vector3 lineEnd);
 float pointToLineDistanceSquared(Vector2 point, Vector2 a, Vector2 b);
 
 /// A closest pair of points of the segments a..b and c..d.
-void closestPointsBetweenTwoLineSegments(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3& ab_closest, Vector3& cd_closest);
+void closestPointsBetweenTwoLineSegments(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3& ab_closest,
+                                         Vector3& cd_closest);
 /// The closest points pa and pb of two endless lines, at the shares mua and mub; false when they are parallel.
 bool lineIntersect(Vector3 p1, Vector3 p2, Vector3 p3, Vector3 p4, Vector3& pa, Vector3& pb, float& mua, float& mub);
 

@@ -18,8 +18,12 @@ matrix2x2 matrix2x2::inverse() const {
     return {Vector2{row1.y, -row0.y} / determinant, Vector2{-row1.x, row0.x} / determinant};
 }
 
-matrix2x3 matrix2x3::create_row(Vector2 pos, Vector2 direction) { return {pos, direction, vmath::perpendicularLeft(direction)}; }
+matrix2x3 matrix2x3::create_row(Vector2 pos, Vector2 direction) {
+    return {pos, direction, vmath::perpendicularLeft(direction)};
+}
 
-matrix2x3 matrix2x3::create_row(Vector2 pos, float radians) { return create_row(pos, radians2::toVector(radians)); }
+matrix2x3 matrix2x3::create_row(Vector2 pos, float radians) {
+    return create_row(pos, radians2::toVector(radians));
+}
 
 }  // namespace quern

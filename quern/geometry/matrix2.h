@@ -24,7 +24,9 @@ struct matrix2x2 {
 
     constexpr Vector2 mulVector(Vector2 v) const { return row0 * v.x + row1 * v.y; }
     /// A direction expressed in the matrix's axes; for a rotation, the reverse of mulVector.
-    constexpr Vector2 rotateIntoWorldSpace(Vector2 direction) const { return {dot(direction, row0), dot(direction, row1)}; }
+    constexpr Vector2 rotateIntoWorldSpace(Vector2 direction) const {
+        return {dot(direction, row0), dot(direction, row1)};
+    }
 
     constexpr matrix2x2 transposed() const { return {{row0.x, row1.x}, {row0.y, row1.y}}; }
     void transpose() { *this = transposed(); }
@@ -65,7 +67,9 @@ struct matrix2x3 {
     constexpr Vector2 mulVector_row(Vector2 v) const { return matrix2x2(vec0, vec1).mulVector(v); }
     constexpr Vector2 mulPoint_row(Vector2 point) const { return mulVector_row(point) + position; }
     /// A direction expressed in the frame's axes.
-    constexpr Vector2 rotateIntoWorldSpace_row(Vector2 direction) const { return matrix2x2(vec0, vec1).rotateIntoWorldSpace(direction); }
+    constexpr Vector2 rotateIntoWorldSpace_row(Vector2 direction) const {
+        return matrix2x2(vec0, vec1).rotateIntoWorldSpace(direction);
+    }
 };
 
 inline constexpr matrix2x3 matrix2x3::identity_row{{}, Vector2::right(), Vector2::up()};

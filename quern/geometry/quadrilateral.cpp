@@ -22,12 +22,15 @@ float rootWithSlope(float qa, float qb, float qc, float side) {
 
 quadrilateral::quadrilateral() : quadrilateral(cornerTerms, cornerTerms.inverse()) {}
 
-quadrilateral::quadrilateral(const engine::Matrix4& A, const engine::Matrix4& Ainv, Vector2 q1, Vector2 q2, Vector2 q3, Vector2 q4)
+quadrilateral::quadrilateral(const engine::Matrix4& A, const engine::Matrix4& Ainv, Vector2 q1, Vector2 q2, Vector2 q3,
+                             Vector2 q4)
     : quadrilateral(A, Ainv) {
     create(q1, q2, q3, q4);
 }
 
-void quadrilateral::create(Vector2 q1, Vector2 q2, Vector2 q3, Vector2 q4) { create({q1.x, q2.x, q3.x, q4.x}, {q1.y, q2.y, q3.y, q4.y}); }
+void quadrilateral::create(Vector2 q1, Vector2 q2, Vector2 q3, Vector2 q4) {
+    create({q1.x, q2.x, q3.x, q4.x}, {q1.y, q2.y, q3.y, q4.y});
+}
 
 void quadrilateral::create(Vector4 xCoordinates, Vector4 yCoordinates) {
     px = xCoordinates;
@@ -52,7 +55,8 @@ void quadrilateral::xToL(Vector2 p, float& l, float& m) const {
 
     // Clockwise corners mirror the map, and then the other root is the one inside the shape.
     const float winding = vmath::cross(alongL + twist * 0.5f, alongM + twist * 0.5f);
-    m = rootWithSlope(vmath::cross(twist, alongM), vmath::cross(alongL, alongM) + vmath::cross(offset, twist), vmath::cross(offset, alongL), winding);
+    m = rootWithSlope(vmath::cross(twist, alongM), vmath::cross(alongL, alongM) + vmath::cross(offset, twist),
+                      vmath::cross(offset, alongL), winding);
 
     // Either axis gives l; the one that l moves most cannot divide by zero.
     const Vector2 row = alongL + twist * m;

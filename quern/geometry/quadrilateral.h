@@ -11,7 +11,8 @@ struct quadrilateral {
     quadrilateral();
     /// Reuses the matrices of another quadrilateral.
     quadrilateral(const engine::Matrix4& A, const engine::Matrix4& Ainv) : A(A), Ainv(Ainv) {}
-    quadrilateral(const engine::Matrix4& A, const engine::Matrix4& Ainv, Vector2 q1, Vector2 q2, Vector2 q3, Vector2 q4);
+    quadrilateral(const engine::Matrix4& A, const engine::Matrix4& Ainv, Vector2 q1, Vector2 q2, Vector2 q3,
+                  Vector2 q4);
 
     /// Sets the corners.
     void create(Vector2 q1, Vector2 q2, Vector2 q3, Vector2 q4);

@@ -7,32 +7,50 @@
 namespace quern::radians2 {
 namespace {
 
-Vector2 asUnit(Vector2 v) { return mathr::isOne(vmath::sqrmag(v)) ? v : vmath::normalized(v); }
+Vector2 asUnit(Vector2 v) {
+    return mathr::isOne(vmath::sqrmag(v)) ? v : vmath::normalized(v);
+}
 
 }  // namespace
 
-float toRadians(Vector2 normal) { return toRadians(normal.x, normal.y); }
+float toRadians(Vector2 normal) {
+    return toRadians(normal.x, normal.y);
+}
 
-float toRadians(float x, float y) { return mathr::atan2(x, y); }
+float toRadians(float x, float y) {
+    return mathr::atan2(x, y);
+}
 
-Vector2 toVector(float radians) { return {mathr::sin(radians), mathr::cos(radians)}; }
+Vector2 toVector(float radians) {
+    return {mathr::sin(radians), mathr::cos(radians)};
+}
 
-Vector2 toVectorDegrees(float deg) { return toVector(deg * perDegree); }
+Vector2 toVectorDegrees(float deg) {
+    return toVector(deg * mathr::degToRad);
+}
 
-Vector2 randomDirection() { return toVector(engine::Random::range(-engine::pi, engine::pi)); }
+Vector2 randomDirection() {
+    return toVector(engine::Random::range(-mathr::pi, mathr::pi));
+}
 
-float angle(Vector2 from, Vector2 to) { return angleNormals(asUnit(from), asUnit(to)); }
+float angle(Vector2 from, Vector2 to) {
+    return angleNormals(asUnit(from), asUnit(to));
+}
 
-float angleNormals(Vector2 fromNormal, Vector2 toNormal) { return mathr::acos(dot(fromNormal, toNormal)); }
+float angleNormals(Vector2 fromNormal, Vector2 toNormal) {
+    return mathr::acos(dot(fromNormal, toNormal));
+}
 
-float angleDifference(Vector2 from, Vector2 to) { return angle(from, to) * mathr::sign(vmath::cross(from, to)); }
+float angleDifference(Vector2 from, Vector2 to) {
+    return radians2::angle(from, to) * mathr::sign(vmath::cross(from, to));
+}
 
 float angleDifferenceNormals(Vector2 fromNormal, Vector2 toNormal) {
     return angleNormals(fromNormal, toNormal) * mathr::sign(vmath::cross(fromNormal, toNormal));
 }
 
 Vector2 randomDeviant(Vector2 v, float angle) {
-    const float turn = engine::Random::range(-2 * engine::pi, 2 * engine::pi) * angle;
+    const float turn = engine::Random::range(-mathr::twoPi, mathr::twoPi) * angle;
     if (turn == 0) return v;
     return v * mathr::cos(turn) + vmath::perpendicularLeft(v) * mathr::sin(turn);
 }
@@ -42,11 +60,17 @@ Vector2 rotated(Vector2 v, float rad) {
     return length == 0 ? v : rotated(v * (1 / length), length, rad);
 }
 
-Vector2 rotated(Vector2 v, float vectorLength, float rad) { return rotatedNormal(v, rad) * vectorLength; }
+Vector2 rotated(Vector2 v, float vectorLength, float rad) {
+    return rotatedNormal(v, rad) * vectorLength;
+}
 
-Vector2 rotatedNormal(Vector2 normal, float rad) { return toVector(toRadians(normal) + rad); }
+Vector2 rotatedNormal(Vector2 normal, float rad) {
+    return toVector(toRadians(normal) + rad);
+}
 
-Quaternion normalize(Quaternion quat) { return quat.normalized(); }
+Quaternion normalize(Quaternion quat) {
+    return quat.normalized();
+}
 
 Quaternion eulerRadians(float x, float y, float z) {
     const auto [sx, cx] = toVector(x / 2);
@@ -56,10 +80,16 @@ Quaternion eulerRadians(float x, float y, float z) {
             cx * cy * cz - sx * sy * sz};
 }
 
-Quaternion euler(float x, float y, float z) { return eulerRadians(x * perDegree, y * perDegree, z * perDegree); }
+Quaternion euler(float x, float y, float z) {
+    return eulerRadians(x * mathr::degToRad, y * mathr::degToRad, z * mathr::degToRad);
+}
 
-Quaternion eulerRadiansZ(float z) { return {0, 0, mathr::sin(-z / 2), mathr::cos(-z / 2)}; }
+Quaternion eulerRadiansZ(float z) {
+    return {0, 0, mathr::sin(-z / 2), mathr::cos(-z / 2)};
+}
 
-Quaternion eulerDegreesZ(float z) { return eulerRadiansZ(z * perDegree); }
+Quaternion eulerDegreesZ(float z) {
+    return eulerRadiansZ(z * mathr::degToRad);
+}
 
 }  // namespace quern::radians2

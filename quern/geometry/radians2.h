@@ -5,7 +5,7 @@
 /// The framework's angles: 0 points up and positive angles turn clockwise. Radians unless a name says otherwise.
 namespace quern::radians2 {
 
-inline constexpr float perDegree = 0.017453292f;
+/// One rounding step below mathr::radToDeg; angles that geometry hands out in degrees use this one.
 inline constexpr float degreesPerRadian = 57.295776f;
 
 /// The angle of a direction of any length, in -pi..pi.

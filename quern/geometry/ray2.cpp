@@ -6,13 +6,15 @@
 
 namespace quern {
 
-ray2::ray2(Vector2 origin_, Vector2 direction_) : origin(origin_) { setDirection(direction_); }
+ray2::ray2(Vector2 origin_, Vector2 direction_) : origin(origin_) {
+    setDirection(direction_);
+}
 
 ray2::ray2(const engine::Ray& ray3) : ray2(ray3.origin.xy(), ray3.direction.xy()) {}
 
 void ray2::setDirection(Vector2 dir) {
     const float squared = vmath::sqrmag(dir);
-    if (squared <= vmath::tolerance) {
+    if (squared <= mathr::epsilon) {
         direction = Vector2::up();
     } else {
         direction = mathr::approximately(squared, 1.0f) ? dir : vmath::normalized(dir);

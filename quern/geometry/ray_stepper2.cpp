@@ -21,20 +21,26 @@ void initializeAxis(float origin, float direction, int boundary, int sign, float
 
 }  // namespace
 
-rayStepper2::rayStepper2(float pointAx, float pointAy, float pointBx, float pointBy) { initializeLine(pointAx, pointAy, pointBx, pointBy); }
+rayStepper2::rayStepper2(float pointAx, float pointAy, float pointBx, float pointBy) {
+    initializeLine(pointAx, pointAy, pointBx, pointBy);
+}
 
 rayStepper2::rayStepper2(float originX, float originY, float directionX, float directionY, float distance) {
     initializeRay(originX, originY, directionX, directionY, distance);
 }
 
-void rayStepper2::initializeLine(point2 a, point2 b) { initializeLine(vmath::vectorCenter(a), vmath::vectorCenter(b)); }
+void rayStepper2::initializeLine(point2 a, point2 b) {
+    initializeLine(vmath::vectorCenter(a), vmath::vectorCenter(b));
+}
 
 void rayStepper2::initializeLine(Vector2 pointA, Vector2 pointB) {
     const Vector2 direction = vmath::normalized(pointB - pointA);
     initializeRay(pointA.x, pointA.y, pointB.x, pointB.y, direction.x, direction.y);
 }
 
-void rayStepper2::initializeLine(float aX, float aY, float bX, float bY) { initializeLine(Vector2{aX, aY}, Vector2{bX, bY}); }
+void rayStepper2::initializeLine(float aX, float aY, float bX, float bY) {
+    initializeLine(Vector2{aX, aY}, Vector2{bX, bY});
+}
 
 void rayStepper2::initializeRay(Vector2 origin, Vector2 direction, float distance) {
     const float squared = vmath::sqrmag(direction);
@@ -44,15 +50,20 @@ void rayStepper2::initializeRay(Vector2 origin, Vector2 direction, float distanc
     initializeRay(origin.x, origin.y, endPoint.x, endPoint.y, direction.x, direction.y);
 }
 
-void rayStepper2::initializeRay(const ray2& ray, float distance) { initializeRay(ray.origin, ray.direction, distance); }
+void rayStepper2::initializeRay(const ray2& ray, float distance) {
+    initializeRay(ray.origin, ray.direction, distance);
+}
 
 void rayStepper2::initializeRay(float originX, float originY, float directionX, float directionY, float distance) {
     initializeRay(Vector2{originX, originY}, Vector2{directionX, directionY}, distance);
 }
 
-void rayStepper2::initializeRay(Vector2 origin, Vector2 direction) { initializeRay(origin, direction, vmath::mag(direction)); }
+void rayStepper2::initializeRay(Vector2 origin, Vector2 direction) {
+    initializeRay(origin, direction, vmath::mag(direction));
+}
 
-void rayStepper2::initializeRay(float originX, float originY, float endPointX, float endPointY, float directionX, float directionY) {
+void rayStepper2::initializeRay(float originX, float originY, float endPointX, float endPointY, float directionX,
+                                float directionY) {
     Origin = {originX, originY};
     Direction = {directionX, directionY};
     start = initializeRay(Origin, Direction, stepDirection, stepDelta, startStep);
@@ -95,7 +106,8 @@ void rayStepper2::move(point2 amount) {
     end += amount;
 }
 
-point2 rayStepper2::initializeRay(Vector2 origin, Vector2 direction, point2& stepDirection, Vector2& stepDelta, Vector2& startStep) {
+point2 rayStepper2::initializeRay(Vector2 origin, Vector2 direction, point2& stepDirection, Vector2& stepDelta,
+                                  Vector2& startStep) {
     const point2 cell = vmath::point(origin);
     stepDirection = point2(mathr::signInt(direction.x), mathr::signInt(direction.y));
     const point2 boundary = cell + point2(stepDirection.x > 0 ? 1 : 0, stepDirection.y > 0 ? 1 : 0);
@@ -103,7 +115,8 @@ point2 rayStepper2::initializeRay(Vector2 origin, Vector2 direction, point2& ste
     return cell;
 }
 
-void rayStepper2::intializeDeltas(float originX, float originY, float dirX, float dirY, point2 cellBoundary, point2 stepDirection, Vector2& stepDelta, Vector2& startStep) {
+void rayStepper2::intializeDeltas(float originX, float originY, float dirX, float dirY, point2 cellBoundary,
+                                  point2 stepDirection, Vector2& stepDelta, Vector2& startStep) {
     initializeAxis(originX, dirX, cellBoundary.x, stepDirection.x, stepDelta.x, startStep.x);
     initializeAxis(originY, dirY, cellBoundary.y, stepDirection.y, stepDelta.y, startStep.y);
 }

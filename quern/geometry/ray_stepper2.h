@@ -26,7 +26,8 @@ public:
     /// Sets up a walk from origin to origin + direction.
     void initializeRay(Vector2 origin, Vector2 direction);
     /// Sets up a walk whose end and unit direction are both known.
-    void initializeRay(float originX, float originY, float endPointX, float endPointY, float directionX, float directionY);
+    void initializeRay(float originX, float originY, float endPointX, float endPointY, float directionX,
+                       float directionY);
 
     /// Goes back to the first cell.
     void reset();
@@ -52,9 +53,11 @@ public:
     // The same walk on state that the caller holds, without an end.
 
     /// Fills in the state for a ray and gives its first cell.
-    static point2 initializeRay(Vector2 origin, Vector2 direction, point2& stepDirection, Vector2& stepDelta, Vector2& startStep);
+    static point2 initializeRay(Vector2 origin, Vector2 direction, point2& stepDirection, Vector2& stepDelta,
+                                Vector2& startStep);
     /// Works out the distances to the first grid lines, which pass through cellBoundary, and between later ones.
-    static void intializeDeltas(float originX, float originY, float dirX, float dirY, point2 cellBoundary, point2 stepDirection, Vector2& stepDelta, Vector2& startStep);
+    static void intializeDeltas(float originX, float originY, float dirX, float dirY, point2 cellBoundary,
+                                point2 stepDirection, Vector2& stepDelta, Vector2& startStep);
     static void step(point2& current, point2 stepDir, Vector2& stepPosition, Vector2 stepDelta);
     /// The cell that the next step leads to.
     static point2 calculateNext(point2 current, Vector2 stepPosition, point2 stepDirection);

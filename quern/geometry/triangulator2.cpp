@@ -54,7 +54,7 @@ bool triangulator2::Snip(int u, int v, int w, std::span<const int> V) const {
     const Vector2 a = _points[V[u]];
     const Vector2 b = _points[V[v]];
     const Vector2 c = _points[V[w]];
-    if (lineMath::isLeft2(c, a, b) < vmath::tolerance) return false;
+    if (lineMath::isLeft2(c, a, b) < mathr::epsilon) return false;
 
     for (int p = 0; p < std::ssize(V); ++p) {
         if (p != u && p != v && p != w && InsideTriangle(a, b, c, _points[V[p]])) return false;

@@ -46,18 +46,22 @@ template <class Vector>
 constexpr int componentCount = sizeof(Vector) / sizeof(float);
 
 template <class Vector>
-std::vector<float> flatten(std::span<const Vector> vectors) {
-    std::vector<float> values;
-    values.reserve(vectors.size() * componentCount<Vector>);
+sharedArray<float> flatten(const sharedArray<Vector>& vectors) {
+    if (!vectors) return {};
+
+    sharedArray<float> values(std::int64_t{vectors.size()} * componentCount<Vector>);
+    auto next = values.begin();
     for (const Vector vector : vectors) {
-        for (int axis = 0; axis < componentCount<Vector>; ++axis) values.push_back(vector[axis]);
+        for (int axis = 0; axis < componentCount<Vector>; ++axis) *next++ = vector[axis];
     }
     return values;
 }
 
 template <class Vector>
-std::vector<Vector> unflatten(std::span<const float> values) {
-    std::vector<Vector> vectors(values.size() / componentCount<Vector>);
+sharedArray<Vector> unflatten(const sharedArray<float>& values) {
+    if (!values) return {};
+
+    sharedArray<Vector> vectors(values.size() / componentCount<Vector>);
     auto next = values.begin();
     for (Vector& vector : vectors) {
         for (int axis = 0; axis < componentCount<Vector>; ++axis) vector[axis] = *next++;
@@ -65,21 +69,44 @@ std::vector<Vector> unflatten(std::span<const float> values) {
     return vectors;
 }
 
-Vector3 vectorPart(Quaternion q) { return {q.x, q.y, q.z}; }
+template <class To, class From, class Convert>
+sharedArray<To> converted(const sharedArray<From>& items, Convert convert) {
+    if (!items) return {};
 
-Quaternion fromParts(Vector3 vector, float w) { return {vector.x, vector.y, vector.z, w}; }
+    sharedArray<To> results(items.size());
+    std::ranges::transform(items, results.begin(), convert);
+    return results;
+}
+
+Vector3 vectorPart(Quaternion q) {
+    return {q.x, q.y, q.z};
+}
+
+Quaternion fromParts(Vector3 vector, float w) {
+    return {vector.x, vector.y, vector.z, w};
+}
 
 }  // namespace
 
-float snap(float val) { return mathr::round(val); }
+float snap(float val) {
+    return mathr::round(val);
+}
 
-Quaternion normalized(Quaternion quat) { return quat.normalized(); }
+Quaternion normalized(Quaternion quat) {
+    return quat.normalized();
+}
 
-Quaternion fromTo(Vector3 u, Vector3 v) { return Quaternion::fromTo(u, v); }
+Quaternion fromTo(Vector3 u, Vector3 v) {
+    return Quaternion::fromTo(u, v);
+}
 
-float magnitude(Quaternion input) { return mathr::sqrt(dot(input, input)); }
+float magnitude(Quaternion input) {
+    return mathr::sqrt(dot(input, input));
+}
 
-Quaternion scalarMultiply(Quaternion input, float scalar) { return fromParts(vectorPart(input) * scalar, input.w * scalar); }
+Quaternion scalarMultiply(Quaternion input, float scalar) {
+    return fromParts(vectorPart(input) * scalar, input.w * scalar);
+}
 
 Quaternion exp(Quaternion input) {
     const float length = vmath::mag(vectorPart(input));
@@ -98,48 +125,76 @@ void add(std::span<Vector2> vectors, int count, Vector2 amount) {
     addToAll(vectors.first(mathr::clamp(count, 0, static_cast<int>(vectors.size()))), amount);
 }
 
-void add(std::span<Vector3> verts, Vector3 amount) { addToAll(verts, amount); }
-
-void scale(std::span<Vector2> vectors, float scale) { scaleAll(vectors, Vector2::one() * scale); }
-
-void scale(std::span<Vector2> vectors, Vector2 scale) { scaleAll(vectors, scale); }
-
-void scale(std::span<Vector3> verts, float scale) { scaleAll(verts, Vector3::one() * scale); }
-
-void scale(std::span<Vector3> verts, Vector3 scale) { scaleAll(verts, scale); }
-
-Vector2 getCenter(std::span<const Vector2> verts, bool useBounds) { return centerOf(verts, useBounds); }
-
-Vector3 getCenter(std::span<const Vector3> verts, bool useBounds) { return centerOf(verts, useBounds); }
-
-Vector2 centerVertices(std::span<Vector2> verts, bool useBounds) { return moveCenterToOrigin(verts, useBounds); }
-
-Vector3 centerVertices(std::span<Vector3> verts, bool useBounds) { return moveCenterToOrigin(verts, useBounds); }
-
-std::vector<float> toFloatArray(std::span<const Vector2> vectors) { return flatten(vectors); }
-
-std::vector<float> toFloatArray(std::span<const Vector3> vectors) { return flatten(vectors); }
-
-std::vector<float> toFloatArray(std::span<const Vector4> vectors) { return flatten(vectors); }
-
-std::vector<Vector2> fromFloatArray2(std::span<const float> values) { return unflatten<Vector2>(values); }
-
-std::vector<Vector3> fromFloatArray3(std::span<const float> values) { return unflatten<Vector3>(values); }
-
-std::vector<Vector4> fromFloatArray4(std::span<const float> values) { return unflatten<Vector4>(values); }
-
-std::vector<Quaternion> eulerRotationsFromFloatArray(std::span<const float> values) {
-    std::vector<Quaternion> rotations;
-    for (const Vector3 angles : fromFloatArray3(values)) rotations.push_back(Quaternion::fromEuler(angles));
-    return rotations;
+void add(std::span<Vector3> verts, Vector3 amount) {
+    addToAll(verts, amount);
 }
 
-std::vector<Rect> rectsFromFloatArray(std::span<const float> xywh) {
-    std::vector<Rect> rects;
-    for (const Vector4 v : fromFloatArray4(xywh)) rects.emplace_back(v.x, v.y, v.z, v.w);
-    return rects;
+void scale(std::span<Vector2> vectors, float scale) {
+    scaleAll(vectors, Vector2::one() * scale);
 }
 
-std::vector<Vector3> fromArray2ToArray3(std::span<const Vector2> vectors) { return {vectors.begin(), vectors.end()}; }
+void scale(std::span<Vector2> vectors, Vector2 scale) {
+    scaleAll(vectors, scale);
+}
+
+void scale(std::span<Vector3> verts, float scale) {
+    scaleAll(verts, Vector3::one() * scale);
+}
+
+void scale(std::span<Vector3> verts, Vector3 scale) {
+    scaleAll(verts, scale);
+}
+
+Vector2 getCenter(std::span<const Vector2> verts, bool useBounds) {
+    return centerOf(verts, useBounds);
+}
+
+Vector3 getCenter(std::span<const Vector3> verts, bool useBounds) {
+    return centerOf(verts, useBounds);
+}
+
+Vector2 centerVertices(std::span<Vector2> verts, bool useBounds) {
+    return moveCenterToOrigin(verts, useBounds);
+}
+
+Vector3 centerVertices(std::span<Vector3> verts, bool useBounds) {
+    return moveCenterToOrigin(verts, useBounds);
+}
+
+sharedArray<float> toFloatArray(const sharedArray<Vector2>& vectors) {
+    return flatten(vectors);
+}
+
+sharedArray<float> toFloatArray(const sharedArray<Vector3>& vectors) {
+    return flatten(vectors);
+}
+
+sharedArray<float> toFloatArray(const sharedArray<Vector4>& vectors) {
+    return flatten(vectors);
+}
+
+sharedArray<Vector2> fromFloatArray2(const sharedArray<float>& values) {
+    return unflatten<Vector2>(values);
+}
+
+sharedArray<Vector3> fromFloatArray3(const sharedArray<float>& values) {
+    return unflatten<Vector3>(values);
+}
+
+sharedArray<Vector4> fromFloatArray4(const sharedArray<float>& values) {
+    return unflatten<Vector4>(values);
+}
+
+sharedArray<Quaternion> eulerRotationsFromFloatArray(const sharedArray<float>& values) {
+    return converted<Quaternion>(fromFloatArray3(values), [](Vector3 angles) { return Quaternion::fromEuler(angles); });
+}
+
+sharedArray<Rect> rectsFromFloatArray(const sharedArray<float>& xywh) {
+    return converted<Rect>(fromFloatArray4(xywh), [](Vector4 v) { return Rect{v.x, v.y, v.z, v.w}; });
+}
+
+std::vector<Vector3> fromArray2ToArray3(std::span<const Vector2> vectors) {
+    return {vectors.begin(), vectors.end()};
+}
 
 }  // namespace quern::VectorExtensions

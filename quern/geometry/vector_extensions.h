@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <vector>
 
+#include "quern/core/shared_array.h"
 #include "quern/geometry/value_types.h"
 
 /// Quaternion powers, and work on whole lists of vectors.
@@ -39,18 +39,19 @@ Vector3 getCenter(std::span<const Vector3> verts, bool useBounds);
 Vector2 centerVertices(std::span<Vector2> verts, bool useBounds);
 Vector3 centerVertices(std::span<Vector3> verts, bool useBounds);
 
-/// The components in one flat list.
-std::vector<float> toFloatArray(std::span<const Vector2> vectors);
-std::vector<float> toFloatArray(std::span<const Vector3> vectors);
-std::vector<float> toFloatArray(std::span<const Vector4> vectors);
+/// The components in one flat list. Here and below, an array without storage gives one without storage.
+sharedArray<float> toFloatArray(const sharedArray<Vector2>& vectors);
+sharedArray<float> toFloatArray(const sharedArray<Vector3>& vectors);
+sharedArray<float> toFloatArray(const sharedArray<Vector4>& vectors);
 /// The reverse. Floats left over at the end are ignored.
-std::vector<Vector2> fromFloatArray2(std::span<const float> values);
-std::vector<Vector3> fromFloatArray3(std::span<const float> values);
-std::vector<Vector4> fromFloatArray4(std::span<const float> values);
+sharedArray<Vector2> fromFloatArray2(const sharedArray<float>& values);
+sharedArray<Vector3> fromFloatArray3(const sharedArray<float>& values);
+sharedArray<Vector4> fromFloatArray4(const sharedArray<float>& values);
 /// One rotation for every three of the engine's Euler angles.
-std::vector<Quaternion> eulerRotationsFromFloatArray(std::span<const float> values);
+sharedArray<Quaternion> eulerRotationsFromFloatArray(const sharedArray<float>& values);
 /// One rectangle for every x, y, width and height.
-std::vector<Rect> rectsFromFloatArray(std::span<const float> xywh);
+sharedArray<Rect> rectsFromFloatArray(const sharedArray<float>& xywh);
+
 /// The same points at z 0.
 std::vector<Vector3> fromArray2ToArray3(std::span<const Vector2> vectors);
 

@@ -75,9 +75,15 @@ Vector2 getOffset(rectangleAnchor2 anchor, Vector2 amount);
 /// The side or corner beyond which a point lies; `center` inside.
 rectangleAnchor2 getRectOutsideAnchor(Vector2 min, Vector2 max, Vector2 point);
 
-constexpr bool pointInsideRect2(Vector2 position, Vector2 min, Vector2 max) { return position.x >= min.x && position.x <= max.x && position.y >= min.y && position.y <= max.y; }
-constexpr bool rectIntersectsRect2(Vector2 min1, Vector2 max1, Vector2 min2, Vector2 max2) { return !(min1.x > max2.x || max1.x < min2.x || max1.y < min2.y || min1.y > max2.y); }
-constexpr bool pointInsideCircle2(Vector2 position, Vector2 circlePosition, float circleRadius) { return (position - circlePosition).lengthSquared() <= circleRadius * circleRadius; }
+constexpr bool pointInsideRect2(Vector2 position, Vector2 min, Vector2 max) {
+    return position.x >= min.x && position.x <= max.x && position.y >= min.y && position.y <= max.y;
+}
+constexpr bool rectIntersectsRect2(Vector2 min1, Vector2 max1, Vector2 min2, Vector2 max2) {
+    return !(min1.x > max2.x || max1.x < min2.x || max1.y < min2.y || min1.y > max2.y);
+}
+constexpr bool pointInsideCircle2(Vector2 position, Vector2 circlePosition, float circleRadius) {
+    return (position - circlePosition).lengthSquared() <= circleRadius * circleRadius;
+}
 
 /// The point of a box that is nearest a position.
 Vector2 rectClampPoint2(Vector2 position, Vector2 rectMin, Vector2 rectMax);

@@ -10,9 +10,9 @@ namespace quern {
 /// An arc of an ellipse around the origin.
 struct elipseSlice2 {
     Vector2 radius;
-    int segments = 0;  ///< The number of outline points.
+    int segments = 0;          ///< The number of outline points.
     float rotationOffset = 0;  ///< Where the first point lies, in degrees clockwise from the top.
-    float size = 0;  ///< The degrees that the points are spread over.
+    float size = 0;            ///< The degrees that the points are spread over.
 };
 
 }  // namespace quern
@@ -42,13 +42,18 @@ Vector3 catmullRom(Vector3 previous, Vector3 start, Vector3 end, Vector3 next, f
 /// `segments` points, of which the last but one lies at rotationOffset + size and the last a step beyond.
 std::vector<Vector2> calculateElipsePoints2(Vector2 radius, int segments, float rotationOffset, float size = 360);
 int calculateElipsePoints2(Vector2 radius, int segments, float rotationOffset, std::span<Vector2> points);
-int calculateElipsePoints2(Vector2 radius, int segments, float rotationOffset, float size, std::span<Vector2> points, int index = 0);
-int calculateElipsePoints2(Vector2 radius, int segments, float rotationOffset, float size, std::span<Vector3> points, int index = 0);
+int calculateElipsePoints2(Vector2 radius, int segments, float rotationOffset, float size, std::span<Vector2> points,
+                           int index = 0);
+int calculateElipsePoints2(Vector2 radius, int segments, float rotationOffset, float size, std::span<Vector3> points,
+                           int index = 0);
 
 /// A band: `segments` pairs of an inner and an outer point, the last pair at rotationOffset + size.
-std::vector<Vector2> calculateElipsePoints2(Vector2 radius, int segments, float rotationOffset, float thickness, float size);
-int calculateElipsePoints2(Vector2 radius, int segments, float rotationOffset, float thickness, float size, std::span<Vector2> points, int index = 0);
-int calculateElipsePoints2(Vector2 radius, int segments, float rotationOffset, float thickness, float size, std::span<Vector3> points, int index = 0);
+std::vector<Vector2> calculateElipsePoints2(Vector2 radius, int segments, float rotationOffset, float thickness,
+                                            float size);
+int calculateElipsePoints2(Vector2 radius, int segments, float rotationOffset, float thickness, float size,
+                           std::span<Vector2> points, int index = 0);
+int calculateElipsePoints2(Vector2 radius, int segments, float rotationOffset, float thickness, float size,
+                           std::span<Vector3> points, int index = 0);
 
 /// The outline of one slice.
 std::vector<Vector2> calculateElipsePoints2(const elipseSlice2& slice);

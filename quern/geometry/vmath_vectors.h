@@ -3,22 +3,26 @@
 #include <cstddef>
 #include <span>
 
+#include "quern/core/mathr.h"
 #include "quern/geometry/value_types.h"
-
 
 namespace quern::vmath {
 
-/// The framework's usual bound for comparing floats.
-inline constexpr float tolerance = 1e-5f;
 /// Directions with a greater dot product are blended in a straight line.
 inline constexpr float slerpDotThreshold = 0.9995f;
 
 // Lengths
 
 /// The squared length.
-constexpr float sqrmag(Vector2 vec) { return vec.lengthSquared(); }
-constexpr float sqrmag(Vector3 vec) { return vec.lengthSquared(); }
-constexpr float sqrmag(Vector4 vec) { return vec.lengthSquared(); }
+constexpr float sqrmag(Vector2 vec) {
+    return vec.lengthSquared();
+}
+constexpr float sqrmag(Vector3 vec) {
+    return vec.lengthSquared();
+}
+constexpr float sqrmag(Vector4 vec) {
+    return vec.lengthSquared();
+}
 /// The length.
 float mag(Vector2 vec);
 float mag(Vector3 vec);
@@ -37,22 +41,26 @@ Vector2 setLength(Vector2 vec, float length);
 /// The vector, shortened if it is longer than maxLength.
 Vector2 truncate(Vector2 vec, float maxLength);
 /// Whether the length is below a millionth.
-constexpr bool isZeroMagnitude(Vector2 vector) { return sqrmag(vector) < 1e-12f; }
-constexpr bool isZeroMagnitude(Vector3 vector) { return sqrmag(vector) < 1e-12f; }
+constexpr bool isZeroMagnitude(Vector2 vector) {
+    return sqrmag(vector) < 1e-12f;
+}
+constexpr bool isZeroMagnitude(Vector3 vector) {
+    return sqrmag(vector) < 1e-12f;
+}
 /// The length measured along the axes.
 float absComponents(Vector2 vec);
 
 // Comparisons
 
 /// Whether all components, or all edges, are within maxDelta of each other.
-bool approximately(Vector2 a, Vector2 b, float maxDelta = tolerance);
-bool approximately(Vector3 a, Vector3 b, float maxDelta = tolerance);
-bool approximately(Vector4 a, Vector4 b, float maxDelta = tolerance);
-bool approximately(const Rect& a, const Rect& b, float maxDelta = tolerance);
+bool approximately(Vector2 a, Vector2 b, float maxDelta = mathr::epsilon);
+bool approximately(Vector3 a, Vector3 b, float maxDelta = mathr::epsilon);
+bool approximately(Vector4 a, Vector4 b, float maxDelta = mathr::epsilon);
+bool approximately(const Rect& a, const Rect& b, float maxDelta = mathr::epsilon);
 /// Whether all components are within maxDelta of 0.
-bool isZero(Vector2 vec, float maxDelta = tolerance);
-bool isZero(Vector3 vec, float maxDelta = tolerance);
-bool isZero(Vector4 vec, float maxDelta = tolerance);
+bool isZero(Vector2 vec, float maxDelta = mathr::epsilon);
+bool isZero(Vector3 vec, float maxDelta = mathr::epsilon);
+bool isZero(Vector4 vec, float maxDelta = mathr::epsilon);
 /// Whether two unit vectors point the same or opposite ways.
 bool isNormalsParallel(Vector2 n1, Vector2 n2);
 /// An exact hash of the components.
@@ -60,10 +68,18 @@ std::size_t hashCode(Vector2 vec);
 
 // Component by component
 
-constexpr Vector2 multiply(Vector2 a, Vector2 b) { return engine::scale(a, b); }
-constexpr Vector3 multiply(Vector3 a, Vector3 b) { return engine::scale(a, b); }
-constexpr Vector2 divide(Vector2 a, Vector2 b) { return {a.x / b.x, a.y / b.y}; }
-constexpr Vector3 divide(Vector3 a, Vector3 b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
+constexpr Vector2 multiply(Vector2 a, Vector2 b) {
+    return engine::scale(a, b);
+}
+constexpr Vector3 multiply(Vector3 a, Vector3 b) {
+    return engine::scale(a, b);
+}
+constexpr Vector2 divide(Vector2 a, Vector2 b) {
+    return {a.x / b.x, a.y / b.y};
+}
+constexpr Vector3 divide(Vector3 a, Vector3 b) {
+    return {a.x / b.x, a.y / b.y, a.z / b.z};
+}
 
 using engine::max;
 using engine::min;
@@ -100,15 +116,29 @@ using engine::dot;
 using engine::reflect;
 
 /// Positive when b lies counter-clockwise of a.
-constexpr float cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
-constexpr float leftOfXy(Vector3 a, Vector3 b) { return cross(a.xy(), b.xy()); }
+constexpr float cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+constexpr float leftOfXy(Vector3 a, Vector3 b) {
+    return cross(a.xy(), b.xy());
+}
 /// A quarter turn counter-clockwise.
-constexpr Vector2 perpendicularLeft(Vector2 vec, float scale = 1) { return {-vec.y * scale, vec.x * scale}; }
-constexpr Vector2 cross(float s, Vector2 a) { return perpendicularLeft(a, s); }
+constexpr Vector2 perpendicularLeft(Vector2 vec, float scale = 1) {
+    return {-vec.y * scale, vec.x * scale};
+}
+constexpr Vector2 cross(float s, Vector2 a) {
+    return perpendicularLeft(a, s);
+}
 /// A quarter turn clockwise.
-constexpr Vector2 perpendicularRight(Vector2 vec, float scale = 1) { return {vec.y * scale, -vec.x * scale}; }
-constexpr Vector2 perpendicular(Vector2 vec, float scale) { return perpendicularRight(vec, scale); }
-constexpr Vector2 cross(Vector2 a, float s) { return perpendicularRight(a, s); }
+constexpr Vector2 perpendicularRight(Vector2 vec, float scale = 1) {
+    return {vec.y * scale, -vec.x * scale};
+}
+constexpr Vector2 perpendicular(Vector2 vec, float scale) {
+    return perpendicularRight(vec, scale);
+}
+constexpr Vector2 cross(Vector2 a, float s) {
+    return perpendicularRight(a, s);
+}
 
 /// The part of a vector along another; zero when that one has no length.
 Vector2 project(Vector2 projectVector, Vector2 onToVector);
@@ -128,7 +158,9 @@ Vector2 projectToAxis(std::span<const Vector2> points, Vector2 axis);
 float angleRadians(Vector3 from, Vector3 to);
 float angleDegrees(Vector3 from, Vector3 to);
 /// The same rotation in a space whose z axis is flipped.
-constexpr Quaternion rightToLeftHanded(Quaternion q) { return {q.x, q.y, -q.z, -q.w}; }
+constexpr Quaternion rightToLeftHanded(Quaternion q) {
+    return {q.x, q.y, -q.z, -q.w};
+}
 
 // Interpolation. The fraction always comes first.
 
@@ -150,7 +182,8 @@ Vector2 interpolateNormal(Vector2 vector1, Vector2 vector2, float t);
 /// The same for two angles of radians2.
 float interpolateRotation(float a, float b, float t);
 /// Blends four values that sit at a box's corners, clockwise from the bottom left.
-float biLerp(Vector2 point, Vector2 min, Vector2 max, float value1, float value2, float value3, float value4, float minValue, float maxValue);
+float biLerp(Vector2 point, Vector2 min, Vector2 max, float value1, float value2, float value3, float value4,
+             float minValue, float maxValue);
 
 /// Moves each component towards the target by speed, without passing it.
 Vector2 seekLinear2(Vector2 input, Vector2 target, float speed);
@@ -165,10 +198,10 @@ Vector3 tendTo3(Vector3 input, Vector3 target, float speed);
 /// Copies num elements from source[startIndex] on to dest[destOffset] on, or as many as both lists allow.
 template <class Source, class Dest>
 void write(const Source& source, Dest& dest, int startIndex, int num, int destOffset) {
-if (startIndex < 0 || destOffset < 0) return;
-const int available = static_cast<int>(std::size(source)) - startIndex;
-const int room = static_cast<int>(std::size(dest)) - destOffset;
-for (int i = 0; i < num && i < available && i < room; ++i) dest[destOffset + i] = source[startIndex + i];
+    if (startIndex < 0 || destOffset < 0) return;
+    const int available = static_cast<int>(std::size(source)) - startIndex;
+    const int room = static_cast<int>(std::size(dest)) - destOffset;
+    for (int i = 0; i < num && i < available && i < room; ++i) dest[destOffset + i] = source[startIndex + i];
 }
 
 }  // namespace quern::vmath

@@ -51,7 +51,8 @@ TEST(LineMath, FindsTheClosestPairOfTwoSegments) {
 
     Vector3 first, second;
     float firstShare = 0, secondShare = 0;
-    ASSERT_TRUE(lineMath::lineIntersect({0, 0, 0}, {1, 0, 0}, {3, 1, 2}, {4, 2, 2}, first, second, firstShare, secondShare));
+    ASSERT_TRUE(
+        lineMath::lineIntersect({0, 0, 0}, {1, 0, 0}, {3, 1, 2}, {4, 2, 2}, first, second, firstShare, secondShare));
     EXPECT_EQ(first, Vector3(2, 0, 0));
     EXPECT_EQ(second, Vector3(2, 0, 2));
 }

@@ -12,6 +12,8 @@ inline testing::AssertionResult near(engine::Vector3 actual, engine::Vector3 exp
     return testing::AssertionFailure() << "got " << actual.x << ", " << actual.y << ", " << actual.z;
 }
 
-inline testing::AssertionResult near(engine::Vector3 actual, float x, float y) { return near(actual, {x, y, 0}); }
+inline testing::AssertionResult near(engine::Vector3 actual, float x, float y) {
+    return near(actual, {x, y, 0});
+}
 
 }  // namespace quern

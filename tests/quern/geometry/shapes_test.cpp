@@ -28,8 +28,11 @@ TEST(Aabb2, MeasuresPoints) {
 }
 
 TEST(Aabb2, ResizingMovesTheAnchoredSide) {
-    const std::pair<rectangleAnchor2, aabb2> cases[] = {
-        {bottomLeft, {2, 2, 4, 4}}, {top, {1, 0, 3, 2}}, {right, {0, 1, 2, 3}}, {center, {1, 1, 3, 3}}, {centerX, {1, 0, 3, 4}}};
+    const std::pair<rectangleAnchor2, aabb2> cases[] = {{bottomLeft, {2, 2, 4, 4}},
+                                                        {top, {1, 0, 3, 2}},
+                                                        {right, {0, 1, 2, 3}},
+                                                        {center, {1, 1, 3, 3}},
+                                                        {centerX, {1, 0, 3, 4}}};
     for (const auto& [anchor, expected] : cases) {
         aabb2 box(0, 0, 4, 4);
         box.resizeToAnchor(2, 2, anchor);

@@ -85,12 +85,13 @@ TEST(VectorExtensions, PowersScaleTheTurn) {
 }
 
 TEST(VectorExtensions, CentresAndPacksPoints) {
-    const float values[] = {0, 0, 2, 0, 4, 6, 99};
-    std::vector<Vector2> points = VectorExtensions::fromFloatArray2(values);
+    const sharedArray<Vector2> points = VectorExtensions::fromFloatArray2({0, 0, 2, 0, 4, 6, 99});
     EXPECT_EQ(VectorExtensions::getCenter(points, false), Vector2(2, 2));
     EXPECT_EQ(VectorExtensions::centerVertices(points, true), Vector2(2, 3));
     VectorExtensions::add(points, 2, {10, 0});
-    EXPECT_EQ(VectorExtensions::toFloatArray(points), (std::vector<float>{8, -3, 10, -3, 2, 3}));
+    const sharedArray<float> packed = VectorExtensions::toFloatArray(points);
+    EXPECT_EQ(std::vector(packed.begin(), packed.end()), (std::vector<float>{8, -3, 10, -3, 2, 3}));
+    EXPECT_FALSE(VectorExtensions::rectsFromFloatArray({}));
 
     Vector2 single[] = {{3, 4}};
     VectorExtensions::centerVertices(single, true);
