@@ -77,6 +77,20 @@ void sortByKey(std::vector<Item>& items, std::vector<Item>& spare) {
     }
 }
 
+[[gnu::always_inline]] inline void prefetch(const void* start, std::size_t size) {
+    constexpr std::size_t cacheLine = 64;
+    for (std::size_t at = 0; at < size + cacheLine; at += cacheLine) __builtin_prefetch(static_cast<const char*>(start) + at);
+}
+
+/// The drawing order jumps about in memory, so in a large scene most of the time would go to waiting for it.
+template <class Item>
+[[gnu::always_inline]] inline void prefetchAhead(const std::vector<Item>& items, std::size_t now) {
+    constexpr std::size_t lead = 6;
+    if (now + 2 * lead >= items.size()) return;
+    prefetch(items[now + 2 * lead].renderer, sizeof(Renderer));
+    prefetch(&items[now + lead].renderer->transform(), sizeof(Transform));
+}
+
 }  // namespace
 
 Stage& Stage::instance() {
@@ -98,9 +112,9 @@ void Stage::survey() {
     if (!std::exchange(inOrder_, true)) std::ranges::sort(entries_, {}, &Entry::age);
 
     std::size_t kept = 0;
-    for (Entry& entry : entries_) {
-        if (!refresh(entry)) continue;
-        if (&entry != &entries_[kept]) entries_[kept] = entry;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (!refresh(entries_[i])) continue;
+        if (i != kept) entries_[kept] = entries_[i];
         ++kept;
     }
     entries_.resize(kept);
@@ -154,7 +168,10 @@ void Stage::draw(const Camera& camera, Painter& painter) {
     }
     sortByKey(turns_, spareTurns_);
 
-    for (const Turn& turn : turns_) guarded(*turn.renderer, [&] { turn.renderer->draw(painter); });
+    for (std::size_t i = 0; i < turns_.size(); ++i) {
+        prefetchAhead(turns_, i);
+        guarded(*turns_[i].renderer, [&] { turns_[i].renderer->draw(painter); });
+    }
     painter.flush();
     painter.statistics.renderers += static_cast<int>(turns_.size());
 }
