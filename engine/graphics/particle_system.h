@@ -21,7 +21,7 @@ struct FloatRange {
 void readValue(const DataNode& node, FloatRange& range);
 
 /// Throws out small pictures that fly, fall and fade:
-/// `ParticleSystem: {sprite: kit/star, burst: 30, loop: false, speed: [200, 500], gravity: 600}`.
+/// `ParticleSystem: {sprite: toys/star, burst: 30, loop: false, speed: [200, 500], gravity: 600}`.
 /// The settings may be changed at any time; those for new particles leave the living ones alone.
 class ParticleSystem : public Renderer {
 public:

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Draws a sprite: `SpriteRenderer: {sprite: kit/star, height: 120}`. A material is only needed for another shader.
+/// Draws a sprite: `SpriteRenderer: {sprite: toys/star, height: 120}`. A material is only needed for another shader.
 class SpriteRenderer : public Renderer {
 public:
     static void describe(TypeBuilder<SpriteRenderer>& type);

@@ -79,7 +79,8 @@ void sortByKey(std::vector<Item>& items, std::vector<Item>& spare) {
 
 [[gnu::always_inline]] inline void prefetch(const void* start, std::size_t size) {
     constexpr std::size_t cacheLine = 64;
-    for (std::size_t at = 0; at < size + cacheLine; at += cacheLine) __builtin_prefetch(static_cast<const char*>(start) + at);
+    for (std::size_t at = 0; at < size + cacheLine; at += cacheLine)
+        __builtin_prefetch(static_cast<const char*>(start) + at);
 }
 
 /// The drawing order jumps about in memory, so in a large scene most of the time would go to waiting for it.

@@ -40,12 +40,6 @@ Image decodeFile(const std::string& file, const ImageInfo& info) {
     return {info.width, info.height};
 }
 
-/// The settings of "star.png" are in "star.png.import" or "star.import".
-std::optional<std::string> findImportFile(std::string_view path, const std::string& file) {
-    const auto found = Resources::findFile(std::string(path) + file.substr(file.rfind('.')), {".import"});
-    return found ? found : Resources::findFile(path, {".import"});
-}
-
 int levelsOf(int width, int height) {
     return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height))));
 }
@@ -96,7 +90,7 @@ Handle<Object> Texture::loadResource(std::string_view path) {
         create<Texture>(info.width, info.height, info.png ? TextureFormat::Rgba32 : TextureFormat::Rgb24);
     texture->source_ = [file = *file, info] { return decodeFile(file, info); };
     texture->fromFile_ = true;
-    if (const auto sidecar = findImportFile(path, *file)) texture->applyImportFile(*sidecar);
+    if (const auto sidecar = Resources::findFile(path, {".import"})) texture->applyImportFile(*sidecar);
     return texture;
 }
 

@@ -99,7 +99,7 @@ TEST_F(TextureTest, ResourceIsDecodedOnlyWhenNeeded) {
     std::vector<std::uint8_t> file = encodePng(quarters(64));
     file.resize(60);
     writeResource("cut.png", file);
-    writeResource("cut.png.import", "repeat point density=2");
+    writeResource("cut.import", "repeat point density=2");
 
     const auto renderer = add<SpriteRenderer>("{at: [80, 60], SpriteRenderer: cut}");
     step();
