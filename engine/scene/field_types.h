@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/enum_names.h"
 #include "engine/scene/data_node.h"
-#include "engine/scene/enum_names.h"
 #include "engine/scene/type_info.h"
 
 namespace engine {

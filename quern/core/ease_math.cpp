@@ -2,49 +2,7 @@
 
 #include "quern/core/mathr.h"
 
-namespace quern {
-
-enumTable enumNames(easeType) {
-    using enum easeType;
-    static constexpr enumMember members[] = {
-        {"quadIn", quadIn},
-        {"quadOut", quadOut},
-        {"quadInOut", quadInOut},
-        {"cubicIn", cubicIn},
-        {"cubicOut", cubicOut},
-        {"cubicInOut", cubicInOut},
-        {"quartIn", quartIn},
-        {"quartOut", quartOut},
-        {"quartInOut", quartInOut},
-        {"quintIn", quintIn},
-        {"quintOut", quintOut},
-        {"quintInOut", quintInOut},
-        {"sineIn", sineIn},
-        {"sineOut", sineOut},
-        {"sineInOut", sineInOut},
-        {"expoIn", expoIn},
-        {"expoOut", expoOut},
-        {"expoInOut", expoInOut},
-        {"circIn", circIn},
-        {"circOut", circOut},
-        {"circInOut", circInOut},
-        {"linear", linear},
-        {"spring", spring},
-        {"springInverted", springInverted},
-        {"bounce", bounce},
-        {"bounceInverted", bounceInverted},
-        {"backIn", backIn},
-        {"backOut", backOut},
-        {"backInOut", backInOut},
-        {"elastic", elastic},
-        {"elasticInverted", elasticInverted},
-        {"punch", punch},
-        {"punchInverted", punchInverted},
-    };
-    return members;
-}
-
-namespace easeMath {
+namespace quern::easeMath {
 namespace {
 
 constexpr float overshoot = 1.70158f;
@@ -294,5 +252,4 @@ float punchInverted(float value, float amplitude) {
     return punch(1 - value, amplitude);
 }
 
-}  // namespace easeMath
-}  // namespace quern
+}  // namespace quern::easeMath

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "quern/core/enum_extensions.h"
-
 namespace quern {
 
 /// Names an easing curve. The numbers are stored in data.
@@ -42,8 +40,6 @@ enum class easeType : std::uint8_t {
     punch = 31,
     punchInverted = 32,
 };
-
-enumTable enumNames(easeType);
 
 /// Easing curves from `start` to `end` by a progress `value` of 0..1. Only `spring` clamps the progress.
 /// "In" curves start gently, "Out" curves end gently, and "Inverted" curves run backwards.

@@ -27,6 +27,16 @@ std::string flagNames(enumTable members, int value) {
 
 }  // namespace
 
+std::vector<enumMember> namedMembers(std::span<const engine::EnumName> probed) {
+    std::vector<enumMember> members;
+    for (const engine::EnumName& candidate : probed) {
+        if (!candidate.name().empty()) {
+            members.emplace_back(candidate.name(), candidate.value);
+        }
+    }
+    return members;
+}
+
 int parse(enumTable members, std::string_view text) {
     if (const auto number = numberText::parseInt(text)) {
         return *number;

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <concepts>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
+
+#include "engine/math/enum_names.h"
 
 namespace quern {
 
@@ -19,12 +21,6 @@ struct enumMember {
 
 /// The members of an enumeration. Where two share a value, the first is the one that is written.
 using enumTable = std::span<const enumMember>;
-
-/// An enumeration has a text form when `enumTable enumNames(E)` is declared beside it.
-template <class E>
-concept namedEnum = std::is_enum_v<E> && requires(E value) {
-    { enumNames(value) } -> std::convertible_to<enumTable>;
-};
 
 /// Specialise as true for an enumeration whose members are bits: it gains the bit operators and is written as a list.
 template <class E>
@@ -65,20 +61,35 @@ constexpr E& operator&=(E& a, E b) {
 
 namespace enumExtensions {
 
+/// The values among `probed` that have a name.
+std::vector<enumMember> namedMembers(std::span<const engine::EnumName> probed);
+
+/// The members of an enumeration, as the compiler names them. That covers -1 to 48 and single flags, one name each;
+/// for anything more, declare `enumTable enumNames(E)` beside the enumeration.
+template <class E>
+enumTable membersOf() {
+    if constexpr (requires { enumNames(E{}); }) {
+        return enumNames(E{});
+    } else {
+        static const std::vector<enumMember> members = namedMembers(engine::enumerators<E>());
+        return members;
+    }
+}
+
 /// Reads a member name (exact case), several separated by commas, or a number. Throws std::invalid_argument.
 int parse(enumTable members, std::string_view text);
 
-template <namedEnum E>
+template <class E>
 E parse(std::string_view text) {
-    return static_cast<E>(parse(enumNames(E{}), text));
+    return static_cast<E>(parse(membersOf<E>(), text));
 }
 
 /// The member's name; for flags, names joined by ", "; the number when no names fit.
 std::string toString(enumTable members, int value, bool isFlags);
 
-template <namedEnum E>
+template <class E>
 std::string toString(E value) {
-    return toString(enumNames(value), static_cast<int>(value), isFlagEnum<E>);
+    return toString(membersOf<E>(), static_cast<int>(value), isFlagEnum<E>);
 }
 
 }  // namespace enumExtensions

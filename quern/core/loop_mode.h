@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "quern/core/enum_extensions.h"
-
 namespace quern {
 
 /// How a timed animation goes on at its end.
@@ -13,12 +11,5 @@ enum class loopMode : std::uint8_t {
     reverse = 2,   ///< Runs from the end toward the beginning.
     pingPong = 3,  ///< Turns round at each end.
 };
-
-inline enumTable enumNames(loopMode) {
-    using enum loopMode;
-    static constexpr enumMember members[] = {
-        {"none", none}, {"loop", loop}, {"reverse", reverse}, {"pingPong", pingPong}};
-    return members;
-}
 
 }  // namespace quern

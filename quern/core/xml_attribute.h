@@ -100,7 +100,7 @@ public:
     bool isInteger(int& number) const;
 
     /// The enumeration member that the value names; throws std::invalid_argument when it names none.
-    template <namedEnum E>
+    template <class E>
     E getEnum() const {
         return enumExtensions::parse<E>(combinedValues());
     }

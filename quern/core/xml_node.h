@@ -121,7 +121,7 @@ public:
     bool tryGetAttributeBool(std::string_view name, bool defaultVal) const;
 
     /// The member that an attribute names, or `defaultVal` when it is absent. An unknown name throws.
-    template <namedEnum E>
+    template <class E>
     E tryGetAttributeEnum(std::string_view name, E defaultVal) const {
         const xmlAttribute* attribute = tryGetAttribute(name);
         return attribute ? attribute->getEnum<E>() : defaultVal;
