@@ -1,0 +1,168 @@
+#include "engine/assets/resources.h"
+#include "engine/assets/text_asset.h"
+#include "engine/scene/animation.h"
+#include "tests/engine/scene/probe.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using test::Probe;
+
+struct Note : Asset {
+    static void describe(TypeBuilder<Note>& type) { type.field("next", &Note::next).field("text", &Note::text); }
+    Handle<Note> next;
+    Handle<TextAsset> text;
+};
+
+class SceneFiles : public test::EngineTest {
+protected:
+    SceneFiles() {
+        TypeRegistry::instance().add<Probe, test::EarlyProbe, Note>();
+        Probe::take();
+    }
+
+    Handle<SceneObject> loadTemplate(std::string_view source) {
+        writeResource("thing.yaml", source);
+        return Resources::load<SceneObject>("Thing");
+    }
+};
+
+TEST_F(SceneFiles, ACopyCarriesDeclaredFieldsAndLeadsInnerReferencesToItself) {
+    const auto original = loadTemplate(R"(
+Probe: {number: 2.5, mood: [cross, wild], other: arm, links: [arm/hand, [., 3]]}
+children:
+  - {name: arm, at: [1, 2], Probe: {other: /, enabled: false}, children: [{name: hand}]}
+)")->getComponent<Probe>();
+    original->undeclared = 7;
+    step();
+    EXPECT_EQ(Probe::take(), "");
+
+    const auto copy = instantiate(original);
+    EXPECT_EQ(Probe::take(), "thing(Clone).wake thing(Clone).enable arm.wake");
+    EXPECT_EQ(copy->number, 2.5f);
+    EXPECT_EQ(static_cast<int>(copy->mood), 129);
+    EXPECT_EQ(copy->undeclared, 0);
+    EXPECT_EQ(copy->other->other, copy);
+    EXPECT_EQ(copy->links[0].to, copy->transform().find("arm/hand"));
+    EXPECT_EQ(copy->links[1].gain, 3);
+
+    const auto arm = instantiate(copy->other);
+    EXPECT_EQ(arm->other, copy);
+    EXPECT_FALSE(arm->transform().parent());
+    EXPECT_EQ(arm->transform().position(), Vector3(1, 2, 0));
+}
+
+TEST_F(SceneFiles, TemplatesAreUsedWithOverridesAndRepeated) {
+    writeResource("tile.yaml", R"(
+params: {size: 1}
+Probe: {number: <size>, mood: cross}
+children: [{name: face, scale: 2}]
+)");
+    const auto root = loadTemplate(R"(
+layer: Gui
+Probe: {objects: tile*}
+children:
+  - use: tile
+    repeat: [5, 6, 7]
+    columns: 2
+    step: [10, -20]
+    at: [1, 1]
+    name: tile<n>
+    with: {size: <item>}
+    Probe: {other: ..}
+    change: {face: {active: false}}
+    children: [{name: extra}]
+)");
+    const auto& tiles = root->getComponent<Probe>()->objects;
+    ASSERT_EQ(tiles.size(), 3u);
+    const auto last = tiles[2]->getComponent<Probe>();
+    EXPECT_EQ(last->name(), "tile3");
+    EXPECT_EQ(last->number, 7);
+    EXPECT_EQ(last->mood, Probe::Mood::cross);
+    EXPECT_EQ(last->transform().localPosition(), Vector3(1, -19, 0));
+    EXPECT_EQ(last->transform().childCount(), 2);
+    EXPECT_EQ(last->transform().child(0).localScale().x, 2);
+    EXPECT_FALSE(last->transform().child(0).sceneObject().activeSelf());
+    EXPECT_EQ(last->transform().child(0).sceneObject().layer(), Layers::find("Gui"));
+}
+
+TEST_F(SceneFiles, FaultsNameFileAndLineAndLeaveNothingBehind) {
+    const std::size_t before = ObjectStore::all().size();
+    for (const char* line : {"Nonesuch: {}", "Probe: {size: 1}", "Probe: {other: nobody}", "Probe: {other: '@gone'}",
+                             "Probe: {mood: sad}", "Probe: {number: x}", "layer: Sky", "use: gone", "use: thing",
+                             "at: [1]", "Probe: {number: 1]", "name: twice"}) {
+        try {
+            loadTemplate(std::string("name: thing\n") + line);
+            ADD_FAILURE() << line;
+        } catch (const DataError& error) {
+            const bool selfUse = line == std::string("use: thing");
+            EXPECT_TRUE(std::string(error.what()).starts_with(selfUse ? "thing.yaml:" : "thing.yaml:2:")) << error.what();
+        }
+    }
+    EXPECT_EQ(ObjectStore::all().size(), before);
+}
+
+TEST_F(SceneFiles, ASceneLoadsOnceAtTheFramesEndAfterTheOldOneHasGone) {
+    writeResource("scenes/Next.yaml", "objects: [{name: a, Probe: {other: b}}, {name: b, EarlyProbe: {}}]");
+    const auto kept = SceneObject::create("kept");
+    kept->keepAcrossScenes();
+    test::makeProbe("old");
+    Scene::load("Next");
+    Scene::load("Next");
+    step();
+    EXPECT_EQ(Probe::take(), "old.first old.frame old.disable old.destroy b.wake b.enable a.wake a.enable");
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(Scene::find("a")->getComponent<Probe>()->other->name(), "b");
+    Scene::load("Nowhere");
+    step();
+    EXPECT_TRUE(log.takeError("Nowhere"));
+    EXPECT_EQ(Scene::name(), "Next");
+}
+
+TEST_F(SceneFiles, ASweepFreesOnlyWhatNothingLeadsTo) {
+    writeResource("words.txt", "hello");
+    writeResource("first.yaml", "{asset: Note, next: second}");
+    writeResource("second.yaml", "{asset: Note, next: first, text: words}");
+    auto note = Resources::load<Note>("first");
+    const ObjectId words = note->next->text.objectId();
+    const ObjectId unusedTemplate = loadTemplate("Probe: {other: .}").objectId();
+    Resources::sweepUnused();
+    step();
+    EXPECT_EQ(note->next->text->text(), "hello");
+    EXPECT_FALSE(unusedTemplate.alive());
+    note = nullptr;
+    Resources::sweepUnused();
+    step();
+    EXPECT_FALSE(words.alive());
+    EXPECT_TRUE(Resources::load<Note>("first"));
+}
+
+TEST_F(SceneFiles, ClipsDriveTransformsAndFieldsWithFadesAndAQueue) {
+    const auto object = instantiate(loadTemplate(R"(
+Probe: {}
+Animation:
+  clips:
+    - {name: slide, tracks: [[., position.x, {linear: [[0, 0], [1, 60]]}], [., Probe.number, [[0, 0], [1, 4]]]]}
+    - {name: hold, wrap: loop, tracks: [[., position.x, [[0, 100], [1, 100]]]]}
+)"));
+    const auto animation = object->getComponent<Animation>();
+    const auto x = [&] { return object->transform().localPosition().x; };
+    animation->playQueued("hold");
+    step(30);
+    EXPECT_NEAR(x(), 30, 1e-3);
+    EXPECT_NEAR(object->getComponent<Probe>()->number, 2, 1e-3);
+    step(100);
+    EXPECT_FALSE(animation->isPlaying("slide"));
+    EXPECT_EQ(x(), 100);
+
+    animation->state("slide")->speed = 0;
+    animation->crossFade("slide", 1);
+    step(15);
+    EXPECT_NEAR(x(), 75, 1e-2);
+    step(60);
+    EXPECT_FALSE(animation->isPlaying("hold"));
+}
+
+}  // namespace
+}  // namespace engine
