@@ -1,7 +1,11 @@
 #include "launcher/modules.h"
 
+#include "quern/module.h"
+
 namespace tovemark {
 
-void registerModules([[maybe_unused]] engine::TypeRegistry& types) {}
+void registerModules(engine::TypeRegistry& types) {
+    quern::registerQuern(types);
+}
 
 }  // namespace tovemark

@@ -22,6 +22,7 @@ std::map<KeyCode, std::string> makeKeyNames() {
         {LeftArrow, "LeftArrow"}, {Insert, "Insert"}, {Home, "Home"}, {End, "End"}, {PageUp, "PageUp"},
         {PageDown, "PageDown"}, {RightShift, "RightShift"}, {LeftShift, "LeftShift"}, {RightControl, "RightControl"},
         {LeftControl, "LeftControl"}, {RightAlt, "RightAlt"}, {LeftAlt, "LeftAlt"},
+        {RightCommand, "RightCommand"}, {LeftCommand, "LeftCommand"},
     };
     // clang-format on
 

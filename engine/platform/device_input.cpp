@@ -28,6 +28,7 @@ KeyCode keyCodeOf(SDL_Keycode key) {
         {SDLK_UP, UpArrow}, {SDLK_DOWN, DownArrow}, {SDLK_LEFT, LeftArrow}, {SDLK_RIGHT, RightArrow},
         {SDLK_INSERT, Insert}, {SDLK_HOME, Home}, {SDLK_END, End}, {SDLK_PAGEUP, PageUp}, {SDLK_PAGEDOWN, PageDown},
         {SDLK_LSHIFT, LeftShift}, {SDLK_RSHIFT, RightShift}, {SDLK_LCTRL, LeftControl}, {SDLK_RCTRL, RightControl},
+        {SDLK_LGUI, LeftCommand}, {SDLK_RGUI, RightCommand},
         {SDLK_LALT, LeftAlt}, {SDLK_RALT, RightAlt}, {SDLK_AC_BACK, Escape},
         {SDLK_KP_0, Keypad0}, {SDLK_KP_PERIOD, KeypadPeriod}, {SDLK_KP_DIVIDE, KeypadDivide},
         {SDLK_KP_MULTIPLY, KeypadMultiply}, {SDLK_KP_MINUS, KeypadMinus}, {SDLK_KP_PLUS, KeypadPlus},

@@ -38,7 +38,8 @@ void plinthRandomizer::setSeed(int value) {
     engine::Random::seed(value);
 }
 
-randomizerBalanced::randomizerBalanced(int count, generator source, int lowChance, int maxChance) : MaxChance(maxChance) {
+randomizerBalanced::randomizerBalanced(int count, generator source, int lowChance, int maxChance)
+    : MaxChance(maxChance) {
     numberGenerator = std::move(source);
     setLowChance(lowChance);
     SetIndexes(count);
@@ -101,11 +102,15 @@ int randomizerBalanced::getRandomIndex() {
 }
 
 int randomizerBalanced::GetWorstIndex() const {
-    return static_cast<int>(_entries.rend() - std::ranges::min_element(_entries.rbegin(), _entries.rend(), {}, &entry::chance)) - 1;
+    return static_cast<int>(_entries.rend() -
+                            std::ranges::min_element(_entries.rbegin(), _entries.rend(), {}, &entry::chance)) -
+           1;
 }
 
 int randomizerBalanced::GetBestIndex() const {
-    return static_cast<int>(_entries.rend() - std::ranges::max_element(_entries.rbegin(), _entries.rend(), {}, &entry::chance)) - 1;
+    return static_cast<int>(_entries.rend() -
+                            std::ranges::max_element(_entries.rbegin(), _entries.rend(), {}, &entry::chance)) -
+           1;
 }
 
 void indexLottery::refill(int limit, int prizeCount) {

@@ -65,7 +65,8 @@ consoleMessageType getConsoleMessageType(engine::LogLevel logType) {
 }
 
 bool isBreaking(consoleMessageType type) {
-    return type == consoleMessageType::_error || type == consoleMessageType::_exception || type == consoleMessageType::_assert;
+    return type == consoleMessageType::_error || type == consoleMessageType::_exception ||
+           type == consoleMessageType::_assert;
 }
 
 }  // namespace quern::plinthExtensions

@@ -34,7 +34,8 @@ void minMax(std::span<const Vector3> vertices, Vector3& min, Vector3& max);
 template <class T>
 engine::Bounds getCombinedBounds(const std::vector<engine::Handle<T>>& renderers) {
     std::vector<Vector3> corners;
-    for (const auto& renderer : renderers) corners.insert(corners.end(), {renderer->bounds().min(), renderer->bounds().max()});
+    for (const auto& renderer : renderers)
+        corners.insert(corners.end(), {renderer->bounds().min(), renderer->bounds().max()});
     return calculateBounds(corners);
 }
 engine::Bounds getRendererBoundsInChildren(const engine::SceneObject& obj, bool recursive);

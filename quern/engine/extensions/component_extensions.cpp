@@ -46,7 +46,8 @@ Handle<SceneObject> instantiateNoChildren(const Handle<SceneObject>& source) {
     const Handle<SceneObject> copy = engine::instantiate(source);
     copy->setName(source->name());
     for (const auto& child : copy->transform().children()) {
-        engine::Application::isEditor() ? engine::destroyNow(&child->sceneObject()) : engine::destroy(&child->sceneObject());
+        engine::Application::isEditor() ? engine::destroyNow(&child->sceneObject())
+                                        : engine::destroy(&child->sceneObject());
     }
     return copy;
 }

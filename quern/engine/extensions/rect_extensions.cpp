@@ -30,7 +30,8 @@ bool has(anchor2 anchor, anchor2 side) {
 /// Keeps the max side of an axis where `anchor` has the given flag, and else its min side.
 Rect resizeKeepingMax(const Rect& rect, Vector2 newSize, anchor2 anchor, anchor2 onX, anchor2 onY) {
     if (!isSideOrCorner(anchor)) return {rect.center() - newSize / 2, newSize};
-    return {{has(anchor, onX) ? rect.xMax() - newSize.x : rect.x, has(anchor, onY) ? rect.yMax() - newSize.y : rect.y}, newSize};
+    return {{has(anchor, onX) ? rect.xMax() - newSize.x : rect.x, has(anchor, onY) ? rect.yMax() - newSize.y : rect.y},
+            newSize};
 }
 
 anchor2 edgesWithin(const Rect& rect, float reach, Vector2 point) {
@@ -232,7 +233,8 @@ Rect getResizedAbsolute(const Rect& rect, float width, float height, anchor2 abs
     return resizeKeepingMax(rect, {width, height}, absoluteAnchor, anchor2::left, anchor2::bottom);
 }
 
-Rect getResizedAbsoluteDelta(const Rect& rect, Vector2 amount, Vector2 minSize, Vector2 maxSize, anchor2 absoluteAnchor) {
+Rect getResizedAbsoluteDelta(const Rect& rect, Vector2 amount, Vector2 minSize, Vector2 maxSize,
+                             anchor2 absoluteAnchor) {
     Vector2 min = rect.min();
     Vector2 max = rect.max();
     const auto drag = [&](int axis, anchor2 minSide, anchor2 maxSide) {

@@ -118,7 +118,8 @@ void setParentOrigin(Transform& transform, const Handle<Transform>& parent) {
     setParentOffset(transform, parent, {});
 }
 
-void setParentOffset(Transform& transform, const Handle<Transform>& parent, Vector3 localOffset, Quaternion localRotation) {
+void setParentOffset(Transform& transform, const Handle<Transform>& parent, Vector3 localOffset,
+                     Quaternion localRotation) {
     transform.setParent(parent, false);
     transform.setLocalPosition(localOffset);
     transform.setLocalRotation(localRotation);
@@ -133,14 +134,15 @@ void leaveHierarchy(Transform& transform) {
     transform.setParent(nullptr);
 }
 
-transformList findChildren(const Transform& transform, std::string_view filter, stringSearchOptions options, bool recursive) {
+transformList findChildren(const Transform& transform, std::string_view filter, stringSearchOptions options,
+                           bool recursive) {
     transformList result;
     findChildren(transform, result, filter, options, recursive);
     return result;
 }
 
-void findChildren(const Transform& transform, transformList& result, std::string_view filter, stringSearchOptions options,
-                  bool recursive) {
+void findChildren(const Transform& transform, transformList& result, std::string_view filter,
+                  stringSearchOptions options, bool recursive) {
     for (const auto& child : getAllChildren(transform, recursive)) {
         if (wordProcessing::findMatch(child->name(), filter, options)) result.push_back(child);
     }

@@ -54,9 +54,10 @@ void moveChildren(Transform& transform, Vector3 vec, engine::Space space);
 void leaveHierarchy(Transform& transform);
 
 /// The children, or all descendants depth first, whose names match. An empty filter matches none.
-transformList findChildren(const Transform& transform, std::string_view filter, stringSearchOptions options, bool recursive);
-void findChildren(const Transform& transform, transformList& result, std::string_view filter, stringSearchOptions options,
-                  bool recursive);
+transformList findChildren(const Transform& transform, std::string_view filter, stringSearchOptions options,
+                           bool recursive);
+void findChildren(const Transform& transform, transformList& result, std::string_view filter,
+                  stringSearchOptions options, bool recursive);
 transformList getAllChildren(const Transform& transform, bool recursive);
 void getAllChildren(const Transform& transform, transformList& result, bool recursive);
 void getChildrenRecursive(const Transform& transform, transformList& result);

@@ -14,7 +14,9 @@ public:
     enum class Mood { calm, cross, wild = 128 };
 
     struct Link {
-        static void describe(engine::TypeBuilder<Link>& type) { type.field("to", &Link::to).field("gain", &Link::gain); }
+        static void describe(engine::TypeBuilder<Link>& type) {
+            type.field("to", &Link::to).field("gain", &Link::gain);
+        }
         engine::Handle<engine::Transform> to;
         float gain = 1;
     };

@@ -33,7 +33,8 @@ TEST_F(SceneFiles, ACopyCarriesDeclaredFieldsAndLeadsInnerReferencesToItself) {
 Probe: {number: 2.5, mood: [cross, wild], other: arm, links: [arm/hand, [., 3]]}
 children:
   - {name: arm, at: [1, 2], Probe: {other: /, enabled: false}, children: [{name: hand}]}
-)")->getComponent<Probe>();
+)")
+                              ->getComponent<Probe>();
     original->undeclared = 7;
     step();
     EXPECT_EQ(Probe::take(), "");
@@ -97,7 +98,8 @@ TEST_F(SceneFiles, FaultsNameFileAndLineAndLeaveNothingBehind) {
             ADD_FAILURE() << line;
         } catch (const DataError& error) {
             const bool selfUse = line == std::string("use: thing");
-            EXPECT_TRUE(std::string(error.what()).starts_with(selfUse ? "thing.yaml:" : "thing.yaml:2:")) << error.what();
+            EXPECT_TRUE(std::string(error.what()).starts_with(selfUse ? "thing.yaml:" : "thing.yaml:2:"))
+                << error.what();
         }
     }
     EXPECT_EQ(ObjectStore::all().size(), before);
