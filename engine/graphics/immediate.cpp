@@ -76,11 +76,17 @@ void Immediate::end() {
 }
 
 void Immediate::drawTexture(const Rect& area, const Handle<Texture>& texture, const Handle<Material>& material) {
+    drawTexturePart(area, texture, {0, 0, 1, 1}, material);
+}
+
+void Immediate::drawTexturePart(const Rect& area, const Handle<Texture>& texture, const Rect& part,
+                                const Handle<Material>& material) {
     Painter& painter = Painter::instance();
     if (!texture || !painter.hasTarget() || !painter.use(material.get(), texture.get(), Color::white())) return;
 
     const bool yRunsDown = painter.viewUp().y < 0;
-    painter.addRect(area, painter.pass().transform, yRunsDown ? Rect(0, 1, 1, -1) : Rect(0, 0, 1, 1), painter.tint());
+    const Rect uvs = yRunsDown ? Rect(part.x, part.yMax(), part.width, -part.height) : part;
+    painter.addRect(area, painter.pass().transform, uvs, painter.tint());
     painter.flush();
 }
 

@@ -45,6 +45,9 @@ public:
 
     /// Draws a picture, upright, into a rectangle, through a material or else plain and blended.
     static void drawTexture(const Rect& area, const Handle<Texture>& texture, const Handle<Material>& material = {});
+    /// The same for a part of the picture, given in texture coordinates.
+    static void drawTexturePart(const Rect& area, const Handle<Texture>& texture, const Rect& part,
+                                const Handle<Material>& material = {});
     /// Replaces all pixels of what is being drawn into.
     static void clear(Color color);
 
