@@ -71,6 +71,10 @@ public:
     const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
     void setBoneWeights(ListOf<BoneWeight> weights);
 
+    /// Whether its lists may be saved to a file.
+    bool isReadable() const { return readable_; }
+    void setReadable(bool readable) { readable_ = readable; }
+
     /// The box around the vertices; always up to date.
     const Bounds& bounds() const;
     /// Whether the triangles are whole and name only vertices that exist.
@@ -100,6 +104,7 @@ private:
     std::vector<Matrix4> bindPoses_;
     std::vector<BoneWeight> boneWeights_;
     int subMeshCount_ = 1;
+    bool readable_ = true;
 };
 
 /// The box around some points; a point at the origin when there are none.

@@ -42,6 +42,8 @@ private:
     std::vector<int> targets_;  ///< For each track, the index of what it drives.
 };
 
+enum class AnimationCullingType { AlwaysAnimate, BasedOnRenderers, BasedOnClipBounds, BasedOnUserBounds };
+
 /// Plays named clips on its object and the objects below it, after the frame hooks and before the late ones.
 class Animation : public Component {
 public:
@@ -75,6 +77,10 @@ public:
     Handle<AnimationClip> clip;  ///< The default clip; the first of `clips` when none.
     std::vector<Handle<AnimationClip>> clips;
     bool playAutomatically = true;
+
+    /// Settings that files carry; clips play the same whatever they say.
+    bool animatePhysics = false;
+    AnimationCullingType cullingType = AnimationCullingType::AlwaysAnimate;
 
     void onEnable() override;
     void onLateFrame() override;

@@ -12,6 +12,24 @@ void AnimationClip::describe(TypeBuilder<AnimationClip>& type) {
     type.field("tracks", &AnimationClip::tracks).field("wrap", &AnimationClip::wrap);
 }
 
+void AnimationClip::trim(int firstFrame, int lastFrame, bool addLoopFrame) {
+    constexpr float frameRate = 60;
+    const int finalFrame = std::max(ceilToInt(length() * frameRate), 0);
+    firstFrame = std::clamp(firstFrame, 0, finalFrame);
+    const int frames = std::clamp(lastFrame, firstFrame, finalFrame) - firstFrame + 1;
+
+    for (Track& track : tracks) {
+        std::vector<Keyframe> keys;
+        for (int frame = 0; frame < frames; ++frame) {
+            keys.push_back({frame / frameRate, track.curve.evaluate((firstFrame + frame) / frameRate)});
+        }
+        if (addLoopFrame) keys.push_back({frames / frameRate, keys.front().value});
+
+        track.curve.setKeys(std::move(keys));
+        track.curve.smoothTangents();
+    }
+}
+
 float AnimationClip::length() const {
     float end = 0;
     for (const Track& track : tracks) end = std::max(end, track.curve.endTime());

@@ -25,6 +25,8 @@ public:
 
     /// The time of the last key.
     float length() const;
+    /// Keeps only these frames, 60 to the second. A loop frame repeats the first one at the end.
+    void trim(int firstFrame, int lastFrame, bool addLoopFrame);
 
     std::vector<Track> tracks;
     WrapMode wrap{};
