@@ -1,6 +1,7 @@
 #include "engine/scene/animation_clip.h"
 
 #include <algorithm>
+#include "engine/math/scalar.h"
 
 namespace engine {
 

@@ -65,7 +65,8 @@ void Write(binaryWriter& writer, const engine::JointMotor& value) {
 }
 
 void Write(binaryWriter& writer, const engine::JointLimits& value) {
-    for (const float field : {value.min, value.max, value.bounciness, value.bounceMinVelocity}) writer.writeFloat(field);
+    for (const float field : {value.min, value.max, value.bounciness, value.bounceMinVelocity})
+        writer.writeFloat(field);
 }
 
 void Write(binaryWriter& writer, const engine::JointSpring& value) {
@@ -186,13 +187,6 @@ void Write(binaryWriter& writer, const engine::Object& obj) {
     } else if (const auto* texture = dynamic_cast<const engine::Texture*>(&obj)) {
         WriteTexture2D(writer, *texture);
     }
-}
-
-std::optional<std::string> GetObjectId(const engine::Object* object, const iResource* resource, const iObject* named) {
-    if (object && object->alive()) return object->name();
-    if (resource) return resource->id();
-    if (named) return named->name();
-    return std::nullopt;
 }
 
 }  // namespace quern::plinthBinarySerialization

@@ -4,13 +4,10 @@
 // version it does not know, and throws for a record that is cut off or contradicts itself.
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/scene/object.h"
-#include "quern/core/interfaces.h"
 #include "quern/core/plinth_binary_serialization.h"
-#include "quern/engine/resources/resource.h"
 
 namespace engine {
 class AudioClip;
@@ -92,15 +89,5 @@ void WriteTextAsset(binaryWriter& writer, const engine::TextAsset& text, bool as
 
 /// The record of an audio clip or a 2D texture; nothing for any other object.
 void Write(binaryWriter& writer, const engine::Object& obj);
-
-/// What an object is referred to by: a live engine object's name, else a resource's id, else its name, else nothing.
-std::optional<std::string> GetObjectId(const engine::Object* object, const iResource* resource, const iObject* named);
-
-/// The same for an object of any class.
-template <class T>
-std::optional<std::string> GetObjectId(const T* obj) {
-    return GetObjectId(dynamic_cast<const engine::Object*>(obj), dynamic_cast<const iResource*>(obj),
-                       dynamic_cast<const iObject*>(obj));
-}
 
 }  // namespace quern::plinthBinarySerialization

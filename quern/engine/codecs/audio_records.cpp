@@ -20,7 +20,8 @@ struct clipHeader {
         const std::int64_t frames = reader.readInt32();
         channels = reader.readInt32();
         frequency = reader.readInt32();
-        if (frames < 0 || channels < 1 || frequency < 1) throw std::runtime_error("Impossible format in an audio clip.");
+        if (frames < 0 || channels < 1 || frequency < 1)
+            throw std::runtime_error("Impossible format in an audio clip.");
 
         reader.require(frames * channels, sizeof(float));
         samples.resize(frames * channels);

@@ -101,7 +101,9 @@ void fromXml(BoxCollider& collider, const xmlNode& node) {
 }
 
 xmlNode toXml(const SphereCollider& collider) {
-    return colliderElement("SphereCollider", collider).put("Center", collider.center()).put("Radius", collider.radius());
+    return colliderElement("SphereCollider", collider)
+        .put("Center", collider.center())
+        .put("Radius", collider.radius());
 }
 
 void fromXml(SphereCollider& collider, const xmlNode& node) {

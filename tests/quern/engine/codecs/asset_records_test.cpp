@@ -16,10 +16,18 @@ using namespace quern;
 using namespace quern::plinthBinarySerialization;
 using Bytes = std::vector<std::uint8_t>;
 
-void append(binaryWriter& writer, int value) { writer.writeInt32(value); }
-void append(binaryWriter& writer, float value) { writer.writeFloat(value); }
-void append(binaryWriter& writer, const char* value) { writer.writeString(value); }
-void append(binaryWriter& writer, const Bytes& value) { writer.writeBytes(value); }
+void append(binaryWriter& writer, int value) {
+    writer.writeInt32(value);
+}
+void append(binaryWriter& writer, float value) {
+    writer.writeFloat(value);
+}
+void append(binaryWriter& writer, const char* value) {
+    writer.writeString(value);
+}
+void append(binaryWriter& writer, const Bytes& value) {
+    writer.writeBytes(value);
+}
 
 /// Ints, floats, strings and raw bytes, one after another.
 Bytes layout(const auto&... fields) {
@@ -61,8 +69,8 @@ std::vector<Record> records() {
                 face(0)),
          through(ReadCubemap, WriteCubemap)},
         {"material",
-         layout(1, "paint", Bytes{255, 0, 0, 255}, 0.5f, 0.25f, 2.f, 3.f, 2500, 2, "A", "B", Bytes{0},
-                "toys/unlit/wax", "toys/ball"),
+         layout(1, "paint", Bytes{255, 0, 0, 255}, 0.5f, 0.25f, 2.f, 3.f, 2500, 2, "A", "B", Bytes{0}, "toys/unlit/wax",
+                "toys/ball"),
          through(ReadMaterial, [](auto& writer, auto& material) { WriteMaterial(writer, material); })},
         {"mesh",
          layout(1, "dot", 2, 1, 1.f, 2.f, 3.f, 1, 0.f, 1.f, 0.f, 1, 1.f, 0.f, 0.f, -1.f, 3, 0, 0, 0, 1, 0.5f, 0.75f, 0,
@@ -169,7 +177,10 @@ TEST_F(AssetRecords, AnAudioHeaderTellsWhatFollows) {
     binaryReader reader(layout(1, -1, 7, 1, 1, "hum", 2, 1, 8000, 0.f, 0.f));
     Handle<AudioClip> clip;
     const auto fill = [](std::span<float> samples) { std::ranges::fill(samples, 0.5f); };
-    const auto readHeader = [&] { return ReadAudioClipHeader(reader, true, fill, [](int) {}, clip); };
+    const auto readHeader = [&] {
+        return ReadAudioClipHeader(
+            reader, true, fill, [](int) {}, clip);
+    };
 
     EXPECT_EQ(readHeader(), -1);
     EXPECT_EQ(readHeader(), 7);
