@@ -1,9 +1,12 @@
 #include "quern/module.h"
 
+#include "quern/audio/module.h"
+#include "quern/effects/module.h"
 #include "quern/engine/module.h"
 #include "quern/gui/module.h"
 #include "quern/input/module.h"
 #include "quern/localization/module.h"
+#include "quern/engine/resources/module.h"
 
 namespace quern {
 
@@ -12,6 +15,9 @@ void registerQuern(engine::TypeRegistry& types) {
     registerInput(types);
     registerGui(types);
     registerLocalization(types);
+    registerResources(types);
+    registerSound(types);
+    registerEffects(types);
 }
 
 }  // namespace quern

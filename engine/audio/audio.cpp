@@ -13,6 +13,7 @@ namespace {
 
 std::unique_ptr<Mixer> output;
 std::optional<audio::Recording> recording;
+bool allMuted = false;
 
 void closeOutput() {
     output.reset();
@@ -58,12 +59,21 @@ void audio::setPaused(bool paused) {
     if (output) output->setPaused(paused);
 }
 
+void audio::setMuted(bool muted) {
+    allMuted = muted;
+}
+
+bool audio::isMuted() {
+    return allMuted;
+}
+
 Mixer* audio::mixer() {
     return output.get();
 }
 
 void audio::reset() {
     closeOutput();
+    setMuted(false);
     AudioListener::setVolume(1);
     AudioListener::setPaused(false);
 }

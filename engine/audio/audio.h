@@ -36,6 +36,10 @@ void runFrame(float seconds);
 /// Holds or resumes the sound card while the app is paused.
 void setPaused(bool paused);
 
+/// Silences every source, whatever the listener's volume. They play on unheard.
+void setMuted(bool muted);
+bool isMuted();
+
 /// The open output, or null.
 Mixer* mixer();
 

@@ -153,7 +153,7 @@ float AudioSource::speed() const {
 }
 
 float AudioSource::gain() const {
-    if (mute_) return 0;
+    if (mute_ || audio::isMuted()) return 0;
     return clamp01(volume_) * (ignoreListenerVolume_ ? 1 : AudioListener::volume()) * distanceGain();
 }
 

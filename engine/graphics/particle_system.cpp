@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/assets/resources.h"
 #include "engine/graphics/painter.h"
@@ -91,6 +92,12 @@ void ParticleSystem::play() {
 
     if (!prewarm) return;
     for (int steps = ceilToInt(lifetime.max / prewarmStep); steps > 0; --steps) advance(prewarmStep);
+}
+
+void ParticleSystem::restart() {
+    stop();
+    play();
+    if (!prewarm) runRound(std::numeric_limits<float>::min());
 }
 
 void ParticleSystem::emit(int count) {

@@ -39,6 +39,8 @@ public:
 
     /// Begins a round, unless it is in one.
     void play();
+    /// Begins a round anew and throws out its first burst at once, so that one system can serve many places.
+    void restart();
     /// Ends the round. Living particles fly on.
     void stop() { running_ = false; }
     /// Removes the living particles.

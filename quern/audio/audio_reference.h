@@ -21,7 +21,7 @@ public:
     void play(float volume = 1);
 
     /// Sounds the same from anywhere.
-    void play(const engine::Vector3& position) { spawn(position); }
+    void play(engine::Vector3 position) { spawn(position); }
 
     /// The effect, found first if need be; none when there is none.
     engine::Handle<audioEffectCollection> collection();

@@ -10,7 +10,7 @@ particleEffect::particleEffect() {
     loop = false;
 }
 
-void particleEffect::moveTo(const Vector3& position) {
+void particleEffect::moveTo(Vector3 position) {
     transform().setPosition(position);
     sceneObject().setActive(true);
 }
@@ -20,23 +20,23 @@ void particleEffect::playTree(engine::Transform& top) {
     for (int i = 0; i < top.childCount(); ++i) playTree(top.child(i));
 }
 
-void particleEffect::spawn(const Vector3& position) {
+void particleEffect::spawn(Vector3 position) {
     moveTo(position);
     playTree(transform());
 }
 
-void particleEffect::spawn(const Vector3& position, const Quaternion& rotation) {
+void particleEffect::spawn(Vector3 position, const Quaternion& rotation) {
     const Quaternion own = transform().rotation();
     transform().setRotation(rotation * own);
     spawn(position);
     transform().setRotation(own);
 }
 
-void particleEffect::spawnDelayed(const Vector3& position, const Quaternion& rotation, float delay) {
+void particleEffect::spawnDelayed(Vector3 position, const Quaternion& rotation, float delay) {
     invoke("spawn", delay, [this, position, rotation] { spawn(position, rotation); });
 }
 
-void particleEffect::Emit(const Vector3& position, int count) {
+void particleEffect::Emit(Vector3 position, int count) {
     moveTo(position);
     emit(count);
 }

@@ -23,19 +23,19 @@ public:
     using iEffectSpawner::spawnDelayed;
 
     /// Plays a round at that place in the world.
-    void spawn(const engine::Vector3& position) override;
-    void spawn(const engine::Vector3& position, const engine::Quaternion& rotation) override;
-    void spawnDelayed(const engine::Vector3& position, const engine::Quaternion& rotation, float delay) override;
+    void spawn(engine::Vector3 position) override;
+    void spawn(engine::Vector3 position, const engine::Quaternion& rotation) override;
+    void spawnDelayed(engine::Vector3 position, const engine::Quaternion& rotation, float delay) override;
 
     /// Throws out that many particles there.
-    void Emit(const engine::Vector3& position, int count);
+    void Emit(engine::Vector3 position, int count);
 
     /// It has no binary record; these throw.
     void writeBytes(binaryWriter&, iObject*) const override { throwNotImplemented(); }
     void readBytes(binaryReader&, iObject*) override { throwNotImplemented(); }
 
 private:
-    void moveTo(const engine::Vector3& position);
+    void moveTo(engine::Vector3 position);
     static void playTree(engine::Transform& top);
 };
 

@@ -8,7 +8,7 @@
 
 namespace quern {
 
-void particleReference::Emit(const engine::Vector3& position, int count) {
+void particleReference::Emit(engine::Vector3 position, int count) {
     if (const auto particles = effect().as<particleEffect>()) {
         particles->Emit(position, count);
     } else {

@@ -11,7 +11,7 @@ public:
     using effectReference::effectReference;
 
     /// Throws out that many particles there. An effect that is no particle system plays once instead.
-    void Emit(const engine::Vector3& position, int count);
+    void Emit(engine::Vector3 position, int count);
 };
 
 /// The same, for an effect that must exist.

@@ -9,6 +9,7 @@
 #include "quern/engine/extensions/bounds_extensions.h"
 #include "quern/engine/extensions/component_extensions.h"
 #include "quern/engine/extensions/transform_extensions.h"
+#include "quern/engine/pools/pool_collector.h"
 
 namespace quern {
 
@@ -50,7 +51,7 @@ Handle<engine::Camera> componentExtended::getAppropriateCamera() const {
 }
 
 Handle<engine::SceneObject> componentExtended::objectTemplate() const {
-    return {};
+    return poolCollector::singleton ? poolCollector::singleton->find(name())->objectTemplate() : nullptr;
 }
 
 void componentExtended::setPosition2(Vector2 position) {

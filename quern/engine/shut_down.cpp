@@ -6,7 +6,7 @@ namespace quern {
 
 namespace {
 
-std::array<serviceHooks, static_cast<int>(frameworkService::pools) + 1> services;
+std::array<serviceHooks, static_cast<int>(frameworkService::audio) + 1> services;
 
 }  // namespace
 

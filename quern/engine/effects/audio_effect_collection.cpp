@@ -148,19 +148,19 @@ void audioEffectCollection::playAtIntensity(float intensity, float delay) {
          std::lerp(IntensityToPitchMin, IntensityToPitchMax, intensity), delay);
 }
 
-void audioEffectCollection::spawnDelayed(const Vector3&, float delay, float intensity) {
+void audioEffectCollection::spawnDelayed(Vector3, float delay, float intensity) {
     playAtIntensity(intensity, delay);
 }
 
-void audioEffectCollection::spawnDelayed(const Vector3&, const Quaternion&, float delay, float intensity) {
+void audioEffectCollection::spawnDelayed(Vector3, const Quaternion&, float delay, float intensity) {
     playAtIntensity(intensity, delay);
 }
 
-void audioEffectCollection::spawnIntensity(const Vector3&, float intensity) {
+void audioEffectCollection::spawnIntensity(Vector3, float intensity) {
     playAtIntensity(intensity, 0);
 }
 
-void audioEffectCollection::spawnIntensity(const Vector3&, const Quaternion&, float intensity) {
+void audioEffectCollection::spawnIntensity(Vector3, const Quaternion&, float intensity) {
     playAtIntensity(intensity, 0);
 }
 

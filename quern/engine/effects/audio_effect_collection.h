@@ -51,12 +51,12 @@ public:
 
     using iEffectSpawner::spawn;
 
-    void spawn(const engine::Vector3&) override { play(); }
-    void spawnDelayed(const engine::Vector3&, const engine::Quaternion&, float delay) override { play(1, 1, delay); }
-    void spawnDelayed(const engine::Vector3&, float delay, float intensity) override;
-    void spawnDelayed(const engine::Vector3&, const engine::Quaternion&, float delay, float intensity) override;
-    void spawnIntensity(const engine::Vector3&, float intensity) override;
-    void spawnIntensity(const engine::Vector3&, const engine::Quaternion&, float intensity) override;
+    void spawn(engine::Vector3) override { play(); }
+    void spawnDelayed(engine::Vector3, const engine::Quaternion&, float delay) override { play(1, 1, delay); }
+    void spawnDelayed(engine::Vector3, float delay, float intensity) override;
+    void spawnDelayed(engine::Vector3, const engine::Quaternion&, float delay, float intensity) override;
+    void spawnIntensity(engine::Vector3, float intensity) override;
+    void spawnIntensity(engine::Vector3, const engine::Quaternion&, float intensity) override;
 
     float getMinLifeTime() const override;
     float getMaxLifeTime() const override;

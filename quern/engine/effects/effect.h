@@ -38,10 +38,10 @@ public:
     virtual float getMaxLifeTime() const { return 0; }
     float getAvarageLifeTime() const { return getMinLifeTime() + (getMaxLifeTime() - getMinLifeTime()) * 0.5f; }
 
-    virtual void spawnDirection(const engine::Vector3& position, const engine::Vector3& /*direction*/) {
+    virtual void spawnDirection(engine::Vector3 position, engine::Vector3 /*direction*/) {
         spawn(position);
     }
-    virtual void spawnDuration(const engine::Vector3& position, float /*duration*/) { spawn(position); }
+    virtual void spawnDuration(engine::Vector3 position, float /*duration*/) { spawn(position); }
 };
 
 /// A spawner of effects that travel.

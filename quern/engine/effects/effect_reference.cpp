@@ -44,11 +44,11 @@ engine::Handle<iEffectSpawner> effectReference::effect() {
     return _effect;
 }
 
-void effectReference::spawn(const engine::Vector3& position) {
+void effectReference::spawn(engine::Vector3 position) {
     if (tryInitialize()) _effect->spawn(position);
 }
 
-void effectReference::spawn(const engine::Vector3& position, const engine::Quaternion& rotation) {
+void effectReference::spawn(engine::Vector3 position, const engine::Quaternion& rotation) {
     if (tryInitialize()) _effect->spawn(position, rotation);
 }
 

@@ -37,9 +37,9 @@ public:
     engine::Handle<iEffectSpawner> effect();
 
     /// Plays it at a place in the world.
-    void spawn(const engine::Vector3& position);
+    void spawn(engine::Vector3 position);
     void spawn(float x, float y, float z) { spawn(engine::Vector3{x, y, z}); }
-    void spawn(const engine::Vector3& position, const engine::Quaternion& rotation);
+    void spawn(engine::Vector3 position, const engine::Quaternion& rotation);
 
 protected:
     /// Whether an effect with the right id is of the kind that this reference is for.

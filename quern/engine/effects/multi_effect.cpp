@@ -11,7 +11,7 @@ using engine::Vector3;
 
 constexpr int recordVersion = 1;
 
-void spawnPart(subEffect& part, const Vector3& origin, const Quaternion& rotation, float delay) {
+void spawnPart(subEffect& part, Vector3 origin, const Quaternion& rotation, float delay) {
     const auto effect = part.Effect.effect();
     if (!effect) return;
 
@@ -50,7 +50,7 @@ bool multiEffect::tryInitialize(iObject* sender) {
     return !Effects.empty();
 }
 
-void multiEffect::spawnDelayed(const Vector3& position, const Quaternion& rotation, float delay) {
+void multiEffect::spawnDelayed(Vector3 position, const Quaternion& rotation, float delay) {
     if (_spawning || Effects.empty()) return;
     const raisedFlag spawning(_spawning);
 

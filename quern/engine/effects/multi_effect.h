@@ -32,11 +32,11 @@ public:
     using iEffectSpawner::spawn;
     using iEffectSpawner::spawnDelayed;
 
-    void spawn(const engine::Vector3& position) override { spawnDelayed(position, {}, 0); }
-    void spawn(const engine::Vector3& position, const engine::Quaternion& rotation) override {
+    void spawn(engine::Vector3 position) override { spawnDelayed(position, {}, 0); }
+    void spawn(engine::Vector3 position, const engine::Quaternion& rotation) override {
         spawnDelayed(position, rotation, 0);
     }
-    void spawnDelayed(const engine::Vector3& position, const engine::Quaternion& rotation, float delay) override;
+    void spawnDelayed(engine::Vector3 position, const engine::Quaternion& rotation, float delay) override;
 
     void writeBytes(binaryWriter& writer, iObject* sender) const override;
     void readBytes(binaryReader& reader, iObject* sender) override;

@@ -31,7 +31,7 @@ public:
     void InitializeProjectileLookup(const projectileLookup& lookup) { _lookup = lookup; }
 
     /// Plays the effect for that kind of projectile, if there is one.
-    void OnProjectileHit(int code, const engine::Vector3& point, const engine::Quaternion& rotation);
+    void OnProjectileHit(int code, engine::Vector3 point, const engine::Quaternion& rotation);
 
     /// The effect of touching the other material; none when there is none.
     engine::Handle<iEffectSpawner> findContactEffect(const physicMaterialExtended& other);

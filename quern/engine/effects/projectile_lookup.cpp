@@ -22,7 +22,7 @@ void projectileLookup::OnRicochet(int code, const engine::RaycastHit& hit) {
     OnRicochet(code, hit.point, hit.normal);
 }
 
-void projectileLookup::OnRicochet(int code, const engine::Vector3& point, const engine::Vector3& normal) {
+void projectileLookup::OnRicochet(int code, engine::Vector3 point, engine::Vector3 normal) {
     const auto found = std::ranges::find(Ricochets, code, &projectileEffect::Code);
     if (found != Ricochets.end()) found->Effect.spawn(point, engine::Quaternion::fromTo(engine::Vector3::up(), normal));
 }

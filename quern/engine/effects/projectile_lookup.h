@@ -27,7 +27,7 @@ struct projectileLookup {
 
     /// Plays the code's effect, with its up along the normal.
     void OnRicochet(int code, const engine::RaycastHit& hit);
-    void OnRicochet(int code, const engine::Vector3& point, const engine::Vector3& normal);
+    void OnRicochet(int code, engine::Vector3 point, engine::Vector3 normal);
 
     std::vector<projectileEffect> Ricochets;
 };

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <tuple>
 
 #include "engine/assets/resources.h"
 #include "engine/platform/log.h"
@@ -200,7 +199,7 @@ int pool::findFreeSlot() const {
 /// The slot that `findFreeSlot` leaves out, if its instance has been used and given back.
 int pool::findSkippedSlot() const {
     const int slot = std::min(_lastIndex, numInstances() - 1);
-    return isFree(_handles[slot]) && !_handles[slot]->awaitsSpawn() ? slot : -1;
+    return isFree(_handles[slot]) && !_handles[slot]->isLeased() ? slot : -1;
 }
 
 Handle<iPooled> pool::GetObject(Vector3 position) {
@@ -223,7 +222,7 @@ Handle<iPooled> pool::GetObject(Vector3 position) {
 
 Handle<iPooled> pool::PrepareForLease(Handle<iPooled> instance) {
     if (!instance) return nullptr;
-    instance->setAwaitsSpawn(true);
+    instance->setLeased(true);
     instance->transform().setRotation(_prefab->transform().localRotation());
     tell(&iSpawnerListener<iPooled>::onSpawnObject, *instance);
     return instance;
@@ -233,7 +232,7 @@ Handle<iPooled> pool::getObject() {
     return GetObject(templatePosition());
 }
 
-Handle<iPooled> pool::GetObjectReserve(const Vector3& position) {
+Handle<iPooled> pool::GetObjectReserve(Vector3 position) {
     const Handle<iPooled> instance = GetObject(position);
     if (instance) instance->setReserved(true);
     return instance;
@@ -246,13 +245,13 @@ Handle<iPooled> pool::GetOldest() {
     return _handles[_lastIndex];
 }
 
-Handle<iPooled> pool::GetOldest(const Vector3& position) {
+Handle<iPooled> pool::GetOldest(Vector3 position) {
     const Handle<iPooled> instance = GetOldest();
     if (instance) instance->transform().setLocalPosition(withLockedZ(position));
     return instance;
 }
 
-Handle<iPooled> pool::CreateObject(const Vector3& position) {
+Handle<iPooled> pool::CreateObject(Vector3 position) {
     if (!_prefab) return nullptr;
     const auto copy = engine::instantiate(_prefab, position, _prefab->transform().localRotation());
     if (keepOriginalName) copy->setName(_prefab->name());
@@ -301,13 +300,13 @@ Handle<iPooled> pool::CloneObject(iPooled& source) {
     return instance;
 }
 
-Handle<iPooled> pool::spawnGet(const Vector3& position) {
+Handle<iPooled> pool::spawnGet(Vector3 position) {
     const Handle<iPooled> instance = GetObject(position);
     if (instance) instance->spawn();
     return instance;
 }
 
-Handle<iPooled> pool::spawnGet(const Vector3& position, const Quaternion& rotation) {
+Handle<iPooled> pool::spawnGet(Vector3 position, const Quaternion& rotation) {
     const Handle<iPooled> instance = GetObject(position);
     if (!instance) return nullptr;
     instance->transform().setLocalRotation(rotation);
@@ -315,7 +314,7 @@ Handle<iPooled> pool::spawnGet(const Vector3& position, const Quaternion& rotati
     return instance;
 }
 
-Handle<iPooled> pool::spawnGetDelayed(const Vector3& position, const Quaternion& rotation, float delay) {
+Handle<iPooled> pool::spawnGetDelayed(Vector3 position, const Quaternion& rotation, float delay) {
     const Handle<iPooled> instance = GetObject(position);
     if (!instance) return nullptr;
     instance->transform().setLocalRotation(rotation);
@@ -323,11 +322,11 @@ Handle<iPooled> pool::spawnGetDelayed(const Vector3& position, const Quaternion&
     return instance;
 }
 
-void pool::spawnDelayed(const Vector3& position, const Quaternion&, float, float) {
+void pool::spawnDelayed(Vector3 position, const Quaternion&, float, float) {
     spawnGet(position);
 }
 
-void pool::spawnIntensity(const Vector3& position, const Quaternion&, float) {
+void pool::spawnIntensity(Vector3 position, const Quaternion&, float) {
     spawnGet(position);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <string>
 #include <vector>
 
@@ -89,18 +88,18 @@ public:
     /// A free or new instance at that local position, not yet spawned; none when the pool is full and busy.
     engine::Handle<iPooled> GetObject(engine::Vector3 position);
     engine::Handle<iPooled> getObject() override;
-    engine::Handle<iPooled> GetObjectReserve(const engine::Vector3& position);
+    engine::Handle<iPooled> GetObjectReserve(engine::Vector3 position);
 
     /// The next instance in turn, busy or not.
     engine::Handle<iPooled> GetOldest();
-    engine::Handle<iPooled> GetOldest(const engine::Vector3& position);
+    engine::Handle<iPooled> GetOldest(engine::Vector3 position);
 
     /// An unspawned instance where `source` is, with the template's state. Throws for a source of another class.
     engine::Handle<iPooled> CloneObject(iPooled& source);
 
-    engine::Handle<iPooled> spawnGet(const engine::Vector3& position) override;
-    engine::Handle<iPooled> spawnGet(const engine::Vector3& position, const engine::Quaternion& rotation) override;
-    engine::Handle<iPooled> spawnGetDelayed(const engine::Vector3& position, const engine::Quaternion& rotation,
+    engine::Handle<iPooled> spawnGet(engine::Vector3 position) override;
+    engine::Handle<iPooled> spawnGet(engine::Vector3 position, const engine::Quaternion& rotation) override;
+    engine::Handle<iPooled> spawnGetDelayed(engine::Vector3 position, const engine::Quaternion& rotation,
                                             float delay) override;
 
     using iSpawnerOf::spawn;
@@ -108,8 +107,8 @@ public:
     using iSpawnerOf::spawnIntensity;
 
     /// As an effect, these spawn at once and use only the position.
-    void spawnDelayed(const engine::Vector3& position, const engine::Quaternion&, float, float) override;
-    void spawnIntensity(const engine::Vector3& position, const engine::Quaternion&, float) override;
+    void spawnDelayed(engine::Vector3 position, const engine::Quaternion&, float, float) override;
+    void spawnIntensity(engine::Vector3 position, const engine::Quaternion&, float) override;
     engine::Handle<iEffect> iGetEffect() override { return getObject().as<iEffect>(); }
 
     // The instances
@@ -193,7 +192,7 @@ private:
     int findFreeSlot() const;
     int findSkippedSlot() const;
     engine::Handle<iPooled> PrepareForLease(engine::Handle<iPooled> instance);
-    engine::Handle<iPooled> CreateObject(const engine::Vector3& position);
+    engine::Handle<iPooled> CreateObject(engine::Vector3 position);
     engine::Handle<iPooled> addMissingImplementor(engine::SceneObject& copy);
     void copyTemplateInto(const engine::Handle<iPooled>& instance);
     void tell(notice what, iPooled& instance);

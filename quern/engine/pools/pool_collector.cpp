@@ -217,7 +217,7 @@ const std::string& poolCollector::name() const {
     return displayName;
 }
 
-Handle<iPooled> poolCollector::findObject(std::string_view type, const engine::Vector3& position) const {
+Handle<iPooled> poolCollector::findObject(std::string_view type, engine::Vector3 position) const {
     return findPool(type)->GetObject(position);
 }
 
@@ -226,7 +226,7 @@ Handle<iPooled> poolCollector::getGameObject(int poolIndex) const {
     return listed ? listed->GetObject({}) : nullptr;
 }
 
-Handle<iPooled> poolCollector::spawn(std::string_view type, const engine::Vector3& position,
+Handle<iPooled> poolCollector::spawn(std::string_view type, engine::Vector3 position,
                                      const engine::Quaternion& rotation) const {
     const Handle<iPooled> instance = findObject(type, position);
     if (!instance) return nullptr;

@@ -117,11 +117,11 @@ public:
     // Instances
 
     /// An unspawned instance from the pool with that id, or at that place in the list.
-    engine::Handle<iPooled> findObject(std::string_view type, const engine::Vector3& position = {}) const;
+    engine::Handle<iPooled> findObject(std::string_view type, engine::Vector3 position = {}) const;
     engine::Handle<iPooled> getGameObject(int poolIndex) const;
 
     /// Spawns one at a pose in world space.
-    engine::Handle<iPooled> spawn(std::string_view type, const engine::Vector3& position,
+    engine::Handle<iPooled> spawn(std::string_view type, engine::Vector3 position,
                                   const engine::Quaternion& rotation) const;
 
     /// Appends the active instances of one category's pools; or of all, or only the editable ones.

@@ -95,15 +95,15 @@ public:
         if (instance) instance->spawn();
         return announce(instance);
     }
-    engine::Handle<T> spawnGet(const engine::Vector3& position) override {
+    engine::Handle<T> spawnGet(engine::Vector3 position) override {
         const auto asked = poolToAsk();
         return asked ? announce(asked->spawnGet(position)) : nullptr;
     }
-    engine::Handle<T> spawnGet(const engine::Vector3& position, const engine::Quaternion& rotation) override {
+    engine::Handle<T> spawnGet(engine::Vector3 position, const engine::Quaternion& rotation) override {
         const auto asked = poolToAsk();
         return asked ? announce(asked->spawnGet(position, rotation)) : nullptr;
     }
-    engine::Handle<T> spawnGetDelayed(const engine::Vector3& position, const engine::Quaternion& rotation,
+    engine::Handle<T> spawnGetDelayed(engine::Vector3 position, const engine::Quaternion& rotation,
                                       float delay) override {
         const auto asked = poolToAsk();
         return asked ? announce(asked->spawnGetDelayed(position, rotation, delay)) : nullptr;
@@ -152,15 +152,15 @@ public:
         return spawnGet().template as<T>();
     }
     template <class T>
-    engine::Handle<T> spawnGet(const engine::Vector3& position) {
+    engine::Handle<T> spawnGet(engine::Vector3 position) {
         return spawnGet(position).template as<T>();
     }
     template <class T>
-    engine::Handle<T> spawnGet(const engine::Vector3& position, const engine::Quaternion& rotation) {
+    engine::Handle<T> spawnGet(engine::Vector3 position, const engine::Quaternion& rotation) {
         return spawnGet(position, rotation).template as<T>();
     }
     template <class T>
-    engine::Handle<T> spawnGetDelayed(const engine::Vector3& position, const engine::Quaternion& rotation, float delay) {
+    engine::Handle<T> spawnGetDelayed(engine::Vector3 position, const engine::Quaternion& rotation, float delay) {
         return spawnGetDelayed(position, rotation, delay).template as<T>();
     }
 

@@ -7,23 +7,23 @@ namespace quern {
 using engine::Quaternion;
 using engine::Vector3;
 
-void iSpawner::spawn(const Vector3& position, float angle) {
+void iSpawner::spawn(Vector3 position, float angle) {
     spawn(position, radians2::eulerRadiansZ(angle));
 }
 
-void iSpawner::spawnDelayed(const Vector3& position, float delay, float) {
+void iSpawner::spawnDelayed(Vector3 position, float delay, float) {
     spawnDelayed(position, Quaternion::identity(), delay);
 }
 
-void iSpawner::spawnDelayed(const Vector3& position, const Quaternion& rotation, float delay, float) {
+void iSpawner::spawnDelayed(Vector3 position, const Quaternion& rotation, float delay, float) {
     spawnDelayed(position, rotation, delay);
 }
 
-void iSpawner::spawnIntensity(const Vector3& position, float) {
+void iSpawner::spawnIntensity(Vector3 position, float) {
     spawn(position);
 }
 
-void iSpawner::spawnIntensity(const Vector3& position, const Quaternion& rotation, float) {
+void iSpawner::spawnIntensity(Vector3 position, const Quaternion& rotation, float) {
     spawn(position, rotation);
 }
 

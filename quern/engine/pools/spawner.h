@@ -20,19 +20,19 @@ public:
     /// Called when all the packages of a scene are loaded.
     virtual void initializeReferences() {}
 
-    virtual void spawn(const engine::Vector3& position) = 0;
-    virtual void spawn(const engine::Vector3& position, const engine::Quaternion& /*rotation*/) { spawn(position); }
+    virtual void spawn(engine::Vector3 position) = 0;
+    virtual void spawn(engine::Vector3 position, const engine::Quaternion& /*rotation*/) { spawn(position); }
 
     /// The angle is in radians, clockwise.
-    virtual void spawn(const engine::Vector3& position, float angle);
+    virtual void spawn(engine::Vector3 position, float angle);
 
-    virtual void spawnDelayed(const engine::Vector3& position, const engine::Quaternion& rotation, float delay) = 0;
-    virtual void spawnDelayed(const engine::Vector3& position, float delay, float intensity);
-    virtual void spawnDelayed(const engine::Vector3& position, const engine::Quaternion& rotation, float delay,
+    virtual void spawnDelayed(engine::Vector3 position, const engine::Quaternion& rotation, float delay) = 0;
+    virtual void spawnDelayed(engine::Vector3 position, float delay, float intensity);
+    virtual void spawnDelayed(engine::Vector3 position, const engine::Quaternion& rotation, float delay,
                               float intensity);
 
-    virtual void spawnIntensity(const engine::Vector3& position, float intensity);
-    virtual void spawnIntensity(const engine::Vector3& position, const engine::Quaternion& rotation, float intensity);
+    virtual void spawnIntensity(engine::Vector3 position, float intensity);
+    virtual void spawnIntensity(engine::Vector3 position, const engine::Quaternion& rotation, float intensity);
 };
 
 template <class T>
@@ -62,19 +62,19 @@ public:
     /// A free instance at the template's position, not yet spawned.
     virtual engine::Handle<T> getObject() = 0;
 
-    virtual engine::Handle<T> spawnGet(const engine::Vector3& position) = 0;
-    virtual engine::Handle<T> spawnGet(const engine::Vector3& position, const engine::Quaternion& rotation) = 0;
-    virtual engine::Handle<T> spawnGetDelayed(const engine::Vector3& position, const engine::Quaternion& rotation,
+    virtual engine::Handle<T> spawnGet(engine::Vector3 position) = 0;
+    virtual engine::Handle<T> spawnGet(engine::Vector3 position, const engine::Quaternion& rotation) = 0;
+    virtual engine::Handle<T> spawnGetDelayed(engine::Vector3 position, const engine::Quaternion& rotation,
                                               float delay) = 0;
 
     using iSpawner::spawn;
     using iSpawner::spawnDelayed;
 
-    void spawn(const engine::Vector3& position) override { spawnGet(position); }
-    void spawn(const engine::Vector3& position, const engine::Quaternion& rotation) override {
+    void spawn(engine::Vector3 position) override { spawnGet(position); }
+    void spawn(engine::Vector3 position, const engine::Quaternion& rotation) override {
         spawnGet(position, rotation);
     }
-    void spawnDelayed(const engine::Vector3& position, const engine::Quaternion& rotation, float delay) override {
+    void spawnDelayed(engine::Vector3 position, const engine::Quaternion& rotation, float delay) override {
         spawnGetDelayed(position, rotation, delay);
     }
 };
