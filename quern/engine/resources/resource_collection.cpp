@@ -53,7 +53,7 @@ void resourceList::addUnique(const entry& resource) {
         throw std::runtime_error(fmt::format("Resource \"{}\" already exist in collection.\n{}",
                                              getResourceId(resource), fmt::join(ids, " ")));
     }
-    _list.push_back(resource);
+    append(resource);
 }
 
 void resourceList::append(const entry& resource) {

@@ -61,6 +61,9 @@ public:
     int indexOfResource(const entry& resource) const;
     int findIndex(std::string_view id) const { return idLookup->findIndexInList(_list, id); }
 
+    /// Ignores none, and throws for an id that is there already.
+    void addUnique(const entry& resource);
+
     /// Appends all, missing entries and repeated ids too. Throws `std::bad_cast` for one of another type.
     template <class T>
     void addResources(const std::vector<engine::Handle<T>>& resources) {
@@ -74,8 +77,6 @@ public:
 
 protected:
     virtual bool isElement(const engine::Object& object) const = 0;
-
-    void addUnique(const entry& resource);
 
 private:
     void append(const entry& resource);

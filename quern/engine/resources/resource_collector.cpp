@@ -125,6 +125,7 @@ void resourceCollector::disposeSingletons() {
 
     spriteDatabase::singleton = nullptr;
     resourceDatabase::singleton = nullptr;
+    iAssetLookup::current = nullptr;
     singleton = nullptr;
     _initialized = false;
 }

@@ -35,6 +35,7 @@ void writeKind(binaryWriter& writer, resourceReferenceType kind) {
 resourceDatabase::resourceDatabase() {
     if (singleton) engine::logWarning("Creating more than one ResourceDatabase can lead to undefined behviour");
     singleton = this;
+    iAssetLookup::current = this;
 
     packages.push_back(std::make_shared<resourcePackage>("global_res"));
     packages[0]->initializeDeadCollections(2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2);
@@ -275,9 +276,9 @@ void resourceDatabase::writeReferenceBytes(binaryWriter& writer, const resource&
     }
 
     const int index = resourcePackage::guessResourceType(obj);
-    if (const auto package = containsObject(obj, index)) {
+    if (const std::string packageName = packageToName(obj, index); !packageName.empty()) {
         writeKind(writer, resourceReferenceType::reference_from_package);
-        writer.writeString(package->packageName);
+        writer.writeString(packageName);
         writer.writeString(storedId);
     } else {
         writeKind(writer, resourceReferenceType::reference_embedded);
@@ -300,15 +301,58 @@ resource resourceDatabase::readReference(binaryReader& reader, int collectionTyp
 resource resourceDatabase::readPackageReference(binaryReader& reader, int collectionType) const {
     const std::string packageName = reader.readString();
     const std::string id = reader.readString();
-    const auto package = findPackage(packageName);
-    if (!package) {
-        engine::logWarning(fmt::format("Missing package \"{}\".", packageName));
-        return nullptr;
-    }
+    if (!findNamedPackage(packageName)) engine::logWarning(fmt::format("Missing package \"{}\".", packageName));
+    return findNamed(packageName, collectionType, id);
+}
 
+std::string resourceDatabase::packageToName(const resource& obj, int collectionType) const {
+    Handle<resourcePackage> package = resourcePackage::beingStored;
+    if (!package || !package->getCollection(collectionType)->containsResource(obj)) {
+        package = containsObject(obj, collectionType);
+    }
+    return package ? package->packageName : std::string();
+}
+
+Handle<resourcePackage> resourceDatabase::findNamedPackage(std::string_view packageName) const {
+    const auto& stored = resourcePackage::beingStored;
+    return stored && stored->packageName == packageName ? stored : findPackage(packageName);
+}
+
+resource resourceDatabase::findNamed(std::string_view packageName, int collectionType, std::string_view id) const {
+    const auto package = findNamedPackage(packageName);
+    const iResourceCollection* collection = package ? package->getCollection(collectionType) : nullptr;
     resource found;
-    if (const auto* collection = package->getCollection(collectionType)) collection->tryFindResource(id, found);
+    if (collection) collection->tryFindResource(id, found);
     return found;
+}
+
+Handle<engine::PhysicMaterial> resourceDatabase::findPhysicMaterial(std::string_view id) {
+    const auto extended = tryFindPhysicMaterial(id);
+    return extended ? extended->Material : nullptr;
+}
+
+Handle<engine::AudioClip> resourceDatabase::findAudioClip(std::string_view id) {
+    return tryFindAudioClip(id);
+}
+
+Handle<engine::AnimationClip> resourceDatabase::findAnimationClip(std::string_view id) {
+    return tryFindAnimationClip(id);
+}
+
+Handle<engine::Shader> resourceDatabase::findShader(std::string_view package, std::string_view name) {
+    return findNamed(package, resourcePackage::_collectionIndex_object, name).as<engine::Shader>();
+}
+
+Handle<engine::Texture> resourceDatabase::findTexture(std::string_view package, std::string_view name) {
+    return findNamed(package, resourcePackage::_collectionIndex_texture2D, name).as<engine::Texture>();
+}
+
+std::string resourceDatabase::packageOf(engine::Shader& shader) {
+    return packageToName(&shader, resourcePackage::_collectionIndex_object);
+}
+
+std::string resourceDatabase::packageOf(engine::Texture& texture) {
+    return packageToName(&texture, resourcePackage::_collectionIndex_texture2D);
 }
 
 }  // namespace quern

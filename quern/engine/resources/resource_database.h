@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "quern/core/binary_stream.h"
+#include "quern/engine/codecs/asset_lookup.h"
 #include "quern/engine/resources/resource_package.h"
 
 namespace quern {
@@ -18,7 +19,7 @@ enum class resourceReferenceType : std::uint8_t {
 };
 
 /// Finds loaded resources by id. Of several packages with an id, the one loaded first wins.
-class resourceDatabase : public engine::Object {
+class resourceDatabase : public engine::Object, public iAssetLookup {
 public:
     using resource = engine::Handle<engine::Object>;
     using packageList = std::vector<std::shared_ptr<resourcePackage>>;
@@ -136,6 +137,21 @@ public:
     }
 
 private:
+    engine::Handle<engine::PhysicMaterial> findPhysicMaterial(std::string_view id) override;
+    engine::Handle<engine::AudioClip> findAudioClip(std::string_view id) override;
+    engine::Handle<engine::AnimationClip> findAnimationClip(std::string_view id) override;
+    engine::Handle<engine::Shader> findShader(std::string_view package, std::string_view name) override;
+    engine::Handle<engine::Texture> findTexture(std::string_view package, std::string_view name) override;
+    std::string packageOf(engine::Shader& shader) override;
+    std::string packageOf(engine::Texture& texture) override;
+
+    /// The name of the package that a record should give for the object; empty when none holds it.
+    std::string packageToName(const resource& obj, int collectionType) const;
+
+    /// The resource that a record names, and the package that it names.
+    resource findNamed(std::string_view packageName, int collectionType, std::string_view id) const;
+    engine::Handle<resourcePackage> findNamedPackage(std::string_view packageName) const;
+
     void loadPoolsAndReferences(std::size_t firstPackage, bool debugMessages);
     resource readPackageReference(binaryReader& reader, int collectionType) const;
 

@@ -50,6 +50,9 @@ public:
     static constexpr int EFFECT_TYPE_INDEX_multiEffect = 1;
     static constexpr int EFFECT_TYPE_INDEX_audioEffectCollection = 2;
 
+    /// The package that is being written or read. Its records may refer to it, though no database lists it.
+    static inline engine::Handle<resourcePackage> beingStored;
+
     explicit resourcePackage(std::string name = "unnamed") : packageName(std::move(name)) {}
 
     const std::string& name() const override { return packageName; }
