@@ -78,7 +78,7 @@ std::unique_ptr<resourceDatabase> resourceCollector::CreateResourceDatabase() {
 void resourceCollector::initializeSprites() {
     if (!_spriteDatabase) _spriteDatabase = std::make_unique<spriteDatabase>();
     spriteDatabase::singleton = _spriteDatabase.get();
-    _spriteDatabase->resolutionId = AtlasResolutionID;
+    _spriteDatabase->setResolutionId(AtlasResolutionID);
 
     if (SpriteCameraSettings.empty()) SpriteCameraSettings.emplace_back(engine::Camera::main());
     _spriteDatabase->setCameras(SpriteCameraSettings, engine::Camera::all());
