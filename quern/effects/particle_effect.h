@@ -31,8 +31,8 @@ public:
     void Emit(engine::Vector3 position, int count);
 
     /// It has no binary record; these throw.
-    void writeBytes(binaryWriter&, iObject*) const override { throwNotImplemented(); }
-    void readBytes(binaryReader&, iObject*) override { throwNotImplemented(); }
+    void writeBytes(binaryWriter&, iObject*) const override { throw notImplementedError(); }
+    void readBytes(binaryReader&, iObject*) override { throw notImplementedError(); }
 
 private:
     void moveTo(engine::Vector3 position);

@@ -131,7 +131,7 @@ public:
     void RemoveHandle(int i);
 
     /// Always throws.
-    void remove(const engine::Handle<iPooled>&) { throwNotImplemented(); }
+    void remove(const engine::Handle<iPooled>&) { throw notImplementedError(); }
 
     void registerListener(iSpawnerListener<iPooled>& listener) override { _listeners.push_back(&listener); }
     void unregister(iSpawnerListener<iPooled>& listener) override;

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/scene/object.h"
+#include "quern/core/not_implemented.h"
 
 namespace quern {
 
@@ -41,8 +42,5 @@ engine::Handle<T> castResource(const engine::Handle<From>& object) {
 
 /// The object's `iResource` id, or else its name; empty for none.
 std::string getResourceName(const engine::Object* object);
-
-/// Ends an operation that the framework does not offer, with a `std::logic_error`.
-[[noreturn]] void throwNotImplemented();
 
 }  // namespace quern

@@ -34,7 +34,7 @@ int resourceList::getValidResourcesCount() const {
 }
 
 std::string resourceList::getResourceId(const entry& resource) const {
-    return resource && isElement(*resource) ? idLookup->getResourceId(resource.get()) : std::string();
+    return isElement(resource) ? idLookup->getResourceId(resource.get()) : std::string();
 }
 
 int resourceList::indexOfResource(const entry& resource) const {
@@ -57,7 +57,7 @@ void resourceList::addUnique(const entry& resource) {
 }
 
 void resourceList::append(const entry& resource) {
-    if (resource && !isElement(*resource)) throw std::bad_cast();
+    if (resource && !isElement(resource)) throw std::bad_cast();
     _list.push_back(resource);
 }
 

@@ -76,7 +76,7 @@ public:
     std::unique_ptr<iResourceIdLookup> idLookup;
 
 protected:
-    virtual bool isElement(const engine::Object& object) const = 0;
+    virtual bool isElement(const entry& object) const = 0;
 
 private:
     void append(const entry& resource);
@@ -123,8 +123,8 @@ public:
     engine::Handle<TResource> defaultPlaceholder;
 
 private:
-    bool isElement(const engine::Object& object) const override {
-        return dynamic_cast<const TResource*>(&object) != nullptr;
+    bool isElement(const entry& object) const override {
+        return dynamic_cast<const TResource*>(object.get()) != nullptr;
     }
 };
 

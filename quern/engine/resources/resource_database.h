@@ -91,7 +91,7 @@ public:
     bool deleteResource(std::string_view id);
 
     /// Always throws.
-    void deleteResource(const resource&) { throwNotImplemented(); }
+    void deleteResource(const resource&) { throw notImplementedError(); }
     static void deleteObject(const resource& res) { engine::destroy(res); }
 
     // The first package that has an entry with the object's id; none when no package has.

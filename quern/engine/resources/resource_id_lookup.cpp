@@ -6,7 +6,7 @@ namespace quern {
 
 int iResourceIdLookup::findIndex(entries list, std::string_view id, typeTest isWanted) const {
     for (int i = 0; i < std::ssize(list); ++i) {
-        if (list[i] && (!isWanted || isWanted(*list[i])) && answersTo(*list[i], id)) return i;
+        if (list[i] && (!isWanted || isWanted(list[i].get())) && answersTo(*list[i], id)) return i;
     }
     return -1;
 }

@@ -12,7 +12,7 @@ namespace quern {
 class iResourceIdLookup {
 public:
     using entries = std::span<const engine::Handle<engine::Object>>;
-    using typeTest = bool (*)(const engine::Object& entry);
+    using typeTest = bool (*)(const engine::Object* entry);
 
     virtual ~iResourceIdLookup() = default;
 
@@ -25,7 +25,7 @@ public:
     /// The same among the entries that are a `T`.
     template <class T>
     int findIndexInListOfType(entries list, std::string_view id) const {
-        return findIndex(list, id, [](const engine::Object& entry) { return dynamic_cast<const T*>(&entry) != nullptr; });
+        return findIndex(list, id, [](const engine::Object* entry) { return dynamic_cast<const T*>(entry) != nullptr; });
     }
 
 private:

@@ -182,7 +182,7 @@ public:
     void initializeEffectReferences();
 
     /// Always throws.
-    void unloadReferences() { throwNotImplemented(); }
+    void unloadReferences() { throw notImplementedError(); }
 
     // Lookups. The first collection that has the id wins.
 

@@ -159,7 +159,7 @@ void package::writeCollectionBytes(binaryWriter& writer, int collectionIndex) co
     const std::vector<resource> entries = collection ? collection->listHandle() : std::vector<resource>();
     writer.writeInt32(collectionIndex);
     writer.writeCount(entries.size());
-    if (lacksRecord(collectionIndex)) throwNotImplemented();
+    if (lacksRecord(collectionIndex)) throw notImplementedError();
 
     const storingScope storing(*this);
     for (const resource& entry : entries) writeEntry(writer, collectionIndex, entry, beingStored.get());
