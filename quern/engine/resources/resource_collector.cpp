@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/application.h"
 #include "engine/platform/log.h"
 #include "quern/engine/pools/pool_collector.h"
 #include "quern/engine/resources/resource_classes.h"
@@ -39,6 +40,15 @@ void resourceCollector::describe(engine::TypeBuilder<resourceCollector>& type) {
 resourceCollector::resourceCollector() = default;
 resourceCollector::~resourceCollector() = default;
 
+void resourceCollector::print(std::string_view message, bool warning) {
+    if (!engine::Application::isEditor()) return;
+    engine::logMessage(warning ? engine::LogLevel::Warning : engine::LogLevel::Info, message);
+}
+
+void resourceCollector::report(std::string_view progress) const {
+    if (DebugMessages) print(progress);
+}
+
 void resourceCollector::initializeIfFirst() {
     if (!singleton) initialize();
 }
@@ -53,22 +63,38 @@ void resourceCollector::checkInitialized() {
 void resourceCollector::initialize() {
     singleton = this;
     _initialized = true;
+    report(typeName() + ".Initialize()");
+
+    report("Unloading unused Plinth resources.");
     engine::Resources::sweepUnused();
 
+    report("Initializing Resource Database.");
     database = CreateResourceDatabase();
+
+    print("Initializing SpriteDatabase.");
     initializeSprites();
+
+    report("Adding Physic Materials.");
     _physicMaterialLookup.clear();
+
     if (InitializePoolManager) {
+        report("Initializing PoolManager.");
         _poolmanager = std::make_unique<poolCollector>();
         poolCollector::singleton = _poolmanager.get();
     }
 
+    report("Adding Global Resources.");
     std::erase(GlobalResources, nullptr);
     database->loadPackageAssets(GlobalResources, DebugMessages);
     for (const auto& asset : std::exchange(GlobalResources, {})) engine::destroyNow(asset);
+    report("Done adding Global Resources.");
 
+    report("Initializing references.");
     initializePhysicMaterials();
+    report("Done initializing references.");
+
     ProjectileLookup.Initialize();
+    report("Done initializing " + typeName());
 }
 
 std::unique_ptr<resourceDatabase> resourceCollector::CreateResourceDatabase() {
@@ -134,6 +160,7 @@ void resourceCollector::disposeInstance() {
     _poolmanager.reset();
     database.reset();
     _physicMaterialLookup.clear();
+    report(typeName() + ".Dispose()");
 }
 
 void resourceCollector::linkPhysicMaterial(const Handle<physicMaterialExtended>& mat) {

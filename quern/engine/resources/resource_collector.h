@@ -52,6 +52,9 @@ public:
     static void OnRicochet(int projectileCode, const engine::RaycastHit& hit);
     static void OnRicochet(int projectileCode, engine::Vector3 point, engine::Vector3 normal);
 
+    /// Logs only inside the editor.
+    static void print(std::string_view message, bool warning = false);
+
     void onWake() override { initializeIfFirst(); }
     void onEnable() override { initializeIfFirst(); }
     void onDisable() override { disposeIfInCharge(); }
@@ -73,6 +76,8 @@ protected:
     virtual void disposeInstance();
 
 private:
+    void report(std::string_view progress) const;
+    std::string typeName() const { return std::string(typeInfo().shortName()); }
     void initializeIfFirst();
     void disposeIfInCharge();
     void initializeSprites();
