@@ -64,6 +64,9 @@ void resourceCollector::initialize() {
     singleton = this;
     _initialized = true;
     report(typeName() + ".Initialize()");
+    if (!engine::Application::isPlaying()) {
+        return report(fmt::format("Ignored initializing {} (application not running).", typeName()));
+    }
 
     report("Unloading unused Plinth resources.");
     engine::Resources::sweepUnused();
@@ -86,7 +89,9 @@ void resourceCollector::initialize() {
     report("Adding Global Resources.");
     std::erase(GlobalResources, nullptr);
     database->loadPackageAssets(GlobalResources, DebugMessages);
-    for (const auto& asset : std::exchange(GlobalResources, {})) engine::destroyNow(asset);
+    if (!engine::Application::isEditor()) {
+        for (const auto& asset : std::exchange(GlobalResources, {})) engine::destroyNow(asset);
+    }
     report("Done adding Global Resources.");
 
     report("Initializing references.");

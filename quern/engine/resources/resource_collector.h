@@ -32,7 +32,7 @@ public:
     /// Lets the scene's collector initialise, unless one has.
     static void checkInitialized();
 
-    /// Loads `GlobalResources` and empties that list.
+    /// Loads `GlobalResources` and, outside the editor, empties that list.
     void initialize();
 
     /// Releases the atlas textures of the packages not yet loaded, and asks for a sweep.
