@@ -38,9 +38,7 @@ public:
     virtual float getMaxLifeTime() const { return 0; }
     float getAvarageLifeTime() const { return getMinLifeTime() + (getMaxLifeTime() - getMinLifeTime()) * 0.5f; }
 
-    virtual void spawnDirection(engine::Vector3 position, engine::Vector3 /*direction*/) {
-        spawn(position);
-    }
+    virtual void spawnDirection(engine::Vector3 position, engine::Vector3 /*direction*/) { spawn(position); }
     virtual void spawnDuration(engine::Vector3 position, float /*duration*/) { spawn(position); }
 };
 

@@ -38,7 +38,9 @@ void subEffect::describe(engine::TypeBuilder<subEffect>& type) {
 }
 
 void multiEffect::describe(engine::TypeBuilder<multiEffect>& type) {
-    type.field("Id", &multiEffect::Id).field("Effects", &multiEffect::Effects).field("SpawnMode", &multiEffect::SpawnMode);
+    type.field("Id", &multiEffect::Id)
+        .field("Effects", &multiEffect::Effects)
+        .field("SpawnMode", &multiEffect::SpawnMode);
 }
 
 void multiEffectCollectionAsset::describe(engine::TypeBuilder<multiEffectCollectionAsset>& type) {
@@ -81,7 +83,8 @@ void multiEffect::readBytes(binaryReader& reader, iObject*) {
     for (int left = reader.readCount(); left > 0; --left) {
         subEffect& part = Effects.emplace_back();
         part.Effect.setId(reader.readString());
-        for (float* number : {&part.Delay, &part.Offset.x, &part.Offset.y, &part.Offset.z}) *number = reader.readFloat();
+        for (float* number : {&part.Delay, &part.Offset.x, &part.Offset.y, &part.Offset.z})
+            *number = reader.readFloat();
     }
 }
 

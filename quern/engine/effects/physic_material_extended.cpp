@@ -30,8 +30,7 @@ void physicMaterialExtended::Initialize() {
     for (projectileEffect& hit : ProjectileHits) hit.Effect.tryInitialize();
 }
 
-void physicMaterialExtended::OnProjectileHit(int code, engine::Vector3 point,
-                                             const engine::Quaternion& rotation) {
+void physicMaterialExtended::OnProjectileHit(int code, engine::Vector3 point, const engine::Quaternion& rotation) {
     const auto own = std::ranges::find(ProjectileHits, code, &projectileEffect::Code);
     if (own != ProjectileHits.end()) {
         own->Effect.spawn(point, rotation);

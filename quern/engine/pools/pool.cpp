@@ -57,9 +57,16 @@ void pool::describe(engine::TypeBuilder<pool>& type) {
 pool::pool(const Handle<SceneObject>& prefab, int maxobjects, int allocateNum, bool forceOverwriteOldest, bool editable,
            bool saveAndLoad, std::string category, bool lazyClone, bool keepOriginalName,
            std::vector<Handle<iPoolInitializer>> initializers)
-    : maxNum(maxobjects), allocateNum(allocateNum), forceRecycle(forceOverwriteOldest), editable(editable),
-      saveAndLoad(saveAndLoad), category(std::move(category)), keepOriginalName(keepOriginalName), lazyClone(lazyClone),
-      initializers(std::move(initializers)), _prefab(prefab) {
+    : maxNum(maxobjects),
+      allocateNum(allocateNum),
+      forceRecycle(forceOverwriteOldest),
+      editable(editable),
+      saveAndLoad(saveAndLoad),
+      category(std::move(category)),
+      keepOriginalName(keepOriginalName),
+      lazyClone(lazyClone),
+      initializers(std::move(initializers)),
+      _prefab(prefab) {
     if (!_prefab) throw std::invalid_argument("Trying to create pool with null prefab!");
     for (const auto& initializer : this->initializers) {
         if (const auto asset = initializer.as<poolInitializer>()) internalInitializers.push_back(asset);
@@ -292,7 +299,8 @@ Handle<iPooled> pool::CloneObject(iPooled& source) {
     const iPooled& own = *iPooledPrefab();
     if (typeid(source) != typeid(own)) {
         throw std::runtime_error(fmt::format("Unable to clone {}({}) from {}({}), type missmatch.", source.name(),
-                                             engine::dottedName(typeid(source)), id(), engine::dottedName(typeid(own))));
+                                             engine::dottedName(typeid(source)), id(),
+                                             engine::dottedName(typeid(own))));
     }
 
     const Handle<iPooled> instance = GetObject(source.transform().position());

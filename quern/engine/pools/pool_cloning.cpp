@@ -34,8 +34,9 @@ void pairUp(Transform& source, Transform& target, cloneHook hook) {
     // Each child is paired once, so that siblings of one name all get their turn.
     std::vector<Handle<Transform>> children = target.children();
     for (const auto& child : source.children()) {
-        const auto twin = std::ranges::find_if(
-            children, [&](const Handle<Transform>& candidate) { return candidate && candidate->name() == child->name(); });
+        const auto twin = std::ranges::find_if(children, [&](const Handle<Transform>& candidate) {
+            return candidate && candidate->name() == child->name();
+        });
         if (twin != children.end()) pairUp(*child, *std::exchange(*twin, nullptr), hook);
     }
 }

@@ -16,7 +16,8 @@ using engine::Handle;
 
 template <class Test>
 int firstIndex(const poolCollector::poolList& pools, Test matches) {
-    const auto found = std::ranges::find_if(pools, [&](const Handle<pool>& listed) { return listed && matches(*listed); });
+    const auto found =
+        std::ranges::find_if(pools, [&](const Handle<pool>& listed) { return listed && matches(*listed); });
     return found == pools.end() ? -1 : static_cast<int>(found - pools.begin());
 }
 
@@ -76,7 +77,8 @@ void poolCollector::tryLoad(const poolList& collection, const package& pkg, bool
     while (unreported.next()) continue;
 }
 
-poolCollector::detailedLoad poolCollector::tryLoadDetailed(const poolList& collection, const package& pkg, bool append) {
+poolCollector::detailedLoad poolCollector::tryLoadDetailed(const poolList& collection, const package& pkg,
+                                                           bool append) {
     return {*this, collection, pkg, append};
 }
 
@@ -160,7 +162,8 @@ bool poolCollector::tryFindResource(std::string_view id, Handle<engine::Object>&
 }
 
 Handle<pool> poolCollector::tryFindResource(std::string_view text, int startIndex) const {
-    return getPool(firstIndex(pools, [&](const pool& p) { return stringTools::compareAt(text, startIndex, p.name()); }));
+    return getPool(
+        firstIndex(pools, [&](const pool& p) { return stringTools::compareAt(text, startIndex, p.name()); }));
 }
 
 Handle<pool> poolCollector::tryFindPool(const Handle<iPooled>& obj) const {
@@ -172,8 +175,8 @@ Handle<pool> poolCollector::findPool(const Handle<iPooled>& obj) const {
 }
 
 Handle<pool> poolCollector::findByTemplate(std::string_view templateName) const {
-    return getPool(
-        firstIndex(pools, [&](const pool& p) { return p.objectTemplate() && p.objectTemplate()->name() == templateName; }));
+    return getPool(firstIndex(
+        pools, [&](const pool& p) { return p.objectTemplate() && p.objectTemplate()->name() == templateName; }));
 }
 
 Handle<iPooled> poolCollector::tryFindPrefab(std::string_view id) const {

@@ -71,9 +71,7 @@ public:
     using iSpawner::spawnDelayed;
 
     void spawn(engine::Vector3 position) override { spawnGet(position); }
-    void spawn(engine::Vector3 position, const engine::Quaternion& rotation) override {
-        spawnGet(position, rotation);
-    }
+    void spawn(engine::Vector3 position, const engine::Quaternion& rotation) override { spawnGet(position, rotation); }
     void spawnDelayed(engine::Vector3 position, const engine::Quaternion& rotation, float delay) override {
         spawnGetDelayed(position, rotation, delay);
     }

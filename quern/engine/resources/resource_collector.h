@@ -87,7 +87,7 @@ private:
 
     std::unique_ptr<resourceDatabase> database;
     std::unique_ptr<poolCollector> _poolmanager;
-    std::unique_ptr<spriteDatabase> _spriteDatabase;  ///< Kept when it initialises again.
+    std::unique_ptr<spriteDatabase> _spriteDatabase;                              ///< Kept when it initialises again.
     std::map<int, engine::Handle<physicMaterialExtended>> _physicMaterialLookup;  ///< By instance id.
     bool _usePhysicsMaterialLookup = true;
 };

@@ -25,7 +25,8 @@ public:
     /// The same among the entries that are a `T`.
     template <class T>
     int findIndexInListOfType(entries list, std::string_view id) const {
-        return findIndex(list, id, [](const engine::Object* entry) { return dynamic_cast<const T*>(entry) != nullptr; });
+        return findIndex(list, id,
+                         [](const engine::Object* entry) { return dynamic_cast<const T*>(entry) != nullptr; });
     }
 
 private:

@@ -39,8 +39,22 @@ void resourcePackage::initializeDeadCollections(int objects, int materials, int 
                                                 int audioClips, int physicssMaterials, int fonts, int textures2d,
                                                 int textures3d, int cubemaps, int scriptableObjects, int texts,
                                                 int binaries, int spriteAtlases, int pools, int effects) {
-    const int byIndex[] = {objects, scriptableObjects, animationClips, audioClips, textures2d, textures3d, cubemaps,
-                           meshes, materials, fonts, texts, binaries, physicssMaterials, pools, spriteAtlases, effects};
+    const int byIndex[] = {objects,
+                           scriptableObjects,
+                           animationClips,
+                           audioClips,
+                           textures2d,
+                           textures3d,
+                           cubemaps,
+                           meshes,
+                           materials,
+                           fonts,
+                           texts,
+                           binaries,
+                           physicssMaterials,
+                           pools,
+                           spriteAtlases,
+                           effects};
     for (int index = 0; index < _collectionIndex_builtInCollectionCount; ++index) {
         if (byIndex[index] > 0) require(index, byIndex[index]);
     }
@@ -117,7 +131,8 @@ void resourcePackage::merge(const resourcePackage& other) {
 
 bool resourcePackage::warnIfContained(const Handle<iEffectSpawner>& effect) {
     if (!iEffects().containsResource(effect.object())) return false;
-    engine::logWarning(fmt::format("\"{}\" already contained in package \"{}\".", iEffects().getId(effect), packageName));
+    engine::logWarning(
+        fmt::format("\"{}\" already contained in package \"{}\".", iEffects().getId(effect), packageName));
     return true;
 }
 

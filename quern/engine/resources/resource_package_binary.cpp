@@ -18,14 +18,14 @@ using resource = package::resource;
 
 /// What others refer to comes first.
 constexpr int blockOrder[] = {
-    package::_collectionIndex_animationClip, package::_collectionIndex_audioClip,
-    package::_collectionIndex_texture2D,     package::_collectionIndex_texture3D,
-    package::_collectionIndex_cubemap,       package::_collectionIndex_material,
-    package::_collectionIndex_mesh,          package::_collectionIndex_font,
-    package::_collectionIndex_object,        package::_collectionIndex_scriptableObject,
-    package::_collectionIndex_text,          package::_collectionIndex_binary,
+    package::_collectionIndex_animationClip,  package::_collectionIndex_audioClip,
+    package::_collectionIndex_texture2D,      package::_collectionIndex_texture3D,
+    package::_collectionIndex_cubemap,        package::_collectionIndex_material,
+    package::_collectionIndex_mesh,           package::_collectionIndex_font,
+    package::_collectionIndex_object,         package::_collectionIndex_scriptableObject,
+    package::_collectionIndex_text,           package::_collectionIndex_binary,
     package::_collectionIndex_physicMaterial, package::_collectionIndex_spriteAtlas,
-    package::_collectionIndex_pool,          package::_collectionIndex_effect,
+    package::_collectionIndex_pool,           package::_collectionIndex_effect,
 };
 
 constexpr std::size_t blockHeaderSize = 8;
@@ -69,7 +69,8 @@ void writeEntry(binaryWriter& writer, int index, const resource& entry, package*
     switch (index) {
         case package::_collectionIndex_audioClip: writeClip(writer, *entry.as<engine::AudioClip>()); return;
         case package::_collectionIndex_texture2D: return records::WriteTexture2D(writer, *entry.as<engine::Texture>());
-        case package::_collectionIndex_texture3D: return records::WriteTexture3D(writer, *entry.as<engine::Texture3D>());
+        case package::_collectionIndex_texture3D:
+            return records::WriteTexture3D(writer, *entry.as<engine::Texture3D>());
         case package::_collectionIndex_cubemap: return records::WriteCubemap(writer, *entry.as<engine::Cubemap>());
         case package::_collectionIndex_material: return records::WriteMaterial(writer, *entry.as<engine::Material>());
         case package::_collectionIndex_mesh: return records::WriteMesh(writer, *entry.as<engine::Mesh>());
@@ -130,7 +131,8 @@ bool package::hasBlock(int collectionIndex) const {
 
     const resourceList* collection = _collections[collectionIndex].get();
     if (!collection) return false;
-    const bool isTexture = collectionIndex == _collectionIndex_texture2D || collectionIndex == _collectionIndex_texture3D;
+    const bool isTexture =
+        collectionIndex == _collectionIndex_texture2D || collectionIndex == _collectionIndex_texture3D;
     return (isTexture ? collection->getValidResourcesCount() : collection->count()) > 0;
 }
 
@@ -167,7 +169,8 @@ void package::writeCollectionBytes(binaryWriter& writer, int collectionIndex) co
 
 void package::readBytes(binaryReader& reader, iObject*) {
     if (readHeaderBytes(reader) != BinVersion) return;
-    for (int left = reader.readCount(blockHeaderSize); left > 0; --left) readCollectionBytes(reader, reader.readInt32());
+    for (int left = reader.readCount(blockHeaderSize); left > 0; --left)
+        readCollectionBytes(reader, reader.readInt32());
 }
 
 int package::readHeaderBytes(binaryReader& reader) {

@@ -26,7 +26,10 @@ template <class T, class Lookup>
 collectionKind kind(std::string_view displayName, std::string_view builtInName,
                     std::vector<std::string_view> typeNames = {}) {
     if (typeNames.empty()) typeNames = {builtInName};
-    return {displayName, builtInName, typeNames, typeid(T),
+    return {displayName,
+            builtInName,
+            typeNames,
+            typeid(T),
             [](std::string_view name, int capacity) -> std::unique_ptr<resourceList> {
                 return std::make_unique<resourceCollection<T>>(std::string(name), capacity, std::make_unique<Lookup>());
             },

@@ -132,8 +132,8 @@ atlasLoadReport spriteDatabase::loadLogged(const Handle<spriteAtlasAsset>& atlas
     try {
         const int kind = loadAtlas(atlas);
         if (kind == spriteAtlasAsset::noSheet) return {fmt::format("Unable to load atlas \"{}\"!", atlas->id()), true};
-        return {fmt::format("{} Sheet \"{}\"", kind == spriteAtlasAsset::tileSheetLoaded ? "Tile" : "Sprite",
-                            atlas->id())};
+        return {
+            fmt::format("{} Sheet \"{}\"", kind == spriteAtlasAsset::tileSheetLoaded ? "Tile" : "Sprite", atlas->id())};
     } catch (const std::exception& error) {
         return {error.what(), true};
     }

@@ -7,6 +7,7 @@
 #include "quern/core/grid_base2.h"
 #include "quern/core/plinth_binary_serialization.h"
 #include "quern/core/plinth_xml.h"
+#include "quern/engine/sprites/sprite_sheet_base.h"
 #include "quern/geometry/vmath_cells.h"
 
 namespace quern {
@@ -87,8 +88,8 @@ void spriteFrameCollection::calculateUVs(int frame) {
 
 void spriteFrameCollection::calculatePixelRect(int frame, point2 atlasSize) {
     const Vector2 pixels{atlasSize.x, atlasSize.y};
-    const Vector2 corner = uvs.at(frame).min() * pixels;
-    const Vector2 size = uvSizes[frame] * pixels;
+    const Vector2 corner = engine::scale(uvs.at(frame).min(), pixels);
+    const Vector2 size = engine::scale(uvSizes[frame], pixels);
     pixelRects[frame] = pointRect2(corner.x, corner.y, size.x, size.y);
 }
 
@@ -101,7 +102,7 @@ void spriteFrameCollection::initializeAtlasSize(point2 atlasSize) {
 
 aabb2 spriteFrameCollection::calculateEdges(int frame, Vector2 size) const {
     const aabb2& box = offsets.at(frame);
-    return {box.min * size, box.max * size};
+    return {engine::scale(box.min, size), engine::scale(box.max, size)};
 }
 
 aabb2 spriteFrameCollection::calculateEdges(int frame, Vector2 size, const Rect& scissor) const {
@@ -226,8 +227,8 @@ void spriteFrameCollection::draw(int frame, const Handle<engine::Texture>& sheet
 
     const Rect shown = Rect::fromMinMax(engine::max(screenPosition.min(), clippingRect.min()),
                                         engine::min(screenPosition.max(), clippingRect.max()));
-    const Vector2 leftAndTop = (shown.min() - screenPosition.min()) / sheetTexture->size();
-    const Vector2 rightAndBottom = (screenPosition.max() - shown.max()) / sheetTexture->size();
+    const Vector2 leftAndTop = dividedBy(shown.min() - screenPosition.min(), sheetTexture->size());
+    const Vector2 rightAndBottom = dividedBy(screenPosition.max() - shown.max(), sheetTexture->size());
     const Rect part = Rect::fromMinMax(uvs.at(frame).min() + Vector2{leftAndTop.x, rightAndBottom.y},
                                        uvs[frame].max() - Vector2{rightAndBottom.x, leftAndTop.y});
     engine::Immediate::drawTexturePart(shown, sheetTexture, part);

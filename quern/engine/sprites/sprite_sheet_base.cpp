@@ -105,7 +105,7 @@ int spriteSheetBase::indexOfAnimation(const Handle<spriteAnimation>& animation) 
 }
 
 Vector2 spriteSheetBase::getSizeWorld(Vector2 uvSize, int layer) const {
-    return _textureSize * uvSize * spriteType::getSizeScale(layer);
+    return engine::scale(_textureSize, uvSize) * spriteType::getSizeScale(layer);
 }
 
 void spriteSheetBase::fromXml(const xmlNode& node, const std::string& name) {

@@ -14,6 +14,11 @@ class Material;
 
 namespace quern {
 
+/// Divides axis by axis.
+inline Vector2 dividedBy(Vector2 value, Vector2 divisor) {
+    return {value.x / divisor.x, value.y / divisor.y};
+}
+
 class spriteAtlasAsset;
 
 /// The loaded form of an atlas: its frames, animations and sprite types. The atlas, the sprite database and the sprites
@@ -73,7 +78,7 @@ public:
     /// Its place among `animations`, or -1.
     int indexOfAnimation(const Handle<spriteAnimation>& animation) const;
 
-    Vector2 toUvPosition(point2 pixel) const { return Vector2{pixel.x, pixel.y} / _textureSize; }
+    Vector2 toUvPosition(point2 pixel) const { return dividedBy(Vector2{pixel.x, pixel.y}, _textureSize); }
     /// The size in world units on a render layer.
     Vector2 getSizeWorld(int frame, int layer) const { return getSizeWorld(_frames.uvSizes.at(frame), layer); }
     Vector2 getSizeWorld(Vector2 uvSize, int layer) const;

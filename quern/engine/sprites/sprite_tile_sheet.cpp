@@ -30,8 +30,8 @@ void spriteTileSheet::canInit() const {
 }
 
 void spriteTileSheet::initSizes() {
-    _tileUvSize = Vector2{_tileSize, _tileSize} / textureSize();
-    _onePixelUv = Vector2{1, 1} / textureSize();
+    _tileUvSize = dividedBy(Vector2{_tileSize, _tileSize}, textureSize());
+    _onePixelUv = dividedBy({1, 1}, textureSize());
 }
 
 point2 spriteTileSheet::firstPixelOf(point2 tile) const {
@@ -41,7 +41,7 @@ point2 spriteTileSheet::firstPixelOf(point2 tile) const {
 
 Rect spriteTileSheet::getUvs(point2 sheetPosition) const {
     const point2 corner = firstPixelOf(sheetPosition);
-    return {_onePixelUv * Vector2{corner.x, corner.y}, _tileUvSize};
+    return {engine::scale(_onePixelUv, Vector2{corner.x, corner.y}), _tileUvSize};
 }
 
 void spriteTileSheet::calculateTileFrame(point2 tile, Rect& uvs, pointRect2& pixels) const {
@@ -79,7 +79,7 @@ void spriteTileSheet::clear() {
 }
 
 xmlNode spriteTileSheet::toXml() const {
-    throwNotImplemented();
+    throw notImplementedError();
 }
 
 void spriteTileSheet::fromXml(const xmlNode& node) {

@@ -11,8 +11,9 @@ using test::throwsText;
 class Effects : public test::PackageTest {
 protected:
     Effects() {
-        writeResource("stars.yaml", "particleEffect: {burst: 4, speed: 0, size: 2}\n"
-                                    "children: [{name: glow, particleEffect: {burst: 1}}]");
+        writeResource("stars.yaml",
+                      "particleEffect: {burst: 4, speed: 0, size: 2}\n"
+                      "children: [{name: glow, particleEffect: {burst: 1}}]");
     }
 
     static int particles(std::string_view name) { return find<particleEffect>(name)->particleCount(); }
@@ -45,7 +46,8 @@ TEST_F(Effects, AParticleTypeSaysWhyItWasNotFound) {
 }
 
 TEST_F(Effects, AMultiEffectPlaysItsPartsOnTimeAndNotItself) {
-    loadPackage("effects: stars\nmultiEffects: {Effects: [{Id: boom, Effects: [pop, boom, {Effect: stars, Delay: 0.5}]}]}");
+    loadPackage(
+        "effects: stars\nmultiEffects: {Effects: [{Id: boom, Effects: [pop, boom, {Effect: stars, Delay: 0.5}]}]}");
     effectReference("boom").spawn({});
     stepSeconds(0.4f);
     EXPECT_EQ(database().tryFindAudioEffect("pop")->playCount(), 1);

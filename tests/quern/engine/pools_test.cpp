@@ -1,7 +1,7 @@
+#include "engine/assets/resources.h"
 #include "quern/core/xml_node.h"
 #include "quern/engine/pools/pool_collector.h"
 #include "quern/engine/pools/pool_effect_reference.h"
-#include "engine/assets/resources.h"
 #include "tests/support/allocations.h"
 #include "tests/support/package_test.h"
 
@@ -142,7 +142,8 @@ TEST_F(Pools, AWarmPoolAllocatesNothing) {
 }
 
 TEST_F(Pools, InstancesAreTheBestImplementorAndArePairedWithTheTemplate) {
-    writeResource("pair.yaml", "Token: {}\nToken#2: {Rank: 10}\nchildren: [{name: a, Token: {}}, {name: a, Token: {}}]");
+    writeResource("pair.yaml",
+                  "Token: {}\nToken#2: {Rank: 10}\nchildren: [{name: a, Token: {}}, {name: a, Token: {}}]");
     const auto pairs = makePool(0, 0, "pair");
     const auto instance = pairs->getObject().as<Token>();
     EXPECT_EQ(instance->Rank, 10);

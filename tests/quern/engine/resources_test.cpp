@@ -86,10 +86,13 @@ TEST_F(Packages, CollectionsFindTheFirstExactIdAndRefuseRepeats) {
 }
 
 TEST_F(Packages, KindsAreGuessedAndNamed) {
-    const std::pair<Handle<engine::Object>, int> kinds[] = {
-        {create<pool>(), 13},          {create<audioEffectCollection>(), 15}, {create<engine::Texture>(1, 1), 4},
-        {create<textResource>(), 10},  {create<resourcePackageAsset>(), 1},   {engine::SceneObject::create(), 0},
-        {nullptr, -1}};
+    const std::pair<Handle<engine::Object>, int> kinds[] = {{create<pool>(), 13},
+                                                            {create<audioEffectCollection>(), 15},
+                                                            {create<engine::Texture>(1, 1), 4},
+                                                            {create<textResource>(), 10},
+                                                            {create<resourcePackageAsset>(), 1},
+                                                            {engine::SceneObject::create(), 0},
+                                                            {nullptr, -1}};
     for (const auto& [object, index] : kinds) EXPECT_EQ(resourcePackage::guessResourceType(object), index);
 
     EXPECT_EQ(resourcePackage::getTypeIndex("TEXTURE2D"), 4);
@@ -175,7 +178,8 @@ TEST_F(Packages, FaultyEffectsAreSkippedAndPoolsNeedNoManager) {
     EXPECT_TRUE(log.hasWarning("Effect prefab \"ball\" does not have any component"));
     EXPECT_TRUE(log.hasWarning("null id string"));
 
-    loadScene("objects: [{Camera: {}, resourceCollector: {GlobalResources: {pools: ball}, InitializePoolManager: false}}]");
+    loadScene(
+        "objects: [{Camera: {}, resourceCollector: {GlobalResources: {pools: ball}, InitializePoolManager: false}}]");
     EXPECT_TRUE(database().tryFindPool("ball"));
 }
 
