@@ -50,7 +50,8 @@ void HookLists::leave(Component& component) {
 
 void HookLists::runFirstFrames() {
     while (!awaitingStart.empty()) {
-        std::vector<ObjectId> batch = std::exchange(awaitingStart, {});
+        std::vector<ObjectId> batch = awaitingStart;
+        awaitingStart.clear();  // It keeps its room, so that enabling a component allocates nothing.
         std::erase_if(batch, [](ObjectId id) { return !id.alive(); });
         std::ranges::stable_sort(batch, {}, [](ObjectId id) { return id.get()->typeInfo().order; });
         for (const ObjectId id : batch) {
