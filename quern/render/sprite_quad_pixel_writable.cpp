@@ -1,0 +1,37 @@
+#include "quern/render/sprite_quad_pixel_writable.h"
+
+namespace quern {
+
+void spriteQuadPixelWritable::SetWriteAreaSize(point2 size, point2 visibleSize,
+                                               std::shared_ptr<pixelGrid> preAllocated) {
+    Pixels = preAllocated ? std::move(preAllocated) : std::make_shared<pixelGrid>(point2::closestNextPowerOfTwo(size));
+    Pixels->setDefaultValue(engine::Color32::clear());
+    Pixels->setBorderValue(engine::Color32::clear());
+    Pixels->clear();
+
+    _maxUvs = Vector2{visibleSize.x, visibleSize.y} / Vector2{Pixels->width(), Pixels->height()};
+    setUseScissors(true);
+    setScissorsMinMax({0, 0}, _maxUvs);
+
+    _texture = engine::create<engine::Texture>(Pixels->width(), Pixels->height());
+    _texture->setFilter(engine::FilterMode::Point);
+    renderer()->material()->setMainTexture(_texture);
+}
+
+void spriteQuadPixelWritable::SetClipLeft(float p) {
+    setScissorsMinMax({mathr::saturate(_maxUvs.x * p), 0}, _maxUvs);
+}
+
+void spriteQuadPixelWritable::SetClipRight(float p) {
+    setScissorsMinMax({0, 0}, {mathr::saturate((1 - p) * _maxUvs.x), _maxUvs.y});
+}
+
+void spriteQuadPixelWritable::SetClipBottom(float p) {
+    setScissorsMinMax({0, mathr::saturate(_maxUvs.y * p)}, _maxUvs);
+}
+
+void spriteQuadPixelWritable::SetClipTop(float p) {
+    setScissorsMinMax({0, 0}, {_maxUvs.x, mathr::saturate((1 - p) * _maxUvs.y)});
+}
+
+}  // namespace quern
