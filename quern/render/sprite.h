@@ -76,7 +76,7 @@ protected:
 private:
     void storeType(Handle<quern::spriteType> type);
     void applySheetMaterial();
-    Vector2 naturalSize() const { return _scale * _atlasScale * _frame.uvSize(); }
+    Vector2 naturalSize() const { return engine::scale(engine::scale(_scale, _atlasScale), _frame.uvSize()); }
 
     std::shared_ptr<spriteSheetBase> _sheet;  ///< Keeps its type and frames alive when the atlas lets go of them.
     Vector2 _scale{1, 1};

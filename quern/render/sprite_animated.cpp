@@ -1,5 +1,6 @@
 #include "quern/render/sprite_animated.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/platform/application.h"

@@ -224,6 +224,10 @@ xmlNode spriteBase::toXml() const {
     return node;
 }
 
+xmlNode spriteBase::saveStateXml() const {
+    return toXml();
+}
+
 void spriteBase::fromXml(const xmlNode& node) {
     replaceFlags(node.tryGetAttributeEnum("Flags", defaultFlags));
     _offset = plinthXml::tryGetAttributeVector3(node, "Offset", _offset);

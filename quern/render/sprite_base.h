@@ -144,7 +144,7 @@ public:
 
     xmlNode toXml() const override;
     void fromXml(const xmlNode& node) override;
-    xmlNode saveStateXml() const override { return toXml(); }
+    xmlNode saveStateXml() const override;
     void loadStateXml(const xmlNode& node) override { fromXml(node); }
 
     void onFieldsSet() override;

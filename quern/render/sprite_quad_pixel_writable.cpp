@@ -9,7 +9,7 @@ void spriteQuadPixelWritable::SetWriteAreaSize(point2 size, point2 visibleSize,
     Pixels->setBorderValue(engine::Color32::clear());
     Pixels->clear();
 
-    _maxUvs = Vector2{visibleSize.x, visibleSize.y} / Vector2{Pixels->width(), Pixels->height()};
+    _maxUvs = {static_cast<double>(visibleSize.x) / Pixels->width(), static_cast<double>(visibleSize.y) / Pixels->height()};
     setUseScissors(true);
     setScissorsMinMax({0, 0}, _maxUvs);
 
