@@ -24,7 +24,7 @@ sanitize: packages
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
-bench: TARGET = bench
+bench: TARGET = bench resources
 bench: build
 	build/bench
 

@@ -3,15 +3,17 @@
 #include "quern/audio/module.h"
 #include "quern/effects/module.h"
 #include "quern/engine/module.h"
+#include "quern/engine/resources/module.h"
 #include "quern/gui/module.h"
 #include "quern/input/module.h"
 #include "quern/localization/module.h"
-#include "quern/engine/resources/module.h"
+#include "quern/render/module.h"
 
 namespace quern {
 
 void registerQuern(engine::TypeRegistry& types) {
     registerEngineBase(types);
+    registerSprites(types);
     registerInput(types);
     registerGui(types);
     registerLocalization(types);

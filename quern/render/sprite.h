@@ -8,7 +8,8 @@
 
 namespace quern {
 
-/// A quad that shows one frame of a sheet, at the frame's own size until a size is set. Without a type it shows nothing.
+/// A quad that shows one frame of a sheet, at the frame's own size until a size is set. Without a type it shows
+/// nothing.
 class sprite : public spriteQuad, public iSprite, public iSpriteTypeUser {
 public:
     /// Whether a name that is not found is a warning.

@@ -264,21 +264,17 @@ void spriteAnimated::onLoop(bool forward) {
 
     const int last = EndFrameIndex();
     switch (_loopMode) {
-    case loopMode::pingPong:
-        // The frame at the turn has had its time already.
-        setAnimationDirection(!AnimationDirection());
-        setFrame(forward ? last - 1 : 1);
-        break;
-    case loopMode::reverse:
-        setAnimationDirection(false);
-        setFrame(last);
-        break;
-    case loopMode::loop:
-        setFrame(AnimationDirection() ? _currentAnim->loopStart() : last);
-        break;
-    default:
-        setFrame(last);
-        return;
+        case loopMode::pingPong:
+            // The frame at the turn has had its time already.
+            setAnimationDirection(!AnimationDirection());
+            setFrame(forward ? last - 1 : 1);
+            break;
+        case loopMode::reverse:
+            setAnimationDirection(false);
+            setFrame(last);
+            break;
+        case loopMode::loop: setFrame(AnimationDirection() ? _currentAnim->loopStart() : last); break;
+        default: setFrame(last); return;
     }
     if (Listener) Listener->OnAnimationLooped(*this);
 }

@@ -9,7 +9,8 @@ void spriteQuadPixelWritable::SetWriteAreaSize(point2 size, point2 visibleSize,
     Pixels->setBorderValue(engine::Color32::clear());
     Pixels->clear();
 
-    _maxUvs = {static_cast<double>(visibleSize.x) / Pixels->width(), static_cast<double>(visibleSize.y) / Pixels->height()};
+    _maxUvs = {static_cast<double>(visibleSize.x) / Pixels->width(),
+               static_cast<double>(visibleSize.y) / Pixels->height()};
     setUseScissors(true);
     setScissorsMinMax({0, 0}, _maxUvs);
 

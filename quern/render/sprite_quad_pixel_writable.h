@@ -12,8 +12,8 @@ class spriteQuadPixelWritable : public spriteQuad {
 public:
     using pixelGrid = gridSquared2<engine::Color32>;
 
-    /// Starts with clear pixels: the given grid, or one of `size` rounded up to powers of two. It shows `visibleSize` of
-    /// them, from the bottom left.
+    /// Starts with clear pixels: the given grid, or one of `size` rounded up to powers of two. It shows `visibleSize`
+    /// of them, from the bottom left.
     void SetWriteAreaSize(point2 size, point2 visibleSize, std::shared_ptr<pixelGrid> preAllocated = nullptr);
     /// Shows what was written into `Pixels`.
     void PushChangesToTexture() { _texture->setPixels(Pixels->cells()); }

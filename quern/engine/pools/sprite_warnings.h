@@ -6,7 +6,7 @@ namespace quern {
 
 /// Whether sprites warn of a type that they cannot find. It lives here because pools switch it off while they
 /// make instances in advance, when a game's atlas may not be loaded yet.
-inline bool printSpriteWarnings = true;
+inline bool printSpriteWarnings = false;
 
 /// Switches those warnings off for as long as it lives.
 class mutedSpriteWarnings {

@@ -8,7 +8,7 @@
 namespace quern {
 
 void registerResources(engine::TypeRegistry& types) {
-    types.add<resourceCollector, resourcePackageAsset, pool, pooledObject, spriteAtlasAsset>();
+    types.add<resourceCollector, resourcePackageAsset, pool, pooledObject>();
     types.add<audioEffectCollection, multiEffect, multiEffectCollectionAsset, physicMaterialExtended>();
     hooksOf(frameworkService::resources).dispose = resourceCollector::dispose;
     hooksOf(frameworkService::pools).dispose = [] { poolCollector::singleton = nullptr; };

@@ -5,7 +5,6 @@
 #include "engine/graphics/immediate.h"
 #include "engine/platform/log.h"
 #include "quern/core/binary_stream.h"
-#include "quern/core/not_implemented.h"
 #include "quern/core/string_tools.h"
 #include "quern/core/xml_node.h"
 #include "quern/engine/sprites/sprite_atlas_asset.h"

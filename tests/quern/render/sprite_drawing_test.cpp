@@ -117,11 +117,11 @@ TEST_F(SpriteDrawing, AMirroredSpriteStillFacesTheCameraAfterLoadingOrCloning) {
 
 TEST_F(SpriteDrawing, PooledCopiesShowTheTemplateWithMeshesOfTheirOwn) {
     for (const std::string component : {"spriteEdit", "spriteAnimatedEdit"}) {
-        writeResource(component + ".yaml", component + ": {type: all, tint: '#00ffff'}");
+        writeResource(component + ".yaml", component + ": {type: all, tint: '#00ffff'}\npooledObject: {}");
         startScene("toys, pools: " + component, 1);
         poolReference toysPool{component};
-        const auto first = toysPool.spawnGet<sprite>(Vector3{80, 60, 0});
-        const auto second = toysPool.spawnGet<sprite>(Vector3{20, 20, 0});
+        const auto first = toysPool.spawnGet(Vector3{80, 60, 0})->sceneObject().getComponent<sprite>();
+        const auto second = toysPool.spawnGet(Vector3{20, 20, 0})->sceneObject().getComponent<sprite>();
         second->setTint(red);
 
         EXPECT_EQ(first->size2(), Vector2(40, 40));

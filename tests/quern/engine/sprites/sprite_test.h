@@ -49,8 +49,9 @@ protected:
         writeResource("quarters.png", engine::encodePng(quarters(40)));
         writeResource("toys_tex.png", engine::encodePng(quarters(40)));
         writeResource("toys_xml.xml", toySheet);
-        writeResource("toys.yaml", "{asset: SpriteAtlasAsset, Textures: [{ResourcePath: toys_tex}], "
-                                   "Materials: [{shader: shaders/blended}], DefinitionFile: toys_xml}");
+        writeResource("toys.yaml",
+                      "{asset: SpriteAtlasAsset, Textures: [{ResourcePath: toys_tex}], "
+                      "Materials: [{shader: shaders/blended}], DefinitionFile: toys_xml}");
         startScene("toys", 1);
         toys = database().findAtlas("toys");
     }
