@@ -1,6 +1,7 @@
 #include "quern/module.h"
 
 #include "quern/audio/module.h"
+#include "quern/behaviours/module.h"
 #include "quern/effects/module.h"
 #include "quern/engine/module.h"
 #include "quern/engine/resources/module.h"
@@ -20,6 +21,7 @@ void registerQuern(engine::TypeRegistry& types) {
     registerResources(types);
     registerSound(types);
     registerEffects(types);
+    registerBehaviours(types);
 }
 
 }  // namespace quern

@@ -10,7 +10,7 @@ class sprite;
 /// Tells its receiver of a press: `button: hub`, or `button: {Reciever: hub, ClickSound: pop, _boundsExtend: 20}`.
 class button : public control, public iGuiClickable {
 public:
-    /// For buttons without a sound of their own. Whoever sets it resolves it.
+    /// For buttons without a sound of their own.
     static inline audioReference GlobalDefaultClickSound;
 
     static void describe(engine::TypeBuilder<button>& type);

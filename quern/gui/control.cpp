@@ -5,6 +5,7 @@
 #include "engine/platform/log.h"
 #include "quern/geometry/vmath.h"
 #include "quern/input/input_manager.h"
+#include "quern/render/drawing.h"
 
 namespace quern {
 
@@ -148,7 +149,7 @@ std::optional<engine::Bounds> control::tapArea() {
 }
 
 void control::debugDrawBounds(engine::Color color, float duration) const {
-    (void)color, (void)duration;
+    drawing::debugDrawBox2(boundsMin(), boundsMax(), color, position3().z, duration);
 }
 
 void control::onDrawGizmosSelected() {

@@ -19,7 +19,7 @@ public:
 
     void onFrame() override;
 
-    audioReference HoverSound;  ///< Plays only when its owner has resolved it.
+    audioReference HoverSound;
     audioReference LeaveSound;  ///< For derived classes; this one does not play it.
 
 private:

@@ -2,6 +2,7 @@
 
 #include "quern/engine/extensions/transform_extensions.h"
 #include "quern/geometry/vmath.h"
+#include "quern/render/drawing.h"
 
 namespace quern {
 
@@ -52,7 +53,7 @@ void panel::debugDrawBounds(engine::Color color, float duration) const {
     aabb2 area = getBounds2();
     area.move(vmath::getOffset(_rectAnchor, -area.size() / 2 - _contentInset));
     area.expand(-_contentInset);
-    (void)color, (void)duration;
+    drawing::debugDrawBox2(area.min, area.max, color, position3().z, duration);
 }
 
 }  // namespace quern

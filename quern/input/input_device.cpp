@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "quern/core/not_implemented.h"
 #include "quern/core/string_tools.h"
 #include "quern/engine/component_extended.h"
 
@@ -68,7 +69,7 @@ void inputDevice::reInitialize(controllerId controller, const std::vector<std::s
     }
 
     updateDeviceName(deviceNames);
-    if (gamepadIndex() > supportedGamepads) throw std::logic_error("The method or operation is not implemented.");
+    if (gamepadIndex() > supportedGamepads) throw notImplementedError();
 
     setupGamepadAxes();
     _keys.clear();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/log.h"
+#include "quern/core/not_implemented.h"
 #include "quern/core/string_tools.h"
 #include "quern/input/input_device.h"
 #include "quern/input/input_manager.h"
@@ -127,8 +128,7 @@ inputPtr inputManager::getInput(KeyCode code) const {
 inputPtr inputManager::getInput(std::string_view id) const {
     if (inputPtr known = tryFindInput(id)) return known;
 
-    if (startsWithAnyCase(id, "joystick") || startsWithAnyCase(id, "gamepad"))
-        throw std::logic_error("The method or operation is not implemented.");
+    if (startsWithAnyCase(id, "joystick") || startsWithAnyCase(id, "gamepad")) throw notImplementedError();
     if (startsWithAnyCase(id, "axis")) throw std::invalid_argument(fmt::format("Axis on which device? id \"{}\".", id));
     if (startsWithAnyCase(id, mousePrefix)) return getMouseInput(id);
 

@@ -7,7 +7,8 @@
 namespace quern {
 
 void registerLocalization(engine::TypeRegistry& types) {
-    types.add<languageDatabase, languageFontCollector, textMeshLanguageDependent, textMeshLanguagePlatformDependent>();
+    types.add<languageDatabase, languageFontCollector, spriteLanguageDependent, textMeshLanguageDependent,
+              textMeshLanguagePlatformDependent>();
     types.alias<languageListener>("Quern.Plinth.Localization.LanguageListener");
 }
 
