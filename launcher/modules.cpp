@@ -1,11 +1,13 @@
 #include "launcher/modules.h"
 
 #include "quern/module.h"
+#include "vantu/module.h"
 
 namespace tovemark {
 
 void registerModules(engine::TypeRegistry& types) {
     quern::registerQuern(types);
+    vantu::registerVantu(types);
 }
 
 }  // namespace tovemark

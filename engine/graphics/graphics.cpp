@@ -23,6 +23,12 @@ struct HiddenScreen {
         }
         return {.framebuffer = framebuffer.attach(pixels), .viewport = {0, 0, Screen::width(), Screen::height()}};
     }
+
+    Image read() {
+        Image picture = framebuffer.read(Screen::width(), Screen::height());
+        for (Color32& pixel : picture.pixels) pixel.a = 255;
+        return picture;
+    }
 };
 
 HiddenScreen hiddenScreen;
@@ -116,9 +122,17 @@ void present() {
 
 Image captureScreen() {
     drawScene(hiddenScreen.pass(), true);
-    Image picture = hiddenScreen.framebuffer.read(Screen::width(), Screen::height());
-    for (Color32& pixel : picture.pixels) pixel.a = 255;
-    return picture;
+    return hiddenScreen.read();
+}
+
+Image captureCamera(Camera& camera) {
+    Painter& painter = Painter::instance();
+    painter.pushPass(hiddenScreen.pass());
+    painter.clear(Color::black());
+    Stage::instance().survey();
+    drawCamera(camera);
+    painter.popPass();
+    return hiddenScreen.read();
 }
 
 const Statistics& statistics() {

@@ -4,6 +4,10 @@
 
 struct SDL_Window;
 
+namespace engine {
+class Camera;
+}
+
 /// What the frame loop and the tools ask of the drawing side. Nothing touches OpenGL until something is drawn.
 namespace engine::graphics {
 
@@ -28,6 +32,8 @@ void runFrame(bool draw);
 void present();
 /// Draws the scene as it is now, at the screen's size, and returns the opaque picture.
 Image captureScreen();
+/// The same through one camera alone, enabled or not, which must draw to the screen.
+Image captureCamera(Camera& camera);
 
 const Statistics& statistics();
 
