@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/math/vector.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+class Camera;
+class Material;
+}  // namespace engine
+namespace quern {
+class spriteQuad;
+}
+
+namespace tovemark::appUtils {
+
+/// The screen's width over its height.
+float aspectRatio();
+
+/// Sizes the quad to cover the main camera's screen, keeping its picture's shape.
+void coverScreen(quern::spriteQuad& quad);
+/// The same for a screen that is `inset` pixels narrower and lower.
+void coverScreen(quern::spriteQuad& quad, engine::Vector2 inset, const engine::Camera& camera);
+/// Makes the quad as wide as the screen.
+void coverScreenX(quern::spriteQuad& quad, const engine::Camera& camera);
+/// The same, up to `maxscale` times its picture's width. Answers with the scale used.
+float cover_screen_x_maxed(quern::spriteQuad& quad, const engine::Camera& camera, float maxscale);
+
+/// Makes the picture at a resource path the material's main texture, and warns when it cannot. With `asBytes` the
+/// texture is decoded anew for this material, and the one before it is destroyed.
+void loadTexture(const engine::Handle<engine::Material>& material, std::string_view path, bool asBytes);
+
+}  // namespace tovemark::appUtils

@@ -1,0 +1,53 @@
+#include "app/hubs/screen_fader.h"
+
+#include "app/hubs/controls.h"
+#include "quern/engine/resources/resource_collector.h"
+#include "quern/engine/sprites/sprite_database.h"
+
+namespace tovemark {
+
+void screenFader::describe(engine::TypeBuilder<screenFader>& type) {
+    type.base<colorTweener>().field("Spinner", &screenFader::Spinner);
+}
+
+void screenFader::onWake() {
+    colorTweener::onWake();
+    singleton = this;
+    _covering = true;
+    Tweener.setPercent(1);
+    uncover();
+}
+
+void screenFader::onDestroy() {
+    allowAllControls();
+}
+
+void screenFader::cover() {
+    if (std::exchange(_covering, true)) return;
+    blockAllControls();
+    DisableWhenDone = false;
+    PlayFrom(Tweener.percent(), 1);
+}
+
+void screenFader::uncover() {
+    if (!_nextScene.empty() || !std::exchange(_covering, false)) return;
+    allowAllControls();
+    Spinner->setActive(false);
+    DisableWhenDone = true;
+    PlayFrom(Tweener.percent(), 0);
+}
+
+void screenFader::leaveFor(std::string_view scene) {
+    _nextScene = scene;
+    cover();
+    if (!IsPlaying()) OnDone();
+}
+
+void screenFader::OnDone() {
+    if (_nextScene.empty()) return Spinner->setActive(_covering);
+    if (quern::spriteDatabase::singleton) quern::spriteDatabase::singleton->unloadAll(true);
+    if (quern::resourceCollector::singleton) quern::resourceCollector::singleton->unloadAssets();
+    engine::Scene::load(_nextScene);  // The collector disposes of the rest as it goes.
+}
+
+}  // namespace tovemark

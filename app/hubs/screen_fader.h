@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "quern/tweening/color_tweener.h"
+
+namespace tovemark {
+
+/// The cover between screens. A scene opens from under it, and no control answers while it covers.
+class screenFader : public quern::colorTweener {
+public:
+    static inline engine::Handle<screenFader> singleton;
+
+    static void describe(engine::TypeBuilder<screenFader>& type);
+
+    /// Each goes on from where the cover is, and does nothing when it is already on its way there.
+    void cover();
+    void uncover();
+    bool isCovering() const { return _covering; }
+    /// Covers the screen, lets go of this scene's resources and loads that scene.
+    void leaveFor(std::string_view scene);
+
+    engine::Handle<engine::SceneObject> Spinner;  ///< Shown while the cover is whole.
+
+private:
+    void onWake() override;
+    void onDestroy() override;
+    void OnDone() override;
+
+    bool _covering = false;
+    std::string _nextScene;
+};
+
+}  // namespace tovemark

@@ -1,0 +1,42 @@
+#include "app/popups/language_popup.h"
+
+#include "quern/engine/extensions/transform_extensions.h"
+#include "quern/localization/language_database.h"
+
+namespace tovemark {
+
+namespace {
+
+using engine::SystemLanguage;
+using quern::languageDatabase;
+
+constexpr std::pair<std::string_view, SystemLanguage> flags[] = {{"english", SystemLanguage::English},
+                                                                 {"swedish", SystemLanguage::Swedish}};
+
+}  // namespace
+
+void languagePopup::describe(engine::TypeBuilder<languagePopup>& type) {
+    type.base<modalPopup>().field("Tick", &languagePopup::Tick);
+}
+
+void languagePopup::show() {
+    tickCurrentLanguage();
+    open();
+}
+
+void languagePopup::onButton(const std::string& button) {
+    for (const auto& [flag, language] : flags) {
+        if (flag == button) languageDatabase::Current()->setCurrentLanguage(language);
+    }
+    tickCurrentLanguage();
+    close();
+}
+
+void languagePopup::tickCurrentLanguage() {
+    for (const auto& [flag, language] : flags) {
+        if (language != languageDatabase::Current()->CurrentLanguage()) continue;
+        Tick->setParent(quern::plinthExtensions::findChildRecursive(transform(), flag), false);
+    }
+}
+
+}  // namespace tovemark
