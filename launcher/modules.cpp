@@ -1,5 +1,6 @@
 #include "launcher/modules.h"
 
+#include "app/module.h"
 #include "quern/module.h"
 #include "vantu/module.h"
 
@@ -8,6 +9,7 @@ namespace tovemark {
 void registerModules(engine::TypeRegistry& types) {
     quern::registerQuern(types);
     vantu::registerVantu(types);
+    registerApp(types);
 }
 
 }  // namespace tovemark

@@ -6,8 +6,8 @@
 #include "app/game/button_bounce.h"
 #include "app/game/game.h"
 #include "quern/engine/component_extended.h"
-#include "quern/gui/gui_events.h"
-#include "quern/input/input_pointer.h"
+#include "quern/gui/gui_interfaces.h"
+#include "quern/input/input_pointer2.h"
 
 namespace engine {
 class Texture;
@@ -68,8 +68,6 @@ public:
     void releasePointer(quern::inputPointer2&) override {}
     /// Bounces the control; one named "back" quits.
     void OnClick(quern::iGuiClickable& sender, quern::worldPointer pointer) override;
-    void OnSnap(quern::scrollList&) override {}
-    void OnSubmit(quern::textInput&) override {}
     void animateButton(const Handle<engine::Transform>& button) { _bounce.start(button); }
 
     /// Wires the back button. An override calls it first.

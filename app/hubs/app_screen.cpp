@@ -29,7 +29,7 @@ void appScreen::onWake() {
 void appScreen::onFirstFrame() {
     quern::button::GlobalDefaultClickSound = quern::audioReference("click");
     quern::button::GlobalDefaultClickSound.initialize(this);
-    quern::languageDatabase::AddListener(this);
+    quern::languageDatabase::Current->Listeners.emplace_back(this);
     engine::Application::setTargetFrameRate(framesPerSecond);
 }
 

@@ -4,8 +4,8 @@
 
 #include "app/game/button_bounce.h"
 #include "quern/engine/component_extended.h"
-#include "quern/gui/gui_events.h"
-#include "quern/input/input_pointer.h"
+#include "quern/gui/gui_interfaces.h"
+#include "quern/input/input_pointer2.h"
 #include "quern/localization/language_database.h"
 
 namespace tovemark {
@@ -29,10 +29,8 @@ public:
     void releasePointer(quern::inputPointer2&) override {}
 
     void OnClick(quern::iGuiClickable& sender, quern::worldPointer pointer) override;
-    void OnSnap(quern::scrollList&) override {}
-    void OnSubmit(quern::textInput&) override {}
     /// Texts follow the language by themselves.
-    void OnLanguageChanged(quern::languageDatabase&) override {}
+    void OnLanguageChanged(quern::SystemLanguageExtended) override {}
 
     void AnimateButton(const engine::Handle<engine::Transform>& button) { _bounce.start(button); }
 

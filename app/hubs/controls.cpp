@@ -1,27 +1,27 @@
 #include "app/hubs/controls.h"
 
+#include <algorithm>
+
 #include "engine/platform/application.h"
-#include "quern/core/string_tools.h"
-#include "quern/engine/camera_manager.h"
+#include "quern/core/utf8.h"
 #include "quern/gui/control.h"
+#include "quern/gui/gui_interfaces.h"
 
 namespace tovemark {
 
 using quern::control;
 
 bool offerToControls(quern::inputPointer2& pointer) {
-    if (!quern::cameraManager::singleton) quern::cameraManager::initialize();
-    std::vector<quern::worldPointer> views;
-    for (const auto& camera : quern::cameraManager::singleton->AllCameras()) {
-        if (camera) views.emplace_back(&pointer, camera);
-    }
-    if (views.empty() || !control::assignPointer(views, engine::Application::isEditor())) return false;
-    pointer.state = quern::pointerState::guiInteraction;
+    // Topmost camera first: a control is hit where it is seen, also when a camera beneath draws the same layer.
+    std::vector<quern::worldPointer> views = quern::worldPointer::forAllCameras(pointer);
+    std::ranges::reverse(views);
+    if (!control::assignPointer(views, engine::Application::isEditor())) return false;
+    pointer.setState(quern::inputPointer2::guiInteraction);
     return true;
 }
 
 void allowAllControls() {
-    control::hitMask = -1;
+    control::hitMask = control::allLayers;
 }
 
 void blockAllControls() {

@@ -6,7 +6,7 @@
 #include "app/popups/info_screen.h"
 #include "app/popups/language_popup.h"
 #include "app/popups/parent_locked_popup.h"
-#include "quern/audio/audio_settings.h"
+#include "quern/audio/audio_effect_collector.h"
 
 namespace tovemark {
 
@@ -24,8 +24,8 @@ void homeScreen::onWake() {
 }
 
 void homeScreen::showSoundSetting() {
-    SoundOn->setActive(quern::audioSettings::AudioEnabled());
-    SoundOff->setActive(!quern::audioSettings::AudioEnabled());
+    SoundOn->setActive(quern::audioEffectCollector::AudioEnabled());
+    SoundOff->setActive(!quern::audioEffectCollector::AudioEnabled());
 }
 
 void homeScreen::OnClick(quern::iGuiClickable& sender, quern::worldPointer pointer) {
@@ -34,7 +34,7 @@ void homeScreen::OnClick(quern::iGuiClickable& sender, quern::worldPointer point
     if (const auto door = transformOf(sender)->sceneObject().getComponent<menuEntry>()) {
         screenFader::singleton->leaveFor(door->Scene);
     } else if (button == "btn_sound") {
-        quern::audioSettings::setAudioEnabled(!quern::audioSettings::AudioEnabled());
+        quern::audioEffectCollector::setAudioEnabled(!quern::audioEffectCollector::AudioEnabled());
         showSoundSetting();
     } else if (button == "btn_lang") {
         LangPopup->show();

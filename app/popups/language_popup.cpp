@@ -7,11 +7,11 @@ namespace tovemark {
 
 namespace {
 
-using engine::SystemLanguage;
+using quern::SystemLanguageExtended;
 using quern::languageDatabase;
 
-constexpr std::pair<std::string_view, SystemLanguage> flags[] = {{"english", SystemLanguage::English},
-                                                                 {"swedish", SystemLanguage::Swedish}};
+constexpr std::pair<std::string_view, SystemLanguageExtended> flags[] = {{"english", SystemLanguageExtended::English},
+                                                                 {"swedish", SystemLanguageExtended::Swedish}};
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void languagePopup::show() {
 
 void languagePopup::onButton(const std::string& button) {
     for (const auto& [flag, language] : flags) {
-        if (flag == button) languageDatabase::Current()->setCurrentLanguage(language);
+        if (flag == button) languageDatabase::setCurrentLanguage(language);
     }
     tickCurrentLanguage();
     close();
@@ -34,7 +34,7 @@ void languagePopup::onButton(const std::string& button) {
 
 void languagePopup::tickCurrentLanguage() {
     for (const auto& [flag, language] : flags) {
-        if (language != languageDatabase::Current()->CurrentLanguage()) continue;
+        if (language != languageDatabase::CurrentLanguage()) continue;
         Tick->setParent(quern::plinthExtensions::findChildRecursive(transform(), flag), false);
     }
 }

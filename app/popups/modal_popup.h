@@ -4,7 +4,7 @@
 
 #include "app/game/button_bounce.h"
 #include "quern/engine/component_extended.h"
-#include "quern/gui/gui_events.h"
+#include "quern/gui/gui_interfaces.h"
 
 namespace quern {
 class baseTweener;
@@ -23,8 +23,6 @@ public:
     virtual void close();
 
     void OnClick(quern::iGuiClickable& sender, quern::worldPointer pointer) override;
-    void OnSnap(quern::scrollList&) override {}
-    void OnSubmit(quern::textInput&) override {}
 
     engine::Handle<quern::baseTweener> Fade;
     engine::Handle<quern::easeAnimator2> Panel;  ///< Animation 0 brings it in, 1 takes it away.

@@ -5,7 +5,7 @@
 #include "app/rewards/prize_room.h"
 #include "quern/audio/audio_reference.h"
 #include "quern/engine/component_extended.h"
-#include "quern/gui/gui_events.h"
+#include "quern/gui/gui_interfaces.h"
 
 namespace engine {
 class TextMesh;
@@ -36,8 +36,6 @@ public:
     void hide();
 
     void OnClick(quern::iGuiClickable& sender, quern::worldPointer pointer) override;
-    void OnSnap(quern::scrollList&) override {}
-    void OnSubmit(quern::textInput&) override {}
 
     Handle<quern::baseTweener> Fade;
     Handle<quern::repeatingUVQuad> SkyBackground;

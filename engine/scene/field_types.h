@@ -121,6 +121,10 @@ struct FieldOps<std::vector<T>> {
     }
     static void append(std::vector<T>& list, const DataNode& node, SceneObject* owner) {
         if constexpr (requires { FieldOps<T>::kind(); }) {
+            if (node.isList() || node.isEmpty()) {  // A list of references may be put together from lists.
+                for (const DataNode& item : node.items) append(list, item, owner);
+                return;
+            }
             if (node.isText() && node.text.ends_with('*')) {
                 for (Object* object : resolveWildcard(node, owner, FieldOps<T>::kind())) {
                     list.push_back(dynamic_cast<decltype(list[0].get())>(object));
