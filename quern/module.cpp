@@ -9,6 +9,8 @@
 #include "quern/input/module.h"
 #include "quern/localization/module.h"
 #include "quern/render/module.h"
+#include "quern/engine/resources/module.h"
+#include "quern/tweening/module.h"
 
 namespace quern {
 
@@ -22,6 +24,7 @@ void registerQuern(engine::TypeRegistry& types) {
     registerSound(types);
     registerEffects(types);
     registerBehaviours(types);
+    registerTweening(types);
 }
 
 }  // namespace quern

@@ -58,10 +58,9 @@ bool drawCamera(Camera& camera) {
     return hasListeners;
 }
 
-/// Whether some camera will fill the whole screen, so that what was there before does not matter.
-bool screenGetsCleared(const std::vector<Handle<Camera>>& cameras) {
-    return std::ranges::any_of(
-        cameras, [](const auto& camera) { return !camera->target() && camera->clearMode() == ClearMode::Color; });
+/// Whether the camera fills the whole screen, so that what was there before does not matter.
+bool clearsScreen(const Handle<Camera>& camera) {
+    return camera && !camera->target() && camera->clearMode() == ClearMode::Color;
 }
 
 void drawScene(const Painter::Pass& screen, bool surveyIsStale) {
@@ -70,10 +69,12 @@ void drawScene(const Painter::Pass& screen, bool surveyIsStale) {
     const std::vector<Handle<Camera>> cameras = Camera::all();
     painter.statistics = {};
     painter.pushPass(screen);
-    if (!screenGetsCleared(cameras)) painter.clear(Color::black());
+    if (std::ranges::none_of(cameras, clearsScreen)) painter.clear(Color::black());
 
-    for (const Handle<Camera>& camera : cameras) {
+    for (auto next = cameras.begin(); next != cameras.end();) {
+        const Handle<Camera>& camera = *next++;
         if (!camera || !camera->isActiveAndEnabled()) continue;
+        if (!camera->target() && std::any_of(next, cameras.end(), clearsScreen)) continue;  // None of it would show.
         if (surveyIsStale) Stage::instance().survey();
         surveyIsStale = drawCamera(*camera);
     }
