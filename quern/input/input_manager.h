@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -42,6 +43,7 @@ public:
     /// Handlers are asked in the order in which they registered. A destroyed one drops out by itself.
     void registerHandler(const Handle<iPointerHandler2>& handler);
     void unregisterHandler(const Handle<iPointerHandler2>& handler);
+    bool hasHandler(const Handle<iPointerHandler2>& handler) const { return std::ranges::count(_pointerHandlers, handler) > 0; }
 
     /// Offers the pointer to the handlers; true when one took it.
     virtual bool assignPointer(inputPointer2* pointer);
