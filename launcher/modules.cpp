@@ -1,6 +1,10 @@
 #include "launcher/modules.h"
 
 #include "app/module.h"
+#include "games/puzzle/module.h"
+#include "games/arcade/module.h"
+#include "games/garage/module.h"
+#include "games/board/module.h"
 #include "quern/module.h"
 #include "vantu/module.h"
 
@@ -10,6 +14,10 @@ void registerModules(engine::TypeRegistry& types) {
     quern::registerQuern(types);
     vantu::registerVantu(types);
     registerApp(types);
+    registerBoardGames(types);
+    registerGarageGames(types);
+    registerArcadeGames(types);
+    registerPuzzleGames(types);
 }
 
 }  // namespace tovemark
