@@ -42,17 +42,17 @@ void coverScreen(quern::spriteQuad& quad) {
 void coverScreen(quern::spriteQuad& quad, Vector2 inset, const engine::Camera& camera) {
     const Vector2 screen = screenSize(camera, inset);
     const Vector2 picture = pictureSize(quad);
-    quad.setSize(picture * std::max(screen.x / picture.x, screen.y / picture.y));
+    quad.setSize2(picture * std::max(screen.x / picture.x, screen.y / picture.y));
 }
 
 void coverScreenX(quern::spriteQuad& quad, const engine::Camera& camera) {
-    quad.setSize(Vector2{screenSize(camera).x, quad.size2().y});
+    quad.setSize2(Vector2{screenSize(camera).x, quad.size2().y});
 }
 
 float cover_screen_x_maxed(quern::spriteQuad& quad, const engine::Camera& camera, float maxscale) {
     const float width = pictureSize(quad).x;
     const float scale = std::min(screenSize(camera).x / width, maxscale);
-    quad.setSize(Vector2{width * scale, quad.size2().y});
+    quad.setSize2(Vector2{width * scale, quad.size2().y});
     return scale;
 }
 
