@@ -1,10 +1,10 @@
 #include "launcher/modules.h"
 
 #include "app/module.h"
-#include "games/puzzle/module.h"
 #include "games/arcade/module.h"
-#include "games/garage/module.h"
 #include "games/board/module.h"
+#include "games/garage/module.h"
+#include "games/puzzle/module.h"
 #include "quern/module.h"
 #include "vantu/module.h"
 

@@ -9,7 +9,6 @@
 #include "quern/input/module.h"
 #include "quern/localization/module.h"
 #include "quern/render/module.h"
-#include "quern/engine/resources/module.h"
 #include "quern/tweening/module.h"
 
 namespace quern {

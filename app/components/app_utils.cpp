@@ -64,7 +64,8 @@ void loadTexture(const engine::Handle<engine::Material>& material, std::string_v
     }
     const auto file = Resources::load<engine::TextAsset>(path);
     const auto texture = engine::create<Texture>(2, 2, engine::TextureFormat::Argb32);
-    if (!file || !texture->decode(file->bytes())) return engine::logWarning("Unable to load (bytes)" + std::string(path));
+    if (!file || !texture->decode(file->bytes()))
+        return engine::logWarning("Unable to load (bytes)" + std::string(path));
     engine::destroy(material->mainTexture());
     material->setMainTexture(texture);
     engine::destroyNow(file);

@@ -5,7 +5,8 @@
 
 namespace tovemark {
 
-void backButton::wire(const engine::Handle<quern::iGuiEventReciever>& receiver, const engine::Handle<engine::Camera>& camera) {
+void backButton::wire(const engine::Handle<quern::iGuiEventReciever>& receiver,
+                      const engine::Handle<engine::Camera>& camera) {
     if (const auto button = getComponent<quern::control>()) button->setEventReciver(receiver);
     if (const auto pin = getComponent<cameraRelative>()) {
         pin->TargetCamera = camera;

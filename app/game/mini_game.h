@@ -51,7 +51,8 @@ public:
     virtual void setLevel(int /*level*/) {}
     virtual void loadLevel() {}
     virtual void quitLevel() = 0;
-    /// The level-cleared transition calls these three: when it covers the game, when its fireworks end, when it has gone.
+    /// The level-cleared transition calls these three: when it covers the game, when its fireworks end, when it has
+    /// gone.
     virtual void nextLevel() = 0;
     virtual void onFadeIn() {}
     virtual void continueGame() { setEnabled(true); }

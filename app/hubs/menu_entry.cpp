@@ -54,7 +54,8 @@ void menuGrid::onWake() {
         const int row = i / columns;
         const int inRow = std::min(columns, count - row * columns);
         engine::Transform& child = transform().child(i);
-        child.setLocalPosition({(i % columns - (inRow - 1) / 2.f) * stepX, ((rows - 1) / 2.f - row) * Cell.y, child.localPosition().z});
+        child.setLocalPosition(
+            {(i % columns - (inRow - 1) / 2.f) * stepX, ((rows - 1) / 2.f - row) * Cell.y, child.localPosition().z});
     }
 }
 

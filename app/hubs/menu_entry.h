@@ -11,10 +11,10 @@ class menuEntry : public quern::componentExtended {
 public:
     static void describe(engine::TypeBuilder<menuEntry>& type);
 
-    std::string Game;                              ///< The resource path of a template.
+    std::string Game;                               ///< The resource path of a template.
     engine::Handle<engine::SceneObject> SceneGame;  ///< A game that lies in the hub's scene.
-    std::string Scene;                             ///< A scene of its own.
-    bool Standalone = false;                       ///< The template holds no `iGame`, and runs by being there.
+    std::string Scene;                              ///< A scene of its own.
+    bool Standalone = false;                        ///< The template holds no `iGame`, and runs by being there.
 };
 
 /// Lays its children out in centred rows, as large as the screen has room for.

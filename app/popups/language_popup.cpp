@@ -7,11 +7,11 @@ namespace tovemark {
 
 namespace {
 
-using quern::SystemLanguageExtended;
 using quern::languageDatabase;
+using quern::SystemLanguageExtended;
 
 constexpr std::pair<std::string_view, SystemLanguageExtended> flags[] = {{"english", SystemLanguageExtended::English},
-                                                                 {"swedish", SystemLanguageExtended::Swedish}};
+                                                                         {"swedish", SystemLanguageExtended::Swedish}};
 
 }  // namespace
 

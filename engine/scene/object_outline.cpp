@@ -38,7 +38,8 @@ DataNode& entryOf(DataNode& map, std::string_view key) {
     return map.items.emplace_back(DataNode{DataNode::Kind::Empty, std::string(key), {}, {}, map.file, map.line});
 }
 
-/// Replaces each "<name>", also one that is a whole key. A value that is nothing but one of them may become a list or a map.
+/// Replaces each "<name>", also one that is a whole key. A value that is nothing but one of them may become a list or a
+/// map.
 void substitute(DataNode& node, const Parameters& parameters) {
     for (DataNode& item : node.items) substitute(item, parameters);
     for (const DataNode& parameter : parameters) {

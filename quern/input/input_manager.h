@@ -43,7 +43,9 @@ public:
     /// Handlers are asked in the order in which they registered. A destroyed one drops out by itself.
     void registerHandler(const Handle<iPointerHandler2>& handler);
     void unregisterHandler(const Handle<iPointerHandler2>& handler);
-    bool hasHandler(const Handle<iPointerHandler2>& handler) const { return std::ranges::count(_pointerHandlers, handler) > 0; }
+    bool hasHandler(const Handle<iPointerHandler2>& handler) const {
+        return std::ranges::count(_pointerHandlers, handler) > 0;
+    }
 
     /// Offers the pointer to the handlers; true when one took it.
     virtual bool assignPointer(inputPointer2* pointer);

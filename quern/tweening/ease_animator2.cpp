@@ -97,7 +97,8 @@ void easeAnimator2::pose() {
     const Vector2 rest = sample(now.Position, here.xy() - _appliedOffset);
     const Vector2 offset = sample(now.Offset, _appliedOffset);
     if (!(now.Position.empty() && now.X.empty() && now.Y.empty() && now.Z.empty() && now.Offset.empty())) {
-        transform().setLocalPosition({Vector2{sample(now.X, rest.x), sample(now.Y, rest.y)} + offset, sample(now.Z, here.z)});
+        transform().setLocalPosition(
+            {Vector2{sample(now.X, rest.x), sample(now.Y, rest.y)} + offset, sample(now.Z, here.z)});
     }
     _appliedOffset = offset;
     if (!now.Rotation.empty()) transform().setLocalEulerAngles({0, 0, sample(now.Rotation, 0.f)});

@@ -52,7 +52,8 @@ class Hubs : public test::PlayTest {
 protected:
     Hubs() {
         types().add<loggingGame, hostedGame>();
-        writeResource("logged.yaml", "{active: false, loggingGame: {AutoLoad: true, BronzeScore: 10, SilverScore: 20}}");
+        writeResource("logged.yaml",
+                      "{active: false, loggingGame: {AutoLoad: true, BronzeScore: 10, SilverScore: 20}}");
         writeResource("scenes/Elsewhere.yaml", "objects: [name: elsewhere]");
         takeCalls();
     }
@@ -76,7 +77,8 @@ objects:
             menuEntry: {{Game: <Game>}}
           - {{use: app/icon, name: resident_icon, SpriteRenderer: app/key, menuEntry: {{SceneGame: resident}}}}
           - {{use: app/icon, name: scene_icon, SpriteRenderer: app/key, menuEntry: {{Scene: Elsewhere}}}}
-)", hubClass, settings));
+)",
+                                                     hubClass, settings));
         start("Hub");
     }
 

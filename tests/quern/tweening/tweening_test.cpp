@@ -21,7 +21,8 @@ TEST_F(Tweening, AnAnimatorShowsItsObjectWaitsAndLeavesOtherAxesAlone) {
 active: false
 at: [7, 0, 3]
 easeAnimator2: {DisableWhenDone: true, animations: {Duration: 1, Ease: linear, Y: [-100, 0, 50], Scale: [0, 1]}}
-)")->getComponent<easeAnimator2>();
+)")
+                              ->getComponent<easeAnimator2>();
     EXPECT_FALSE(animator->IsPlaying());
     animator->Play(0, false, 0.5f);
     step(30);
@@ -38,7 +39,8 @@ TEST_F(Tweening, APingPongEndsAtTheEndOfItsLegAndOffsetsDoNotDrift) {
     const auto animator = spawn(R"(
 at: [5, 5]
 easeAnimator2: {enabled: true, LoopMode: pingPong, animations: {Duration: 0.5, Offset: [0, [10, 0]]}}
-)")->getComponent<easeAnimator2>();
+)")
+                              ->getComponent<easeAnimator2>();
     step(100);
     ASSERT_TRUE(animator->Reverse());
     animator->setLoopMode(loopMode::none);
