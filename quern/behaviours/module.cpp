@@ -1,5 +1,6 @@
 #include "quern/behaviours/module.h"
 
+#include "quern/behaviours/camera_shake_flash.h"
 #include "quern/behaviours/grid_snap2.h"
 #include "quern/behaviours/parallax_scroll2d.h"
 #include "quern/behaviours/vertex_colors.h"
@@ -7,7 +8,7 @@
 namespace quern {
 
 void registerBehaviours(engine::TypeRegistry& types) {
-    types.add<gridSnap2, parallaxScroll2D, vertexColors, vertexColorsGradient>();
+    types.add<cameraShakeFlash, gridSnap2, parallaxScroll2D, vertexColors, vertexColorsGradient>();
 }
 
 }  // namespace quern
