@@ -10,6 +10,7 @@
 #include "quern/localization/module.h"
 #include "quern/render/module.h"
 #include "quern/tweening/module.h"
+#include "quern/render/tools_module.h"
 
 namespace quern {
 
@@ -24,6 +25,7 @@ void registerQuern(engine::TypeRegistry& types) {
     registerEffects(types);
     registerBehaviours(types);
     registerTweening(types);
+    registerRenderTools(types);
 }
 
 }  // namespace quern
