@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "quern/core/mathr.h"
 #include "quern/geometry/triangulator2.h"
 #include "quern/geometry/vector_extensions.h"
 #include "quern/geometry/vmath_curves.h"

@@ -60,7 +60,7 @@ TEST_F(Drawing, TheLineDrawerShowsItsQueueOnceAndItsCallbacksAlways) {
     EXPECT_EQ(shownAt(-200, 0), blue);
 
     make<lineDrawer>();
-    EXPECT_THAT(log.takeError(), testing::HasSubstr("needs to be attached to a Camera"));
+    EXPECT_TRUE(log.takeError("needs to be attached to a Camera"));
 }
 
 TEST_F(Drawing, ALineMeshFillsItsBendsAndFades) {
