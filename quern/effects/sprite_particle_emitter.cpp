@@ -69,7 +69,11 @@ void spriteParticleEmitter::Initialize() {
 }
 
 void spriteParticleEmitter::InitializeFromPackage(const resourcePackage& package) {
-    findSubEmitters([&](const std::string& id) { return package.effects() ? package.effects()->tryFind(id) : nullptr; });
+    findSubEmitters([&](const std::string& id) {
+        Handle<iEffectSpawner> effect;
+        if (package.effects()) package.effects()->tryFind(id, effect);
+        return effect;
+    });
 }
 
 void spriteParticleEmitter::findSubEmitters(const std::function<Handle<iEffectSpawner>(const std::string&)>& findEffect) {

@@ -8,6 +8,7 @@ namespace quern {
 void repeatingUVQuad::describe(engine::TypeBuilder<repeatingUVQuad>& type) {
     type.base<spriteQuadEdit>()
         .alias("RepeatingUVQuad")
+        .field("picture", &repeatingUVQuad::_picture)
         .field("uvScale", &repeatingUVQuad::_uvScale)
         .field("uvOffset", &repeatingUVQuad::_uvOffset)
         .field("uvPadding", &repeatingUVQuad::_uvPadding)
