@@ -9,8 +9,8 @@
 #include "quern/input/module.h"
 #include "quern/localization/module.h"
 #include "quern/render/module.h"
-#include "quern/tweening/module.h"
 #include "quern/render/tools_module.h"
+#include "quern/tweening/module.h"
 
 namespace quern {
 

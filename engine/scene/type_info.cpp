@@ -106,8 +106,16 @@ void TypeInfo::copy(void* to, const void* from) const {
 }
 
 void TypeInfo::visit(void* instance, const ReferenceVisitor& visitor) const {
-    if (base) base->visit(toBase(instance), visitor);
-    for (const Field& field : fields) field.type->visit(field.locate(instance, field.member), visitor);
+    std::vector<BoundField> all;
+    collectFields(instance, all);
+
+    // A class may declare a member again. The sweep counts handles, so each must still be visited only once.
+    for (auto field = all.begin(); field != all.end(); ++field) {
+        const auto isSame = [&](const BoundField& other) {
+            return other.value == field->value && other.type == field->type;
+        };
+        if (std::none_of(all.begin(), field, isSame)) field->type->visit(field->value, visitor);
+    }
 }
 
 TypeRegistry& TypeRegistry::instance() {

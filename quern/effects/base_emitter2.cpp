@@ -43,14 +43,20 @@ void baseEmitter2::emit(Vector3 position, const Quaternion& rotation) {
     emit(_defaultEmit);
 }
 
-Vector3 baseEmitter2::spawnOrigin() const { return _simulationSpace == simulationSpace::self ? Vector3{} : position3(); }
+Vector3 baseEmitter2::spawnOrigin() const {
+    return _simulationSpace == simulationSpace::self ? Vector3{} : position3();
+}
 
 Vector3 baseEmitter2::getRandomSpawnOffset() const {
     // A circle's angles run counter-clockwise from the right.
-    const auto circleAngle = [this](float degrees) { return mathr::halfPi - _directionAngleOffset - degrees * mathr::degToRad; };
+    const auto circleAngle = [this](float degrees) {
+        return mathr::halfPi - _directionAngleOffset - degrees * mathr::degToRad;
+    };
     switch (_emitterShape) {
         case emitterShape::circle: return circle2::randomPointInCircle(_emitterRadius);
-        case emitterShape::arc: return circle2::randomPointInArc(_emitterRadius, circleAngle(_maxRandomDirection), circleAngle(_minRandomDirection));
+        case emitterShape::arc:
+            return circle2::randomPointInArc(_emitterRadius, circleAngle(_maxRandomDirection),
+                                             circleAngle(_minRandomDirection));
         default: return {};
     }
 }
@@ -81,6 +87,8 @@ void baseEmitter2::onFrame() {
     step(rtime::smoothDelta);
 }
 
-iRandomNumberGenerator& baseEmitter2::random() const { return randomizer ? *randomizer : *plinthRandomizer::Current(); }
+iRandomNumberGenerator& baseEmitter2::random() const {
+    return randomizer ? *randomizer : *plinthRandomizer::Current();
+}
 
 }  // namespace quern

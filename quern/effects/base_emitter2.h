@@ -60,7 +60,7 @@ protected:
     /// Its own random source, or else the shared one.
     iRandomNumberGenerator& random() const;
 
-    float _emitRate = 1;  ///< Emissions a second; at most one in a frame.
+    float _emitRate = 1;   ///< Emissions a second; at most one in a frame.
     int _defaultEmit = 1;  ///< Particles in an emission.
     int _activeParticles = 0;
     int _maxParticles = 256;

@@ -20,7 +20,9 @@ const T& nextInTurn(const std::vector<T>& list, int& lastIndex) {
 }
 
 /// Its own flag, which a hidden emitter leaves alone.
-bool isLive(const Handle<spriteParticle>& particle) { return particle && particle->sceneObject().activeSelf(); }
+bool isLive(const Handle<spriteParticle>& particle) {
+    return particle && particle->sceneObject().activeSelf();
+}
 
 bool survives(spriteParticle& particle, float delta) {
     if (particle.HasAnimation()) return particle.enabled();
@@ -76,13 +78,15 @@ void spriteParticleEmitter::InitializeFromPackage(const resourcePackage& package
     });
 }
 
-void spriteParticleEmitter::findSubEmitters(const std::function<Handle<iEffectSpawner>(const std::string&)>& findEffect) {
+void spriteParticleEmitter::findSubEmitters(
+    const std::function<Handle<iEffectSpawner>(const std::string&)>& findEffect) {
     _subEmitters.clear();
     for (const std::string& id : _subEmittersIds) {
         const Handle<iEffectSpawner> effect = findEffect(id);
         if (const auto emitter = effect.as<spriteParticleEmitter>()) {
             _subEmitters.push_back(emitter);
-            if (_subEmitterIntervals.size() < _subEmitters.size()) _subEmitterIntervals.push_back(emitter->getMinLifeTime());
+            if (_subEmitterIntervals.size() < _subEmitters.size())
+                _subEmitterIntervals.push_back(emitter->getMinLifeTime());
         } else if (effect) {
             engine::logWarning("Couldn't type-cast sub emitter \"" + id + "\" to a SpriteParticleEmitter.");
         } else {
@@ -137,7 +141,8 @@ Handle<spriteParticle> spriteParticleEmitter::borrowParticle() {
     return _particles.emplace_back(particle);
 }
 
-void spriteParticleEmitter::dress(spriteParticle& particle, const Handle<spriteType>& type, engine::Color32 tint, int animation) {
+void spriteParticleEmitter::dress(spriteParticle& particle, const Handle<spriteType>& type, engine::Color32 tint,
+                                  int animation) {
     particle.Reset();
     particle.setType(type);
     particle.setFlags(_flags);

@@ -13,15 +13,18 @@ const imageExtensions::colorGrid& pixelsOf(const spriteSheetBase& sheet) {
 
 }  // namespace
 
-void splatFrame(const spriteSheetBase& sheet, imageExtensions::colorGrid& grid, point2 position, int frame, alphaBlendMode blendMode) {
+void splatFrame(const spriteSheetBase& sheet, imageExtensions::colorGrid& grid, point2 position, int frame,
+                alphaBlendMode blendMode) {
     const pointRect2 area = sheet.frames().pixelRects.at(frame);
     imageExtensions::writeBlended(grid, position, pixelsOf(sheet), area.min, area.max, blendMode, opaque);
 }
 
-pointRect2 splatFrameClippedCutout(const spriteSheetBase& sheet, imageExtensions::chunkedGrid& grids, point2 chunkSize, int chunkDivider, point2 gridOffset, const pointRect2& clip, int frame) {
+pointRect2 splatFrameClippedCutout(const spriteSheetBase& sheet, imageExtensions::chunkedGrid& grids, point2 chunkSize,
+                                   int chunkDivider, point2 gridOffset, const pointRect2& clip, int frame) {
     const imageExtensions::colorGrid& pixels = pixelsOf(sheet);
     const pointRect2 area = sheet.frames().pixelRects.at(frame);
-    return imageExtensions::writeCutoutChunked(grids, chunkSize, chunkDivider, gridOffset, pixels.cells(), pixels.size(), area.min + clip.min, area.max - clip.max, opaque);
+    return imageExtensions::writeCutoutChunked(grids, chunkSize, chunkDivider, gridOffset, pixels.cells(),
+                                               pixels.size(), area.min + clip.min, area.max - clip.max, opaque);
 }
 
 }  // namespace quern

@@ -41,7 +41,8 @@ void walkViewGrid(float gridScale, int subGrids, Line line) {
     const auto along = [&](float from, float to, auto lineAt) {
         const int cells = mathr::truncateInt(std::ceil((to - from) / gridScale));
         for (int cell = 0; cell < cells; ++cell) {
-            for (int i = 0; i < linesPerCell; ++i) lineAt(from + gridScale * (static_cast<float>(cell) + mathr::divF(i, linesPerCell)), i == 0);
+            for (int i = 0; i < linesPerCell; ++i)
+                lineAt(from + gridScale * (static_cast<float>(cell) + mathr::divF(i, linesPerCell)), i == 0);
         }
     };
     along(min.x, max.x, [&](float x, bool major) { line({x, min.y}, {x, max.y}, major); });
@@ -75,7 +76,10 @@ void iLineDrawer2::drawBoxLines(Vector2 min, Vector2 max, Color32 color) {
 }
 
 void lineDrawer::describe(engine::TypeBuilder<lineDrawer>& type) {
-    type.alias("LineDrawer").field("Material", &lineDrawer::Material).field("Enable3D", &lineDrawer::Enable3D).field("Enable2D", &lineDrawer::Enable2D);
+    type.alias("LineDrawer")
+        .field("Material", &lineDrawer::Material)
+        .field("Enable3D", &lineDrawer::Enable3D)
+        .field("Enable2D", &lineDrawer::Enable2D);
 }
 
 void lineDrawer::drawCircle(Vector2 position, float radius, float thickness, Color32 color) {
@@ -107,7 +111,8 @@ void lineDrawer::drawGrid2DIn3D(float gridScale, Color32 gridColor, int subGrids
 }
 
 void lineDrawer::drawGrid2(float gridScale, Color32 gridColor, int subGrids, Color32 subGridColor) {
-    walkViewGrid(gridScale, subGrids, [&](Vector2 a, Vector2 b, bool major) { addSegment(a, b, major ? gridColor : subGridColor); });
+    walkViewGrid(gridScale, subGrids,
+                 [&](Vector2 a, Vector2 b, bool major) { addSegment(a, b, major ? gridColor : subGridColor); });
 }
 
 void lineDrawer::drawLines() {
@@ -131,19 +136,22 @@ void lineDrawer::renderDiscs() const {
     const immediateBatch triangles(Primitive::Triangles);
     for (const auto& [circle, color, thickness] : _circleSegments) {
         if (thickness > 0) continue;
-        for (int k = 0; k < circleSides; ++k) triangles.addColored(color, {rimPoint(circle, k), circle.position, rimPoint(circle, k + 1)});
+        for (int k = 0; k < circleSides; ++k)
+            triangles.addColored(color, {rimPoint(circle, k), circle.position, rimPoint(circle, k + 1)});
     }
 }
 
 void lineDrawer::renderQuadsAndRings() const {
     const immediateBatch quads(Primitive::Quads);
-    for (const quadSegment2& quad : _quadSegments2) quads.addColored(quad.color, {quad.a, quad.b, quad.c, quad.d}, DrawDepth);
+    for (const quadSegment2& quad : _quadSegments2)
+        quads.addColored(quad.color, {quad.a, quad.b, quad.c, quad.d}, DrawDepth);
 
     for (const auto& [circle, color, thickness] : _circleSegments) {
         if (thickness <= 0) continue;
         const float half = thickness / 2;
         for (int k = 0; k < circleSides; ++k) {
-            quads.addColored(color, {rimPoint(circle, k, half), rimPoint(circle, k, -half), rimPoint(circle, k + 1, -half), rimPoint(circle, k + 1, half)});
+            quads.addColored(color, {rimPoint(circle, k, half), rimPoint(circle, k, -half),
+                                     rimPoint(circle, k + 1, -half), rimPoint(circle, k + 1, half)});
         }
     }
 }
@@ -151,7 +159,8 @@ void lineDrawer::renderQuadsAndRings() const {
 void lineDrawer::renderLines2() const {
     const immediateBatch lines(Primitive::Lines);
     for (const circleSegment2& outline : _circleSegmentOutlines) {
-        for (int k = 0; k < circleSides; ++k) lines.addColored(outline.color, {rimPoint(outline.circle, k), rimPoint(outline.circle, k + 1)});
+        for (int k = 0; k < circleSides; ++k)
+            lines.addColored(outline.color, {rimPoint(outline.circle, k), rimPoint(outline.circle, k + 1)});
     }
     for (const lineSegment2& line : _lineSegments2) lines.addColored(line.color, {line.a, line.b}, DrawDepth);
 }

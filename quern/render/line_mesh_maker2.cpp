@@ -50,7 +50,8 @@ void lineMeshMaker2::updateMesh() {
     for (int i = 0; i < segments; ++i) {
         const float from = mathr::divF(i, segments);
         const float to = mathr::divF(i + 1, segments);
-        _vertices.insert(_vertices.end(), {at(i) - toEdge(i), at(i + 1) - toEdge(i + 1), at(i) + toEdge(i), at(i + 1) + toEdge(i + 1)});
+        _vertices.insert(_vertices.end(),
+                         {at(i) - toEdge(i), at(i + 1) - toEdge(i + 1), at(i) + toEdge(i), at(i + 1) + toEdge(i + 1)});
         uvs.insert(uvs.end(), {{from, 0}, {to, 0}, {from, 1}, {to, 1}});
     }
 

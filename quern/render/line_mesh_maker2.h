@@ -7,7 +7,9 @@ namespace quern {
 /// The points of a line, as an asset.
 class lineData2 : public engine::Asset {
 public:
-    static void describe(engine::TypeBuilder<lineData2>& type) { type.field("continousPoints", &lineData2::continousPoints); }
+    static void describe(engine::TypeBuilder<lineData2>& type) {
+        type.field("continousPoints", &lineData2::continousPoints);
+    }
 
     std::vector<Vector2> continousPoints;
 };

@@ -11,9 +11,13 @@ namespace quern::meshTools {
 
 namespace {
 
-void append(std::vector<int>& triangles, std::initializer_list<int> indexes) { triangles.insert(triangles.end(), indexes); }
+void append(std::vector<int>& triangles, std::initializer_list<int> indexes) {
+    triangles.insert(triangles.end(), indexes);
+}
 
-Vector3 scaled(Vector2 point, Vector2 scale, float z) { return {point.x * scale.x, point.y * scale.y, z}; }
+Vector3 scaled(Vector2 point, Vector2 scale, float z) {
+    return {point.x * scale.x, point.y * scale.y, z};
+}
 
 }  // namespace
 
@@ -52,7 +56,9 @@ void scaleVertices(Mesh& mesh, Vector3 scale) {
     mesh.setVertices(vertices);
 }
 
-Vector3 getCenter(const Mesh& mesh, bool useBounds) { return VectorExtensions::getCenter(mesh.vertices(), useBounds); }
+Vector3 getCenter(const Mesh& mesh, bool useBounds) {
+    return VectorExtensions::getCenter(mesh.vertices(), useBounds);
+}
 
 Vector3 centerVertices(Mesh& mesh, bool useBounds) {
     std::vector<Vector3> vertices = mesh.vertices();
@@ -106,7 +112,8 @@ Handle<Mesh> create2DElipseStrip(Vector2 radius, int segments, float rotationOff
     return createMesh(VectorExtensions::fromArray2ToArray3(points), triangles);
 }
 
-Handle<Mesh> createPlane(Vector2 offset, Vector2 size, int widthSegments, int heightSegments, bool yAxis, float axisOffset) {
+Handle<Mesh> createPlane(Vector2 offset, Vector2 size, int widthSegments, int heightSegments, bool yAxis,
+                         float axisOffset) {
     const int columns = std::max(widthSegments, 1);
     const int rows = std::max(heightSegments, 1);
 
@@ -132,8 +139,10 @@ Handle<Mesh> createPlane(Vector2 offset, Vector2 size, int widthSegments, int he
 }
 
 Handle<Mesh> createCube(Vector3 size) {
-    static constexpr int triangles[] = {0, 1, 2, 1, 3, 2, 6, 2, 3, 6, 3, 7, 4, 1, 0, 4, 0, 5, 4, 3, 1, 3, 4, 7, 0, 2, 5, 2, 6, 5, 4, 5, 6, 4, 6, 7};
-    std::vector<Vector3> corners{{-1, -1, -1}, {1, -1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, -1}, {-1, 1, -1}, {-1, 1, 1}, {1, 1, 1}};
+    static constexpr int triangles[] = {0, 1, 2, 1, 3, 2, 6, 2, 3, 6, 3, 7, 4, 1, 0, 4, 0, 5,
+                                        4, 3, 1, 3, 4, 7, 0, 2, 5, 2, 6, 5, 4, 5, 6, 4, 6, 7};
+    std::vector<Vector3> corners{{-1, -1, -1}, {1, -1, -1}, {-1, -1, 1}, {1, -1, 1},
+                                 {1, 1, -1},   {-1, 1, -1}, {-1, 1, 1},  {1, 1, 1}};
     VectorExtensions::scale(corners, size / 2);
     return createMesh(corners, triangles);
 }

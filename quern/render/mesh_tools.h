@@ -38,9 +38,13 @@ using engine::Mesh;
 using outline = std::span<const Vector2>;
 
 /// An index that has run past the end once, brought back.
-constexpr int wrapIndex(int index, int max) { return index < max ? index : index - max; }
+constexpr int wrapIndex(int index, int max) {
+    return index < max ? index : index - max;
+}
 /// Whether all of `flags` are in the mask.
-constexpr bool getFlags(meshFlags mask, meshFlags flags) { return bitMasking::hasFlags(mask, flags); }
+constexpr bool getFlags(meshFlags mask, meshFlags flags) {
+    return bitMasking::hasFlags(mask, flags);
+}
 
 /// Turns the triangles, the normals or both the other way.
 void flip(Mesh& mesh, meshFlags options);
@@ -62,7 +66,8 @@ Handle<Mesh> create2DElipse(Vector2 radius, int segments);
 /// A band over `size` degrees of an ellipse, from `rotationOffset` degrees clockwise of the top.
 Handle<Mesh> create2DElipseStrip(Vector2 radius, int segments, float rotationOffset, float thickness, float size);
 /// A textured grid centred on -offset: upright at the depth `axisOffset`, or else lying at that height.
-Handle<Mesh> createPlane(Vector2 offset, Vector2 size, int widthSegments, int heightSegments, bool yAxis = true, float axisOffset = 0);
+Handle<Mesh> createPlane(Vector2 offset, Vector2 size, int widthSegments, int heightSegments, bool yAxis = true,
+                         float axisOffset = 0);
 /// A box of eight shared corners.
 Handle<Mesh> createCube(Vector3 size);
 /// The walls of a prism, without its ends.

@@ -36,7 +36,8 @@ void repeatingUVQuad::initializeUVs() {
     if (!material || !material->mainTexture()) return;
 
     const auto inverse = [](float length) { return length > 0 ? 1 / length : 1; };
-    _textureToWorld = (UseCustomPixelRect ? PixelRect.size() : material->mainTexture()->size()) * layerScaleOrOne(layer());
+    _textureToWorld =
+        (UseCustomPixelRect ? PixelRect.size() : material->mainTexture()->size()) * layerScaleOrOne(layer());
     _unitsToUvs = {inverse(_textureToWorld.x), inverse(_textureToWorld.y)};
     updateUVs();
 }
@@ -50,7 +51,8 @@ void repeatingUVQuad::updateUVs() {
     const float repeatsX = IgnoreX ? 1 : getWidth() * _unitsToUvs.x * _uvScale.x;
     const float repeatsY = IgnoreY ? 1 : getHeight() * _unitsToUvs.y * _uvScale.y;
     aabb2 box(_uvPadding.min(), Vector2::one() - _uvPadding.size());
-    box.resizeToAnchor(repeatsX * box.width(), repeatsY * box.height(), rectangleAnchorHelper2::getFlipped(toRectangleAnchor(flags())));
+    box.resizeToAnchor(repeatsX * box.width(), repeatsY * box.height(),
+                       rectangleAnchorHelper2::getFlipped(toRectangleAnchor(flags())));
     box.move(_uvOffset);
 
     _uvs = quadCorners(box.min, box.max);

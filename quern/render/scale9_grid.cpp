@@ -22,7 +22,10 @@ std::optional<int> firstCornerOf(rectangleAnchor2 part) {
 }  // namespace
 
 void scale9Grid::describe(engine::TypeBuilder<scale9Grid>& type) {
-    type.alias("Scale9Grid").field("Material", &scale9Grid::Material).field("Texture", &scale9Grid::Texture).field("Borders", &scale9Grid::Borders);
+    type.alias("Scale9Grid")
+        .field("Material", &scale9Grid::Material)
+        .field("Texture", &scale9Grid::Texture)
+        .field("Borders", &scale9Grid::Borders);
 }
 
 std::vector<int> scale9Grid::createQuadTriangles(int quads) {
@@ -34,12 +37,15 @@ std::vector<int> scale9Grid::createQuadTriangles(int quads) {
 std::array<Vector2, 4 * scale9Grid::partCount> scale9Grid::cornersOf(const cuts& columns, const cuts& rows) {
     std::array<Vector2, 4 * partCount> corners;
     for (int part = 0; part < partCount; ++part) {
-        for (int corner = 0; corner < 4; ++corner) corners[4 * part + corner] = {columns[part % 3 + corner % 2], rows[part / 3 + corner / 2]};
+        for (int corner = 0; corner < 4; ++corner)
+            corners[4 * part + corner] = {columns[part % 3 + corner % 2], rows[part / 3 + corner / 2]};
     }
     return corners;
 }
 
-Vector2 scale9Grid::textureSizeScale() const { return {mathr::divF(1, Texture->width()), mathr::divF(1, Texture->height())}; }
+Vector2 scale9Grid::textureSizeScale() const {
+    return {mathr::divF(1, Texture->width()), mathr::divF(1, Texture->height())};
+}
 
 aabb2 scale9Grid::getUvs(rectangleAnchor2 part) const {
     std::vector<Vector2> corners;
@@ -63,7 +69,9 @@ void scale9Grid::assignUvs(std::span<Vector2> array, int startIndex, rectangleAn
     std::copy_n(allUvs().begin() + *first, 4, checkedFirst(array, startIndex + 4).begin() + startIndex);
 }
 
-void scale9Grid::assignAllUvs(std::span<Vector2> array) const { std::ranges::copy(allUvs(), checkedFirst(array, 4 * partCount).begin()); }
+void scale9Grid::assignAllUvs(std::span<Vector2> array) const {
+    std::ranges::copy(allUvs(), checkedFirst(array, 4 * partCount).begin());
+}
 
 void scale9Grid::onFieldsSet() {
     if (!Texture && Material) Texture = Material->mainTexture();
@@ -71,7 +79,8 @@ void scale9Grid::onFieldsSet() {
 
 std::array<Vector2, 4 * scale9Grid::partCount> scale9Grid::allUvs() const {
     const Vector2 size = Texture->size();
-    return cornersOf({0, Borders.xMin() / size.x, 1 - Borders.xMax() / size.x, 1}, {0, Borders.yMin() / size.y, 1 - Borders.yMax() / size.y, 1});
+    return cornersOf({0, Borders.xMin() / size.x, 1 - Borders.xMax() / size.x, 1},
+                     {0, Borders.yMin() / size.y, 1 - Borders.yMax() / size.y, 1});
 }
 
 }  // namespace quern

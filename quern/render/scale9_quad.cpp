@@ -9,7 +9,8 @@ namespace {
 constexpr int firstCenterVertex = 16;
 
 /// How far the panel moves on one axis so that the anchor lies inside the border.
-float insideShift(rectangleAnchor2 anchor, rectangleAnchor2 lowSide, rectangleAnchor2 highSide, float lowBorder, float highBorder) {
+float insideShift(rectangleAnchor2 anchor, rectangleAnchor2 lowSide, rectangleAnchor2 highSide, float lowBorder,
+                  float highBorder) {
     if (rectangleAnchorHelper2::hasAnchor(anchor, lowSide)) return -lowBorder;
     return rectangleAnchorHelper2::hasAnchor(anchor, highSide) ? highBorder : 0;
 }
@@ -57,7 +58,9 @@ void scale9Quad::setSizeAnchor(Vector2 size, rectangleAnchor2 anchor) {
     setSize2(size);
 }
 
-void scale9Quad::flip() { setAnchor(rectangleAnchorHelper2::getFlippedHorizontal(_rectAnchor)); }
+void scale9Quad::flip() {
+    setAnchor(rectangleAnchorHelper2::getFlippedHorizontal(_rectAnchor));
+}
 
 void scale9Quad::setup() {
     tintedMesh::setup();
@@ -69,9 +72,11 @@ aabb2 scale9Quad::anchoredBox(const aabb2& borders) const {
     using enum rectangleAnchor2;
 
     aabb2 box;
-    rectangleAnchorHelper2::getRectMinMax(_rectAnchor, 0, 0, _size.x, _size.y, box.min.x, box.max.x, box.min.y, box.max.y);
+    rectangleAnchorHelper2::getRectMinMax(_rectAnchor, 0, 0, _size.x, _size.y, box.min.x, box.max.x, box.min.y,
+                                          box.max.y);
     if (_anchorInside) {
-        box.move({insideShift(_rectAnchor, left, right, borders.min.x, borders.max.x), insideShift(_rectAnchor, bottom, top, borders.min.y, borders.max.y)});
+        box.move({insideShift(_rectAnchor, left, right, borders.min.x, borders.max.x),
+                  insideShift(_rectAnchor, bottom, top, borders.min.y, borders.max.y)});
     }
     return box;
 }
@@ -82,13 +87,15 @@ void scale9Quad::updateMesh() {
 
     const Rect& pixels = _grid->Borders;
     const Vector2 scale = _edgeScale * layerScaleOrOne(layer());
-    const aabb2 borders(pixels.xMin() * scale.x, pixels.yMin() * scale.y, pixels.xMax() * scale.x, pixels.yMax() * scale.y);
+    const aabb2 borders(pixels.xMin() * scale.x, pixels.yMin() * scale.y, pixels.xMax() * scale.x,
+                        pixels.yMax() * scale.y);
     const aabb2 box = anchoredBox(borders);
     _min = box.min + _edgeExpandMin;
     _max = box.max + _edgeExpandMax;
 
     const aabb2 inner(_min + borders.min, _max - borders.max);
-    auto corners = scale9Grid::cornersOf({_min.x, inner.min.x, inner.max.x, _max.x}, {_min.y, inner.min.y, inner.max.y, _max.y});
+    auto corners =
+        scale9Grid::cornersOf({_min.x, inner.min.x, inner.max.x, _max.x}, {_min.y, inner.min.y, inner.max.y, _max.y});
     if (_hideCenter) std::fill_n(corners.begin() + firstCenterVertex, 4, inner.min);
 
     std::ranges::transform(corners, _vertices.begin(), [this](Vector2 p) { return Vector3{p.x, p.y, _z}; });

@@ -80,7 +80,10 @@ void scrollingUVQuad::onFrame() {
 }
 
 void repeatingUVQuadX::describe(engine::TypeBuilder<repeatingUVQuadX>& type) {
-    type.base<scrollingUVQuad>().alias("RepeatingUVQuadX").field("YRow", &repeatingUVQuadX::_stripStart).field("YPixels", &repeatingUVQuadX::_stripPixels);
+    type.base<scrollingUVQuad>()
+        .alias("RepeatingUVQuadX")
+        .field("YRow", &repeatingUVQuadX::_stripStart)
+        .field("YPixels", &repeatingUVQuadX::_stripPixels);
 }
 
 Vector2 repeatingUVQuadX::uvOf(Vector2 corner) const {
@@ -113,7 +116,8 @@ void repeatingUVQuadY::describe(engine::TypeBuilder<repeatingUVQuadY>& type) {
 }
 
 Vector2 repeatingUVQuadY::uvOf(Vector2 corner) const {
-    const float column = static_cast<float>(_stripStart) - corner.x * static_cast<float>(_xColumnWidth) * static_cast<float>(_stripPixels);
+    const float column = static_cast<float>(_stripStart) -
+                         corner.x * static_cast<float>(_xColumnWidth) * static_cast<float>(_stripPixels);
     return {column * _texScale.x, _scroll + corner.y * getHeight() * _unitsToUvs.y * _uvScale.y};
 }
 

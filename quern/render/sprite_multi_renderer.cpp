@@ -32,7 +32,9 @@ void spriteMultiInstance::setRenderEnabled(bool enabled) {
     if (std::exchange(visible, enabled) != enabled) askForRebuild();
 }
 
-bool spriteMultiInstance::isVisible() const { return _multiRenderer && _multiRenderer->renderer()->isVisible(); }
+bool spriteMultiInstance::isVisible() const {
+    return _multiRenderer && _multiRenderer->renderer()->isVisible();
+}
 
 void spriteMultiInstance::askForRebuild() {
     if (_multiRenderer) _multiRenderer->setRebuild(true);
@@ -48,7 +50,9 @@ void spriteMultiRenderer::describe(engine::TypeBuilder<spriteMultiRenderer>& typ
         .field("autoShow", &spriteMultiRenderer::autoShow);
 }
 
-int spriteMultiRenderer::CountVisible() const { return static_cast<int>(std::ranges::count_if(_instances, isShown)); }
+int spriteMultiRenderer::CountVisible() const {
+    return static_cast<int>(std::ranges::count_if(_instances, isShown));
+}
 
 void spriteMultiRenderer::TintAll(engine::Color32 color) {
     for (const auto& instance : _instances) {
@@ -89,7 +93,8 @@ void spriteMultiRenderer::InstantiateSprites(int count) {
 
 Handle<spriteMultiInstance> spriteMultiRenderer::CreateInstance(int index) {
     const spriteFrameReference frame = _spriteType->staticFrame();
-    auto instance = engine::SceneObject::create(name() + "_" + std::to_string(index))->addComponent<spriteMultiInstance>();
+    auto instance =
+        engine::SceneObject::create(name() + "_" + std::to_string(index))->addComponent<spriteMultiInstance>();
     instance->setFrame(frame);
     instance->SetParent(*this);
     return instance;
@@ -120,7 +125,8 @@ void spriteMultiRenderer::writeQuads(engine::Mesh& mesh) {
         const spriteFrameReference frame = instance.frame();
         instance.AssignSize(frame.getSizeWorld(layer()));
         frame.sheet->frames().assignUvs(frame.index, UVs, 4 * quad);
-        spriteUtils::calculateVertices(vertices, 4 * quad, frame, instance.flags(), instance.offset(), instance.size2());
+        spriteUtils::calculateVertices(vertices, 4 * quad, frame, instance.flags(), instance.offset(),
+                                       instance.size2());
         spriteUtils::generateQuadTriangles(instance.clockwiseWinding(), triIndices, 6 * quad, 4 * quad);
     }
     mesh.setVertices(vertices);
@@ -143,7 +149,8 @@ void spriteMultiRenderer::bindBones(engine::Mesh& mesh) {
 void spriteMultiRenderer::UpdateColors() {
     _colorsChanged = false;
     colors.clear();
-    for (const auto& instance : _shown) colors.insert(colors.end(), 4, instance ? instance->tint() : engine::Color32::clear());
+    for (const auto& instance : _shown)
+        colors.insert(colors.end(), 4, instance ? instance->tint() : engine::Color32::clear());
     skin()->mesh()->setColors(colors);
 }
 

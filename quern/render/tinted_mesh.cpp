@@ -22,7 +22,8 @@ void tintedMesh::setup() {
     target.setVertices(_vertices);
     target.setColors(_colors);
     target.setTriangles({});
-    if (target.normals().size() != _vertices.size()) target.setNormals(std::vector<Vector3>(startVertexCount, {0, 0, -1}));
+    if (target.normals().size() != _vertices.size())
+        target.setNormals(std::vector<Vector3>(startVertexCount, {0, 0, -1}));
 }
 
 void tintedMesh::cacheComponents() {

@@ -11,7 +11,8 @@ class SpriteParticles : public test::SpriteTest {
 protected:
     SpriteParticles() {
         writeResource("bit.yaml", "spriteParticle: {}");
-        writeResource("trail.yaml", "spriteParticleEmitter: {sprites: red, pool: bit, space: world, minLifetime: 0.25}");
+        writeResource("trail.yaml",
+                      "spriteParticleEmitter: {sprites: red, pool: bit, space: world, minLifetime: 0.25}");
         loadScene(R"(
 objects:
   - {name: "[Runtime]", quernRuntime: {}}
@@ -22,12 +23,14 @@ objects:
     }
 
     Handle<spriteParticleEmitter> emitterWith(std::string_view settings) {
-        return add<spriteParticleEmitter>(fmt::format("spriteParticleEmitter: {{pool: bit, gravity: 0, shape: point, startForce: 0, {}}}", settings));
+        return add<spriteParticleEmitter>(
+            fmt::format("spriteParticleEmitter: {{pool: bit, gravity: 0, shape: point, startForce: 0, {}}}", settings));
     }
 };
 
 TEST_F(SpriteParticles, FlyOutAndVanishWhenTheirTimeIsUp) {
-    const auto emitter = emitterWith("sprites: white, tint: '#0000ff', minSpeed: 100, maxSpeed: 100, minDirection: 90, maxDirection: 90");
+    const auto emitter = emitterWith(
+        "sprites: white, tint: '#0000ff', minSpeed: 100, maxSpeed: 100, minDirection: 90, maxDirection: 90");
     emitter->emit(1);  // Before its first frame.
     stepSeconds(0.5f);
     EXPECT_EQ(pixelAt(130, 60), Color32(0, 0, 255));

@@ -27,8 +27,11 @@ TEST_F(Drawing, GridsAndDigits) {
     engine::ImmediateRecorder recorder;
     drawing::glGrid2({0, 0}, {4, 2.5f}, {-2, 0}, 2, red, 1, blue);
     std::vector<Vector3> starts;
-    for (std::size_t i = 0; i < recorder.batches.at(0).vertices.size(); i += 2) starts.push_back(recorder.batches[0].vertices[i].position);
-    EXPECT_EQ(starts, (std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 3, 0}}));
+    for (std::size_t i = 0; i < recorder.batches.at(0).vertices.size(); i += 2)
+        starts.push_back(recorder.batches[0].vertices[i].position);
+    EXPECT_EQ(starts,
+              (std::vector<Vector3>{
+                  {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 3, 0}}));
 
     EXPECT_THAT(Vector3(drawing::glDigits(120, {}, {1, 1}, Color::red())), isNear({-4.2f, 0, 0}));
     EXPECT_THAT(recorder.batches.at(1).vertices.at(0).position, isNear({1.1f, -1, 0}));
@@ -80,7 +83,8 @@ TEST_F(Drawing, BuiltMeshesAreWholeAndFaceTheCamera) {
     EXPECT_THAT(plane->vertices().at(5), isNear({1, 0.5f, 0}));
 
     const Vector2 corners[] = {{0, 0}, {0, 1}, {1, 0}};
-    for (const auto& flat : {plane, meshTools::create2DElipse({2, 1}, 12), meshTools::create2DShape(corners), meshTools::create2DElipseStrip({2, 2}, 4, 0, 1, 90)}) {
+    for (const auto& flat : {plane, meshTools::create2DElipse({2, 1}, 12), meshTools::create2DShape(corners),
+                             meshTools::create2DElipseStrip({2, 2}, 4, 0, 1, 90)}) {
         EXPECT_TRUE(flat->isValid());
         EXPECT_THAT(flat->normals().at(1), isNear({0, 0, -1}));
     }

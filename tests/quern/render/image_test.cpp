@@ -46,8 +46,10 @@ TEST(Images, AChunkedStampEqualsAPlainOne) {
             const point2 p = plain.fromIndex(i);
             ASSERT_EQ(chunks[p / 4][p.y % 4 * 4 + p.x % 4], plain[p]) << offset.ToString() << p.ToString();
         }
-        EXPECT_EQ(writeCutoutChunked(chunks, {4, 4}, 4, {}, source.cells(), source.size(), {}, {4, 3}, 255), pointRect2({0, 0}, {1, 0}));
-        EXPECT_EQ(writeCutoutChunked(chunks, {4, 4}, 4, {12, 0}, source.cells(), source.size(), {}, {4, 3}, 255), pointRect2::expandReadyValue);
+        EXPECT_EQ(writeCutoutChunked(chunks, {4, 4}, 4, {}, source.cells(), source.size(), {}, {4, 3}, 255),
+                  pointRect2({0, 0}, {1, 0}));
+        EXPECT_EQ(writeCutoutChunked(chunks, {4, 4}, 4, {12, 0}, source.cells(), source.size(), {}, {4, 3}, 255),
+                  pointRect2::expandReadyValue);
     }
 }
 

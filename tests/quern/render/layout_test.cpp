@@ -50,12 +50,14 @@ protected:
 };
 
 TEST_F(Panels, BordersKeepTheirWidthAsThePanelGrows) {
-    const auto panel = spawn("scale9Quad: {grid: border, size: [100, 40], anchor: bottomLeft, edgeScale: 2}")->getComponent<scale9Quad>();
+    const auto panel = spawn("scale9Quad: {grid: border, size: [100, 40], anchor: bottomLeft, edgeScale: 2}")
+                           ->getComponent<scale9Quad>();
     step();
     panel->setWidth(300);
 
     const engine::Image shot = screenshot();
-    const std::pair<int, engine::Color32> row[] = {{-1, black}, {0, red}, {7, red}, {8, green}, {291, green}, {292, red}, {300, black}};
+    const std::pair<int, engine::Color32> row[] = {{-1, black},  {0, red},   {7, red},    {8, green},
+                                                   {291, green}, {292, red}, {300, black}};
     for (const auto& [x, color] : row) EXPECT_EQ(shot.at(512 + x, 384 + 20), color) << x;
 
     panel->flip();
@@ -70,7 +72,8 @@ TEST_F(Panels, AGridGivenLateBringsItsTextureCoordinates) {
 }
 
 TEST_F(Panels, AnchorsInsideTheBorderAndHollowCentres) {
-    const auto inside = spawn("{at: [100, 0], scale9Quad: {grid: border, size: 20, anchor: topRight, anchorInside: true}}");
+    const auto inside =
+        spawn("{at: [100, 0], scale9Quad: {grid: border, size: 20, anchor: topRight, anchorInside: true}}");
     spawn("scale9_quad: {grid: border, size: 20, anchor: bottomLeft, hideCenter: true}");
     step();
     EXPECT_EQ(inside->getComponent<scale9Quad>()->getBounds2(), aabb2(84, -16, 104, 4));

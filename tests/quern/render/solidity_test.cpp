@@ -12,7 +12,8 @@ constexpr point2 mapSize{64, 8};
 template <class IsSolid>
 std::vector<int> mapWhere(IsSolid solid) {
     std::vector<engine::Color32> pixels;
-    for (int i = 0; i < mapSize.x * mapSize.y; ++i) pixels.emplace_back(0, 0, 0, solid(i % mapSize.x, i / mapSize.x) ? 128 : 129);
+    for (int i = 0; i < mapSize.x * mapSize.y; ++i)
+        pixels.emplace_back(0, 0, 0, solid(i % mapSize.x, i / mapSize.x) ? 128 : 129);
     return createFromImageAlpha(pixels, mapSize, 128, false);
 }
 
@@ -32,7 +33,8 @@ TEST(Solidity, MasksAndNormals) {
     EXPECT_EQ(sampleNormal(dot, mapSize, {34, 1}, point2(3, 3)), Vector2(1, 0));
     EXPECT_EQ(sampleNormal(dot, mapSize, {0, 0}, point2(3, 3)), Vector2(0, 0));
 
-    const std::pair<int, point2> directions[] = {{138, {1, 0}}, {34, {-1, 1}}, {168, {0, -1}}, {40, {0, 1}}, {8 + 16, {0, 1}}, {8 + 1, {0, 1}}};
+    const std::pair<int, point2> directions[] = {{138, {1, 0}}, {34, {-1, 1}},    {168, {0, -1}},
+                                                 {40, {0, 1}},  {8 + 16, {0, 1}}, {8 + 1, {0, 1}}};
     for (const auto& [mask, direction] : directions) EXPECT_EQ(neighborMaskToDirection(mask), direction) << mask;
 }
 
@@ -48,7 +50,8 @@ TEST(Solidity, CastsStopAtTheWall) {
     EXPECT_EQ(hit, point2(12, 8));
 
     rayStepper2 ball({2, 4}, {20, 4});
-    EXPECT_TRUE(sweepCylinder(wall, mapSize, ball, {}, calculateCircleEdgeBuffer(3.5f, 0, mathr::twoPi), {{-2, 0}, {6, 8}}, hit));
+    EXPECT_TRUE(sweepCylinder(wall, mapSize, ball, {}, calculateCircleEdgeBuffer(3.5f, 0, mathr::twoPi),
+                              {{-2, 0}, {6, 8}}, hit));
     EXPECT_EQ(ball.current, point2(7, 4));
     EXPECT_THROW(calculateCircleEdgeBuffer(1, 0, 7), std::invalid_argument);
 }

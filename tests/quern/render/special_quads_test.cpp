@@ -16,7 +16,8 @@ protected:
 };
 
 TEST_F(SpecialQuads, ATiledQuadRepeatsFromItsAnchorAndScrolls) {
-    const auto quad = add<repeatingUVQuad>("repeatingUVQuad: {picture: quarters, size: [70, 40], anchor: bottomLeft, LoopUVs: true}");
+    const auto quad =
+        add<repeatingUVQuad>("repeatingUVQuad: {picture: quarters, size: [70, 40], anchor: bottomLeft, LoopUVs: true}");
     step();
     EXPECT_EQ(pixelAt(80 + 19, 65), red);
     EXPECT_EQ(pixelAt(80 + 20, 65), green);
@@ -33,7 +34,8 @@ TEST_F(SpecialQuads, ATiledQuadRepeatsFromItsAnchorAndScrolls) {
 }
 
 TEST_F(SpecialQuads, StripsScrollUntilTheirSpeedIsZero) {
-    const auto across = add<repeatingUVQuadX>("repeatingUVQuadX: {picture: quarters, size: [80, 1], YPixels: 40, PulseSpeed: 0.5}");
+    const auto across =
+        add<repeatingUVQuadX>("repeatingUVQuadX: {picture: quarters, size: [80, 1], YPixels: 40, PulseSpeed: 0.5}");
     step();
     EXPECT_EQ(across->getHeight(), 40);
     EXPECT_EQ(pixelAt(50, 50), red);
@@ -43,11 +45,13 @@ TEST_F(SpecialQuads, StripsScrollUntilTheirSpeedIsZero) {
     stepSeconds(1);
     EXPECT_EQ(pixelAt(50, 50), green);
 
-    const auto up = add<repeatingUVQuadY>("repeatingUVQuadY: {picture: quarters, size: 80, XColumn: 10, PulseSpeed: 0}");
+    const auto up =
+        add<repeatingUVQuadY>("repeatingUVQuadY: {picture: quarters, size: 80, XColumn: 10, PulseSpeed: 0}");
     step();
     up->setUvPositionY(0.5f);
     EXPECT_EQ(up->uvs()->back(), Vector2(0.25f, 2.5f));
-    EXPECT_EQ(test::errorOf([] { make<repeatingUVQuadY>()->SetTexture({}); }), "Can't set texture with no material assigned.");
+    EXPECT_EQ(test::errorOf([] { make<repeatingUVQuadY>()->SetTexture({}); }),
+              "Can't set texture with no material assigned.");
 }
 
 TEST_F(SpecialQuads, MultiSpritesFollowTheirOwnInstances) {
