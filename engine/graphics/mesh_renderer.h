@@ -26,6 +26,7 @@ public:
 
 protected:
     void draw(Painter& painter) override;
+    const Mesh* drawnMesh() const override { return mesh_.get(); }
     /// Draws the mesh with these positions in place of its own.
     void drawMesh(Painter& painter, std::span<const Vector3> positions, const Matrix4& toWorld);
 

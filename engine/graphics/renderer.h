@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Mesh;
 class Painter;
 
 /// What all drawn components share. One draws while it is enabled on an active object.
@@ -45,6 +46,8 @@ public:
 protected:
     /// Hands its triangles, in world space, to the painter.
     virtual void draw(Painter& painter) = 0;
+    /// The mesh that `draw` will read, if any, so that it can be fetched from memory ahead of time.
+    virtual const Mesh* drawnMesh() const { return nullptr; }
 
     /// Destroys a private copy unless someone else has come to use it, so that spawning does not pile them up.
     template <class T>

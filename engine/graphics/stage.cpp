@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/scene_object.h"
@@ -83,13 +84,38 @@ void sortByKey(std::vector<Item>& items, std::vector<Item>& spare) {
         __builtin_prefetch(static_cast<const char*>(start) + at);
 }
 
+/// The part of a mesh that drawing reads.
+constexpr std::size_t meshHeadSize = 192;
+
 /// The drawing order jumps about in memory, so in a large scene most of the time would go to waiting for it.
 template <class Item>
 [[gnu::always_inline]] inline void prefetchAhead(const std::vector<Item>& items, std::size_t now) {
+    constexpr std::size_t lead = 4;
+    if (now + 3 * lead >= items.size()) return;
+    prefetch(items[now + 3 * lead].renderer, sizeof(MeshRenderer));
+
+    const auto& later = items[now + 2 * lead];
+    prefetch(&later.renderer->transform(), sizeof(Transform));
+    if (later.mesh) prefetch(later.mesh, meshHeadSize);
+
+    if (const Mesh* mesh = items[now + lead].mesh) {
+        __builtin_prefetch(mesh->vertices().data());
+        __builtin_prefetch(mesh->triangles().data());
+        __builtin_prefetch(mesh->uv().data());
+        __builtin_prefetch(mesh->colors().data());
+    }
+}
+
+/// The same for the survey. An entry's mesh is the last frame's and may be gone, which a prefetch does not mind.
+template <class Entry>
+[[gnu::always_inline]] inline void prefetchForSurvey(const std::vector<Entry>& entries, std::size_t now) {
     constexpr std::size_t lead = 6;
-    if (now + 2 * lead >= items.size()) return;
-    prefetch(items[now + 2 * lead].renderer, sizeof(Renderer));
-    prefetch(&items[now + lead].renderer->transform(), sizeof(Transform));
+    if (now + 2 * lead >= entries.size()) return;
+    prefetch(entries[now + 2 * lead].renderer, sizeof(MeshRenderer));
+
+    const Entry& next = entries[now + lead];
+    if (next.mesh) prefetch(next.mesh, meshHeadSize);
+    if (next.id.alive()) prefetch(&next.renderer->sceneObject(), sizeof(SceneObject));
 }
 
 }  // namespace
@@ -114,6 +140,7 @@ void Stage::survey() {
 
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
+        prefetchForSurvey(entries_, i);
         if (!refresh(entries_[i])) continue;
         if (i != kept) entries_[kept] = entries_[i];
         ++kept;
@@ -133,6 +160,7 @@ bool Stage::refresh(Entry& entry) {
 
     entry.layer = renderer.sceneObject().layer();
     entry.rank = rankOf(renderer);
+    entry.mesh = renderer.drawnMesh();
     guarded(renderer, [&] { entry.bounds = renderer.bounds(); });
     return true;
 }
@@ -164,8 +192,8 @@ void Stage::draw(const Camera& camera, Painter& painter) {
     turns_.clear();
     for (const Entry& entry : entries_) {
         if (!view.sees(entry.layer, entry.bounds)) continue;
-        turns_.push_back(
-            {std::uint64_t{entry.rank} << 32 | farFirst(dot(entry.bounds.center, forward)), entry.renderer});
+        turns_.push_back({std::uint64_t{entry.rank} << 32 | farFirst(dot(entry.bounds.center, forward)), entry.renderer,
+                          entry.mesh});
     }
     sortByKey(turns_, spareTurns_);
 

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Camera;
+class Mesh;
 class Painter;
 class Renderer;
 
@@ -37,12 +38,14 @@ private:
         std::uint32_t rank = 0;  ///< Its queue and sorting order.
         Bounds bounds;
         bool visible = false;
+        const Mesh* mesh = nullptr;
     };
 
     /// An entry's place in a camera's drawing order.
     struct Turn {
         std::uint64_t key;
         Renderer* renderer;
+        const Mesh* mesh;
     };
 
     /// False when the renderer is no longer on stage.

@@ -1,5 +1,6 @@
 #include "quern/core/xml_node.h"
 #include "quern/engine/pools/pool_reference.h"
+#include "quern/render/frame_splatting.h"
 #include "quern/render/sprite_edit.h"
 #include "quern/render/sprite_quad_pixel_writable.h"
 #include "tests/quern/engine/sprites/sprite_test.h"
@@ -144,6 +145,21 @@ TEST_F(SpriteDrawing, AReloadLeadsSpritesToTheNewSheetAndSparesTheRest) {
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(pixelAt(80, 60), blue);
     EXPECT_EQ(pixelAt(50, 50), green);
+}
+
+TEST_F(SpriteDrawing, ASheetThatKeepsItsPixelsStampsItsFrames) {
+    spriteSheetBase& sheet = *toys->loadedSheet();
+    grid2<Color32> canvas(30, 30);
+    const auto stamp = [&] {
+        splatFrame(sheet, canvas, {5, 5}, sheet.findFrame("green").index, alphaBlendMode::cutout);
+    };
+    EXPECT_THROW(stamp(), std::logic_error);
+
+    sheet.keepPixelsInMemory = true;
+    sheet.updateTextureProperties(toys->mainTexture());
+    stamp();
+    EXPECT_EQ(std::ranges::count(canvas.cells(), green), 20 * 20);
+    EXPECT_EQ(canvas.get(24, 24), green);
 }
 
 TEST_F(SpriteDrawing, WrittenPixelsShowOncePushed) {
