@@ -7,6 +7,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/physics/joint.h"
+#include "quern/engine/codecs/object_id.h"
 #include "tests/quern/engine/codecs/codecs_test.h"
 
 namespace {
@@ -210,6 +211,16 @@ TEST_F(AssetRecords, JointSettingsAndTexts) {
     EXPECT_EQ(ReadJointMotor(reader), motor);
     EXPECT_EQ(ReadJointLimits(reader), limits);
     EXPECT_EQ(ReadJointSpring(reader), spring);
+}
+
+TEST_F(AssetRecords, ObjectsGoByTheirNameOrId) {
+    struct Entry : iResource {
+        std::string id() const override { return "entry"; }
+    } entry;
+
+    EXPECT_EQ(GetObjectId(ball.get()), "ball");
+    EXPECT_EQ(GetObjectId(&entry), "entry");
+    EXPECT_EQ(GetObjectId<Object>(nullptr), std::nullopt);
 }
 
 }  // namespace
