@@ -56,6 +56,13 @@ float cover_screen_x_maxed(quern::spriteQuad& quad, const engine::Camera& camera
     return scale;
 }
 
+engine::Handle<Texture> decodeTexture(const engine::Handle<engine::TextAsset>& file, engine::TextureFormat format,
+                                      engine::TextureWrap wrap) {
+    const auto texture = engine::create<Texture>(2, 2, format);
+    texture->setWrap(wrap);
+    return file && texture->decode(file->bytes()) ? texture : nullptr;
+}
+
 void loadTexture(const engine::Handle<engine::Material>& material, std::string_view path, bool asBytes) {
     if (!material) return engine::logWarning("null material.");
     if (!asBytes) {
@@ -63,8 +70,8 @@ void loadTexture(const engine::Handle<engine::Material>& material, std::string_v
         return texture ? material->setMainTexture(texture) : engine::logWarning("Unable to load " + std::string(path));
     }
     const auto file = Resources::load<engine::TextAsset>(path);
-    const auto texture = engine::create<Texture>(2, 2, engine::TextureFormat::Argb32);
-    if (!file || !texture->decode(file->bytes()))
+    const auto texture = decodeTexture(file, engine::TextureFormat::Argb32);
+    if (!texture)
         return engine::logWarning("Unable to load (bytes)" + std::string(path));
     engine::destroy(material->mainTexture());
     material->setMainTexture(texture);

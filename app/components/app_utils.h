@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "engine/math/vector.h"
-#include "engine/scene/object.h"
+#include "engine/graphics/texture.h"
 
 namespace engine {
 class Camera;
 class Material;
+class TextAsset;
 }  // namespace engine
 namespace quern {
 class spriteQuad;
@@ -26,6 +26,11 @@ void coverScreen(quern::spriteQuad& quad, engine::Vector2 inset, const engine::C
 void coverScreenX(quern::spriteQuad& quad, const engine::Camera& camera);
 /// The same, up to `maxscale` times its picture's width. Answers with the scale used.
 float cover_screen_x_maxed(quern::spriteQuad& quad, const engine::Camera& camera, float maxscale);
+
+/// A new texture from the bytes of a PNG or JPEG file; none when there is no file or it is no picture.
+engine::Handle<engine::Texture> decodeTexture(const engine::Handle<engine::TextAsset>& file,
+                                              engine::TextureFormat format = engine::TextureFormat::Rgba32,
+                                              engine::TextureWrap wrap = engine::TextureWrap::Clamp);
 
 /// Makes the picture at a resource path the material's main texture, and warns when it cannot. With `asBytes` the
 /// texture is decoded anew for this material, and the one before it is destroyed.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/components/app_utils.h"
 #include "engine/assets/resources.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/platform/log.h"
@@ -11,17 +12,6 @@ namespace tovemark {
 using engine::Handle;
 using engine::Resources;
 using engine::TextureFormat;
-
-namespace {
-
-/// None when there is no file or it is no picture.
-Handle<engine::Texture> decode(const Handle<engine::TextAsset>& file, TextureFormat format, engine::TextureWrap wrap) {
-    const auto texture = engine::create<engine::Texture>(2, 2, format);
-    texture->setWrap(wrap);
-    return file && texture->decode(file->bytes()) ? texture : nullptr;
-}
-
-}  // namespace
 
 void textureResourced::describe(engine::TypeBuilder<textureResourced>& type) {
     type.field("ResourcePath", &textureResourced::ResourcePath)
@@ -44,7 +34,7 @@ Handle<engine::Texture> textureResourced::Texture() const {
 
 void textureResourced::LoadResource() {
     if (Texture()) return engine::logWarning(name() + " already has a texture!");
-    const auto texture = FromBytes ? decode(Resources::load<engine::TextAsset>(ResourcePath), Format, Wrap)
+    const auto texture = FromBytes ? appUtils::decodeTexture(Resources::load<engine::TextAsset>(ResourcePath), Format, Wrap)
                                    : Resources::load<engine::Texture>(ResourcePath);
     if (!texture) throw std::runtime_error(fmt::format("Unable to load resource at path \"{}\"", ResourcePath));
     if (FromBytes) texture->setFilter(Filter);
@@ -77,13 +67,13 @@ void SplashLoader::CreateTexture() {
     const Handle<engine::Material> material = drawn->sharedMaterial() ? drawn->sharedMaterial() : drawn->material();
     if (!material->mainTexture() || MaskAsset) {
         const TextureFormat format = UseAlpha ? TextureFormat::Rgba32 : TextureFormat::Rgb24;
-        const auto picture = decode(TextureAsset, format, Wrap);
+        const auto picture = appUtils::decodeTexture(TextureAsset, format, Wrap);
         if (!picture) {
             if (!checkdoneBool) engine::logWarning("Couldn't load (TextureAsset = null) " + name());
             return;
         }
         material->setMainTexture(picture);
-        if (MaskAsset) material->setTexture("_MaskTexture", decode(MaskAsset, format, Wrap));
+        if (MaskAsset) material->setTexture("_MaskTexture", appUtils::decodeTexture(MaskAsset, format, Wrap));
     }
     checkdoneBool = true;
 }

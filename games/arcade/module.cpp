@@ -1,11 +1,15 @@
 #include "games/arcade/module.h"
 
 #include "engine/scene/type_builder.h"
+#include "games/arcade/common/image_bytes.h"
+#include "games/arcade/moles/wack_amole.h"
 
 namespace tovemark {
 
 void registerArcadeGames([[maybe_unused]] engine::TypeRegistry& types) {
     // One line for each game.
+    types.add<Spriteloader, TextureResourceManager, SpriteAnimatedBytes>();
+    types.add<wackAmole, wackAmoleEnemy>();
 }
 
 }  // namespace tovemark

@@ -1,0 +1,99 @@
+#include "games/puzzle/toddler/balloon_spawner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "games/puzzle/toddler/balloon_pop_game.h"
+
+namespace tovemark {
+
+using engine::Random;
+using quern::rtime::delta;
+
+namespace {
+
+/// Each balloon takes another lane than the one before, so that they do not hide each other.
+constexpr int laneCount = 5;
+constexpr float belowScreen = -0.16f;
+constexpr float aboveScreen = 1.32f;
+constexpr float swayRate = 1.6f;
+constexpr float swayWidth = 18;
+constexpr float swayDegrees = 5;
+/// The sky is not empty when the game opens.
+constexpr float firstHeights[] = {0.5f, 0.3f, 0.1f};
+
+}  // namespace
+
+void BalloonSpawner::describe(engine::TypeBuilder<BalloonSpawner>& type) {
+    type.field("SkyCamera", &BalloonSpawner::SkyCamera)
+        .field("Balloons", &BalloonSpawner::Balloons)
+        .field("Pictures", &BalloonSpawner::Pictures)
+        .field("Interval", &BalloonSpawner::Interval)
+        .field("RiseSpeed", &BalloonSpawner::RiseSpeed)
+        .field("Radius", &BalloonSpawner::Radius)
+        .field("Shreds", &BalloonSpawner::Shreds)
+        .field("PopSound", &BalloonSpawner::PopSound)
+        .field("CountSounds", &BalloonSpawner::CountSounds);
+}
+
+void BalloonSpawner::onFirstFrame() {
+    balloonPopGame::singleton->scoreChange(0);
+    for (const float height : firstHeights) launch(height);
+}
+
+void BalloonSpawner::onDisable() {
+    for (const flight& rising : std::exchange(_flights, {})) rising.balloon->deSpawn();
+}
+
+void BalloonSpawner::launch(float height) {
+    const auto balloon = Balloons.spawnGet<quern::pooledObject>();
+    if (!balloon) return;
+    balloon->getComponent<engine::SpriteRenderer>()->setSprite(Pictures.at(Random::range(0, static_cast<int>(Pictures.size()))));
+    _lastLane = (_lastLane + Random::range(1, laneCount)) % laneCount;
+    const float across = (_lastLane + 1 + Random::range(-0.3f, 0.3f)) / (laneCount + 1);
+    const engine::Vector2 start = SkyCamera->viewportToWorld({across, height, 0}).xy();
+    fly(_flights.emplace_back(flight{balloon, start, RiseSpeed.pick(), Random::range(0.f, 6.f)}));
+}
+
+void BalloonSpawner::fly(flight& rising) const {
+    rising.position.y += rising.speed * delta;
+    rising.swayPhase += swayRate * delta;
+    rising.balloon->setPosition2(rising.position + engine::Vector2{std::sin(rising.swayPhase) * swayWidth, 0});
+    rising.balloon->setRotationZ(-std::cos(rising.swayPhase) * swayDegrees);
+}
+
+bool BalloonSpawner::isTouched(const flight& rising) const {
+    return std::ranges::any_of(engine::Input::touches(), [&](const engine::Touch& touch) {
+        return !touch.isLifted() && engine::distance(SkyCamera->screenToWorld(touch.position).xy(), rising.balloon->position2()) <= Radius;
+    });
+}
+
+void BalloonSpawner::onFrame() {
+    _untilNext -= delta;
+    if (_untilNext <= 0) {
+        _untilNext = Interval.pick();
+        launch(belowScreen);
+    }
+    for (flight& rising : _flights) {
+        fly(rising);
+        const bool touched = isTouched(rising);
+        if (touched) pop(rising);
+        if (touched || SkyCamera->worldToViewport(rising.position).y > aboveScreen) rising.balloon->deSpawn();
+    }
+    std::erase_if(_flights, [](const flight& rising) { return !rising.balloon->active(); });
+}
+
+void BalloonSpawner::pop(const flight& rising) {
+    Shreds.spawn(rising.balloon->position3());
+    PopSound.play();
+    CountSounds.at(_count).play();
+    _count = (_count + 1) % fullScore;
+    balloonPopGame::singleton->scoreChange(_count);
+    if (_count == 0) balloonPopGame::singleton->collectedFullScore();
+}
+
+}  // namespace tovemark
