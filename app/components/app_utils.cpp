@@ -71,8 +71,7 @@ void loadTexture(const engine::Handle<engine::Material>& material, std::string_v
     }
     const auto file = Resources::load<engine::TextAsset>(path);
     const auto texture = decodeTexture(file, engine::TextureFormat::Argb32);
-    if (!texture)
-        return engine::logWarning("Unable to load (bytes)" + std::string(path));
+    if (!texture) return engine::logWarning("Unable to load (bytes)" + std::string(path));
     engine::destroy(material->mainTexture());
     material->setMainTexture(texture);
     engine::destroyNow(file);

@@ -6,6 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/platform/log.h"
+#include "quern/render/sprite_base.h"
 
 namespace tovemark {
 
@@ -27,6 +28,11 @@ void textureResourced::onWake() {
     if (LoadOnAwake && !Texture()) LoadResource();
 }
 
+Handle<engine::Renderer> textureResourced::renderer() const {
+    const auto quad = getInterface<quern::iRenderable>();
+    return quad ? quad->renderer() : componentExtended::renderer();
+}
+
 Handle<engine::Texture> textureResourced::Texture() const {
     const auto& material = renderer()->sharedMaterial();
     return material ? material->mainTexture() : nullptr;
@@ -34,8 +40,9 @@ Handle<engine::Texture> textureResourced::Texture() const {
 
 void textureResourced::LoadResource() {
     if (Texture()) return engine::logWarning(name() + " already has a texture!");
-    const auto texture = FromBytes ? appUtils::decodeTexture(Resources::load<engine::TextAsset>(ResourcePath), Format, Wrap)
-                                   : Resources::load<engine::Texture>(ResourcePath);
+    const auto texture = FromBytes
+                             ? appUtils::decodeTexture(Resources::load<engine::TextAsset>(ResourcePath), Format, Wrap)
+                             : Resources::load<engine::Texture>(ResourcePath);
     if (!texture) throw std::runtime_error(fmt::format("Unable to load resource at path \"{}\"", ResourcePath));
     if (FromBytes) texture->setFilter(Filter);
     renderer()->material()->setMainTexture(texture);

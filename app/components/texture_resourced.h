@@ -22,6 +22,8 @@ public:
     /// Switches to another path.
     void LoadResource(std::string_view path);
     void UnloadResource();
+    /// That of a quad on its object, which makes one on demand, also before it has woken.
+    engine::Handle<engine::Renderer> renderer() const override;
 
     std::string ResourcePath;
     bool LoadOnAwake = false;

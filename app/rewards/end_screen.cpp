@@ -8,7 +8,7 @@
 #include "app/hubs/screen_fader.h"
 #include "engine/graphics/text_mesh.h"
 #include "quern/engine/camera_manager.h"
-#include "quern/render/sprite_quad.h"
+#include "quern/render/repeating_uv_quad.h"
 #include "quern/tweening/ease_animator2.h"
 
 namespace tovemark {

@@ -12,7 +12,7 @@ class TextMesh;
 }
 namespace quern {
 class baseTweener;
-class spriteQuad;
+class repeatingUVQuad;
 }  // namespace quern
 
 namespace tovemark {
@@ -38,7 +38,7 @@ public:
     void OnClick(quern::iGuiClickable& sender, quern::worldPointer pointer) override;
 
     Handle<quern::baseTweener> Fade;
-    Handle<quern::spriteQuad> SkyBackground;
+    Handle<quern::repeatingUVQuad> SkyBackground;
     Handle<engine::SceneObject> Results;                ///< All that shows once the fade has ended.
     std::array<Handle<engine::SceneObject>, 3> Medals;  ///< Bronze, silver, gold.
     Handle<engine::TextMesh> ScoreText;

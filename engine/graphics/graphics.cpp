@@ -37,8 +37,13 @@ void popPassesDownTo(std::size_t count) {
     while (Painter::instance().passCount() > count) Painter::instance().popPass();
 }
 
-/// True when the camera's object has components whose after-render hooks may have changed the scene.
-bool drawCamera(Camera& camera) {
+/// Whether the camera's object has components whose after-render hooks may change the scene.
+bool hasListeners(const Camera& camera) {
+    constexpr std::size_t transformAndCamera = 2;
+    return camera.sceneObject().components().size() > transformAndCamera;
+}
+
+void drawCamera(Camera& camera) {
     Painter& painter = Painter::instance();
     const std::size_t outerPasses = painter.passCount();
     if (camera.target()) painter.pushPass({.texture = camera.target()});
@@ -51,11 +56,8 @@ bool drawCamera(Camera& camera) {
     Immediate::setMaterial(nullptr);
     Immediate::setTransform(Matrix4::identity());
     DebugDraw::draw();
-    constexpr std::size_t transformAndCamera = 2;
-    const bool hasListeners = camera.sceneObject().components().size() > transformAndCamera;
     camera.sceneObject().notify(&Component::onAfterRender);
     popPassesDownTo(outerPasses);
-    return hasListeners;
 }
 
 /// Whether the camera fills the whole screen, so that what was there before does not matter.
@@ -74,9 +76,11 @@ void drawScene(const Painter::Pass& screen, bool surveyIsStale) {
     for (auto next = cameras.begin(); next != cameras.end();) {
         const Handle<Camera>& camera = *next++;
         if (!camera || !camera->isActiveAndEnabled()) continue;
-        if (!camera->target() && std::any_of(next, cameras.end(), clearsScreen)) continue;  // None of it would show.
+        const bool wipedOut = !camera->target() && std::any_of(next, cameras.end(), clearsScreen);
+        if (wipedOut && !hasListeners(*camera)) continue;
         if (surveyIsStale) Stage::instance().survey();
-        surveyIsStale = drawCamera(*camera);
+        surveyIsStale = hasListeners(*camera);
+        drawCamera(*camera);
     }
     popPassesDownTo(outerPasses);
 }

@@ -18,7 +18,8 @@ namespace {
 
 Handle<Sprite> makeSprite(const Handle<engine::Texture>& texture, float width, float height, float pixelsPerUnit) {
     if (!texture) return {};
-    return engine::create<Sprite>(texture, engine::Rect{1, 1, width - 1, height - 1}, engine::Vector2{0.5f, 0.5f}, pixelsPerUnit);
+    return engine::create<Sprite>(texture, engine::Rect{1, 1, width - 1, height - 1}, engine::Vector2{0.5f, 0.5f},
+                                  pixelsPerUnit);
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ void Spriteloader::describe(engine::TypeBuilder<Spriteloader>& type) {
 void Spriteloader::Load() {
     if (!TextureAsset) return;
     SplashTexture = decodeTexture(std::exchange(TextureAsset, nullptr));
-    sceneObject().getComponent<engine::SpriteRenderer>()->setSprite(makeSprite(SplashTexture, width, higth, PixeltoPlinths));
+    sceneObject().getComponent<engine::SpriteRenderer>()->setSprite(
+        makeSprite(SplashTexture, width, higth, PixeltoPlinths));
     engine::destroy(this);
 }
 
@@ -82,7 +84,8 @@ void SpriteAnimatedBytes::onFirstFrame() {
 void SpriteAnimatedBytes::decodeFrame(std::size_t index) {
     const Handle<engine::TextAsset>& file = TAssetList[index];
     if (!file) return engine::logError("Couldn't load " + name());
-    if (!IsSprite) return MAList.at(index)->setMainTexture(decodeTexture(file, TextureFormat::Rgb24, engine::TextureWrap::Repeat));
+    if (!IsSprite)
+        return MAList.at(index)->setMainTexture(decodeTexture(file, TextureFormat::Rgb24, engine::TextureWrap::Repeat));
     SList[index] = makeSprite(decodeTexture(file, TextureFormat::Rgb24), Width, Hiegth, PixelToUnits);
     if (SList[index]) SList[index]->setName(file->name());
 }
@@ -104,7 +107,8 @@ void SpriteAnimatedBytes::onFrame() {
 
     const auto mesh = sceneObject().getComponent<engine::MeshRenderer>();
     const auto sprite = sceneObject().getComponent<engine::SpriteRenderer>();
-    if (DEBUGMODE) engine::logInfo(fmt::format("{} {} {}", mesh ? "True" : "False", sprite ? "True" : "False", SpriteiD));
+    if (DEBUGMODE)
+        engine::logInfo(fmt::format("{} {} {}", mesh ? "True" : "False", sprite ? "True" : "False", SpriteiD));
     if (sprite) {
         sprite->setSprite(SList.at(SpriteiD));
         SpriteiD = (SpriteiD + 1) % static_cast<int>(SList.size());

@@ -87,7 +87,8 @@ void wackAmole::initializeGame() {
 
 void wackAmole::loadGame() {
     miniGame::loadGame();
-    if (!quern::resourceDatabase::singleton->loadSpriteAtlas(sheet)) throw std::runtime_error("Unable to load Game6 sprites");
+    if (!quern::resourceDatabase::singleton->loadSpriteAtlas(sheet))
+        throw std::runtime_error("Unable to load Game6 sprites");
     for (Game6EnemyType& kind : EnemyTypes) kind.Initialize();
     for (const auto& life : Lives) life->Initialize();
     showSky();
@@ -125,7 +126,7 @@ void wackAmole::quitGame() {
     miniGame::quitGame();
     clearGame();
     for (Game6EnemyType& kind : EnemyTypes) kind.Unload();
-    quern::resourceDatabase::singleton->unloadSpriteAtlas(sheet);
+    quern::resourceDatabase::singleton->unloadSpriteAtlas(sheet, false);
     SkyQuad->setUvOffset({});
     SkyBackground->UnloadResource();
     SkyBackground->setActive(false);
@@ -202,7 +203,8 @@ void wackAmole::runDigs() {
     for (Spawner& dig : _spawners) {
         dig.Timer -= rtime::delta;
         if (dig.Timer <= 0) OnSpawn(dig.Index);
-        if (dig.Timer > dirtlessSeconds) DirtParticles.spawn(_currentLevelHoles[dig.Index]->position3() + Vector3{0, 0, dirtZ});
+        if (dig.Timer > dirtlessSeconds)
+            DirtParticles.spawn(_currentLevelHoles[dig.Index]->position3() + Vector3{0, 0, dirtZ});
     }
     std::erase_if(_spawners, [](const Spawner& dig) { return dig.Timer <= 0; });
 }

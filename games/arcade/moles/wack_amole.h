@@ -56,8 +56,8 @@ public:
     Handle<textureResourced> SkyBackground;
     Handle<quern::repeatingUVQuad> SkyQuad;
     Handle<quern::spriteQuad> BgQuad;
-    std::string BackgroundPathPrefix;    ///< The field pictures are this and 1, 2, ...
-    std::vector<int> BackgroundIndexes;  ///< The picture of each layout, from 0.
+    std::string BackgroundPathPrefix;                     ///< The field pictures are this and 1, 2, ...
+    std::vector<int> BackgroundIndexes;                   ///< The picture of each layout, from 0.
     std::vector<Handle<engine::SceneObject>> LevelHoles;  ///< The layouts; every sprite below one is a hole.
     int LevelLoopIndex = 0;                               ///< The layout that follows the last.
     std::vector<Game6EnemyType> EnemyTypes;

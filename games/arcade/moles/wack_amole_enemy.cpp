@@ -25,10 +25,10 @@ void Game6EnemyType::describe(engine::TypeBuilder<Game6EnemyType>& type) {
 }
 
 void Game6EnemyType::Initialize() {
-    Appear = quern::spriteDatabase::findSprite(AppearFrame);
-    Taunt = quern::spriteDatabase::findSprite(TauntFrame);
-    Hit = quern::spriteDatabase::findSprite(HitFrame);
-    Dizzy = quern::spriteDatabase::findSprite(DizzyFrame);
+    Appear = quern::spriteDatabase::singleton->findSprite(AppearFrame);
+    Taunt = quern::spriteDatabase::singleton->findSprite(TauntFrame);
+    Hit = quern::spriteDatabase::singleton->findSprite(HitFrame);
+    Dizzy = quern::spriteDatabase::singleton->findSprite(DizzyFrame);
 }
 
 void wackAmoleEnemy::cacheComponents() {
@@ -36,7 +36,7 @@ void wackAmoleEnemy::cacheComponents() {
     Sprite = getComponent<quern::sprite>();
 }
 
-void wackAmoleEnemy::Set(const Game6EnemyType& type, float scale, float time, int hole) {
+void wackAmoleEnemy::Set(const Game6EnemyType& type, engine::Vector2 scale, float time, int hole) {
     _type = type;
     _tauntTime = time;
     _hole = hole;
@@ -56,7 +56,8 @@ void wackAmoleEnemy::Hit() {
     setEnabled(true);
 }
 
-void wackAmoleEnemy::pose(State state, const Handle<quern::spriteType>& picture, engine::Vector3 offset, float seconds) {
+void wackAmoleEnemy::pose(State state, const Handle<quern::spriteType>& picture, engine::Vector3 offset,
+                          float seconds) {
     _state = state;
     _timer = seconds;
     Sprite->setType(picture);
@@ -75,7 +76,8 @@ void wackAmoleEnemy::onFrame() {
 }
 
 void wackAmoleEnemy::deSpawn() {
-    if (std::exchange(_hole, -1) >= 0 && wackAmole::singleton) wackAmole::singleton->EnemyDissapear(Died(), position3());
+    if (std::exchange(_hole, -1) >= 0 && wackAmole::singleton)
+        wackAmole::singleton->EnemyDissapear(Died(), position3());
     setReserved(false);
     pooledObject::deSpawn();
 }

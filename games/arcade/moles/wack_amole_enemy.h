@@ -28,7 +28,7 @@ public:
     enum class State { Spawn = 0, Taunt = 1, Hit = 2, Dizzy = 3 };
 
     /// Readies it for a hole, where it will taunt for `time` seconds.
-    void Set(const Game6EnemyType& type, float scale, float time, int hole);
+    void Set(const Game6EnemyType& type, engine::Vector2 scale, float time, int hole);
     void Hit();
 
     State CurrentState() const { return _state; }

@@ -52,7 +52,8 @@ void BalloonSpawner::onDisable() {
 void BalloonSpawner::launch(float height) {
     const auto balloon = Balloons.spawnGet<quern::pooledObject>();
     if (!balloon) return;
-    balloon->getComponent<engine::SpriteRenderer>()->setSprite(Pictures.at(Random::range(0, static_cast<int>(Pictures.size()))));
+    balloon->getComponent<engine::SpriteRenderer>()->setSprite(
+        Pictures.at(Random::range(0, static_cast<int>(Pictures.size()))));
     _lastLane = (_lastLane + Random::range(1, laneCount)) % laneCount;
     const float across = (_lastLane + 1 + Random::range(-0.3f, 0.3f)) / (laneCount + 1);
     const engine::Vector2 start = SkyCamera->viewportToWorld({across, height, 0}).xy();
@@ -68,7 +69,8 @@ void BalloonSpawner::fly(flight& rising) const {
 
 bool BalloonSpawner::isTouched(const flight& rising) const {
     return std::ranges::any_of(engine::Input::touches(), [&](const engine::Touch& touch) {
-        return !touch.isLifted() && engine::distance(SkyCamera->screenToWorld(touch.position).xy(), rising.balloon->position2()) <= Radius;
+        return !touch.isLifted() &&
+               engine::distance(SkyCamera->screenToWorld(touch.position).xy(), rising.balloon->position2()) <= Radius;
     });
 }
 

@@ -45,7 +45,8 @@ void ShapeMovment::onFrame() {
         SelectedObject = nullptr;
     } else if (SelectedObject) {
         SelectedObject->transform().setPosition(MainCamera->screenToWorld(Input::mousePosition()).withZ(draggedZ));
-    } else if (const auto hit = engine::Physics::raycast(MainCamera->screenRay(Input::mousePosition()), rayLength, 1 << shapeLayer)) {
+    } else if (const auto hit = engine::Physics::raycast(MainCamera->screenRay(Input::mousePosition()), rayLength,
+                                                         1 << shapeLayer)) {
         SelectedObject = &hit->collider->sceneObject();
     }
 }
@@ -108,7 +109,8 @@ void ShapeSpawner::sendBack(const Handle<SceneObject>& shape) {
 void ShapeSpawner::onFrame() {
     if (CorrectShapes < setSize) return;
     if (!std::exchange(Clapped, true)) {
-        for (const auto& sparkles : ParticelManager->getComponentsInChildren<engine::ParticleSystem>()) sparkles->play();
+        for (const auto& sparkles : ParticelManager->getComponentsInChildren<engine::ParticleSystem>())
+            sparkles->play();
         sceneObject().getComponent<engine::AudioSource>()->playOneShot(Applaus);
     }
     if (Timer >= celebrationSeconds) return ReSpawn();
@@ -118,7 +120,8 @@ void ShapeSpawner::onFrame() {
 void DetectionScript::onFirstFrame() {
     // The game may have been left in the frame in which this hole was made.
     if (const auto manager = engine::Scene::find("SpawnManager")) Spawner = manager->getComponent<ShapeSpawner>();
-    if (const auto manager = engine::Scene::find("MovmentManager")) MovmentManager = manager->getComponent<ShapeMovment>();
+    if (const auto manager = engine::Scene::find("MovmentManager"))
+        MovmentManager = manager->getComponent<ShapeMovment>();
 }
 
 bool DetectionScript::isNear(const Handle<SceneObject>& shape) const {
@@ -159,8 +162,9 @@ void ToddlerApp::Spriteloader::describe(engine::TypeBuilder<Spriteloader>& type)
 void ToddlerApp::Spriteloader::onFirstFrame() {
     const auto texture = appUtils::decodeTexture(std::exchange(TextureAsset, nullptr));
     if (!texture) return engine::logError("Couldn't load " + name());
-    const auto sprite = engine::create<engine::Sprite>(texture, engine::Rect{1, 1, texture->width() - 1, texture->height() - 1},
-                                                       engine::Vector2{0.5f, 0.5f}, PixeltoPlinthsScale * PixeltoPlinths);
+    const auto sprite =
+        engine::create<engine::Sprite>(texture, engine::Rect{1, 1, texture->width() - 1, texture->height() - 1},
+                                       engine::Vector2{0.5f, 0.5f}, PixeltoPlinthsScale * PixeltoPlinths);
     sceneObject().getComponent<engine::SpriteRenderer>()->setSprite(sprite);
     _sprite = sprite;
 }

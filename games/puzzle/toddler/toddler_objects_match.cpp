@@ -71,7 +71,8 @@ void ToddlerObjectsMatch::resetGame() {
     std::vector<int> slots = indexesBelow(Positions.size());
     for (int i = 0; i < std::ssize(Positions); ++i) {
         const int kind = drawAvoiding(_indexList, i);
-        const piece& dealt = _pieces.emplace_back(piece{&ShapeSprites[kind]->transform(), &ShapeHoleSprites.at(kind)->transform()});
+        const piece& dealt =
+            _pieces.emplace_back(piece{&ShapeSprites[kind]->transform(), &ShapeHoleSprites.at(kind)->transform()});
         const Vector3 slot = Positions[i]->localPosition();
         dealt.shape->setLocalPosition(Positions[drawAvoiding(slots, i)]->localPosition());
         dealt.hole->setLocalPosition(slot.withY(-slot.y));
@@ -146,8 +147,10 @@ void ToddlerObjectsMatch::onFrame() {
 void ToddlerObjectsMatch::slideIn() {
     const Vector3 from = _selectedObject->position();
     const float pull = SnapPieceThreshold - std::min(from.length(), SnapPieceThreshold) + 1;
-    _selectedObject->setPosition(engine::lerp(from, _slideTar->position(), pull * quern::rtime::smoothDelta * slideRate));
-    if (engine::distance(_selectedObject->position(), _slideTar->position()) > SnapPieceThreshold * arrivalShare) return;
+    _selectedObject->setPosition(
+        engine::lerp(from, _slideTar->position(), pull * quern::rtime::smoothDelta * slideRate));
+    if (engine::distance(_selectedObject->position(), _slideTar->position()) > SnapPieceThreshold * arrivalShare)
+        return;
 
     const engine::SceneObject& arrival = _selectedObject->child(0).sceneObject();
     arrival.getComponent<engine::AudioSource>()->play();
