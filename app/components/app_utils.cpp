@@ -8,6 +8,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/platform/log.h"
+#include "quern/input/input_pointer2.h"
 #include "quern/render/sprite_quad.h"
 
 namespace tovemark::appUtils {
@@ -33,6 +34,10 @@ Vector2 pictureSize(quern::spriteQuad& quad) {
 
 float aspectRatio() {
     return static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+}
+
+Vector2 worldPoint(const quern::inputPointer2& pointer) {
+    return engine::Camera::main()->screenToWorld(pointer.screenPosition()).xy();
 }
 
 void coverScreen(quern::spriteQuad& quad) {

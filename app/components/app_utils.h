@@ -10,13 +10,16 @@ class Material;
 class TextAsset;
 }  // namespace engine
 namespace quern {
+class inputPointer2;
 class spriteQuad;
-}
+}  // namespace quern
 
 namespace tovemark::appUtils {
 
 /// The screen's width over its height.
 float aspectRatio();
+/// Where a finger is, as the main camera sees it.
+engine::Vector2 worldPoint(const quern::inputPointer2& pointer);
 
 /// Sizes the quad to cover the main camera's screen, keeping its picture's shape.
 void coverScreen(quern::spriteQuad& quad);

@@ -65,7 +65,7 @@ private:
         if (length < 0 || length > INT32_MAX) {
             throw std::length_error("An array length must lie in 0..2147483647.");
         }
-        return std::shared_ptr<T[]>(new T[static_cast<std::size_t>(length)]());
+        return std::make_shared<T[]>(static_cast<std::size_t>(length));
     }
 
     std::shared_ptr<T[]> _elements;

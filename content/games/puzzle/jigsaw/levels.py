@@ -1,0 +1,77 @@
+"""Both jigsaws' boards, pieces, outlines and places, cut from the pictures of _pictures.art."""
+
+import random
+
+from _cutter import cut
+
+PICTURES = ["castle", "ocean", "farm", "space", "town", "savanna", "winter", "forest", "dinosaurs"]
+WIDTH, HEIGHT = 720, 540
+LOOSE_PIECES = 6
+
+
+def draw_piece(name, outline_name, picture, piece, size):
+    """A piece, and the pale hollow that it leaves in the board."""
+    edge = piece.path(piece.x, piece.y)
+    part = f"{picture} {-piece.x},{-piece.y}"
+    art(f"{name} {size}: {part}; {edge} none stroke=ink/30 w=5; keep {edge} white")
+    art(f"{outline_name} {size}: {part}; rect cream/80; {edge} none stroke=earth w=7; keep {edge} white")
+
+
+def level(picture, background, pieces):
+    """The level's record and its parent of places."""
+    names = ", ".join(f"{picture}_{i}" for i in range(len(pieces)))
+    places = ", ".join(f"at: [{piece.x}, {-piece.y}]" for piece in pieces)
+    return (
+        f"    - {{Background: {background}, Pieces: [{names}], PiecePositions: {picture}}}\n",
+        f"      - {{name: {picture}, children: [{places}]}}\n",
+    )
+
+
+def write_levels(name, game, levels, piece_scale=1):
+    records, places = ("".join(lines) for lines in zip(*levels))
+    write(
+        name,
+        f"use: games/puzzle/jigsaw/layout\nwith: {{pieceScale: {piece_scale}}}\n"
+        f"{game}:\n  Levels:\n{records}change:\n  places:\n    children:\n{places}",
+    )
+
+
+def half_laid(picture):
+    """Twelve pieces, of which six are missing. All images have the same size."""
+    pieces = cut(WIDTH, HEIGHT, 4, 3, knob=44)
+    seams = "; ".join(f"{piece.path()} none stroke=ink/16 w=3" for piece in pieces)
+    art(f"boards/{picture}_board {WIDTH}x{HEIGHT} jpg: {picture}; {seams}")
+    loose = random.sample(pieces, LOOSE_PIECES)
+    for i, piece in enumerate(loose):
+        draw_piece(f"small/{picture}_{i}", f"small/{picture}_{i}_outline", picture, piece, 250)
+    return level(picture, f"{picture}_board", loose)
+
+
+def all_loose(picture):
+    """Six large pieces, each image as large as its piece."""
+    pieces = random.sample(cut(WIDTH, HEIGHT, 3, 2, knob=56), LOOSE_PIECES)
+    for i, piece in enumerate(pieces):
+        size = f"{piece.width + 4}x{piece.height + 4}"
+        draw_piece(f"large/{picture}_{i}", f"large/template_{picture}_{i}", picture, piece, size)
+    return level(picture, "empty", pieces)
+
+
+def draw_icon(name, picture, colour):
+    """Four pieces, one of them on its way in."""
+    *laid, loose = cut(214, 214, 2, 2, knob=26)
+    art(f"_{name}_loose 214: {picture}; keep {loose.path()} white")
+    seams = "; ".join(f"{piece.path()} none stroke=white w=4" for piece in laid)
+    art(
+        f"_{name} 240: rect cream; {picture}; {seams}; {loose.path()} cream; keep icon_window; icon_frame {colour};"
+        f" _{name}_loose 14,4 rot=10 scale=.84 outline=white,4 shadow"
+    )
+    art(f"/icons/{name} 240: _{name}")
+
+
+art("@use _pictures.art")
+art(f"boards/empty {WIDTH}x{HEIGHT} density=1 jpg: rect earth")
+write_levels("half_laid.yaml", "PuzzleGame", [half_laid(picture) for picture in PICTURES])
+# This game gives a piece a unit for each pixel, and pictures are baked with two.
+write_levels("all_loose.yaml", "PuzzleMenu", [all_loose(picture) for picture in PICTURES], piece_scale=0.5)
+draw_icon("jigsaw", "space 4,30 370", "green")
+art("title 400: _jigsaw")
