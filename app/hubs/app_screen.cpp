@@ -3,6 +3,7 @@
 #include "app/hubs/controls.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/platform/application.h"
+#include "engine/scene/time.h"
 #include "quern/gui/button.h"
 
 namespace tovemark {
@@ -23,6 +24,7 @@ void appScreen::restoreAfterGame() {
 
 void appScreen::onWake() {
     componentExtended::onWake();
+    _wakeFrame = engine::Time::frameCount();
     restoreAfterGame();
 }
 
@@ -34,7 +36,10 @@ void appScreen::onFirstFrame() {
 }
 
 bool appScreen::assignPointer(quern::inputPointer2& pointer) {
-    return offerToControls(pointer);
+    // The finger that opened this scene may still be down, and must not press what has appeared under it.
+    const bool isLeftOver =
+        engine::Time::frameCount() <= _wakeFrame + 1 && pointer.touch().phase != engine::TouchPhase::Began;
+    return isLeftOver || offerToControls(pointer);
 }
 
 void appScreen::OnClick(quern::iGuiClickable& sender, quern::worldPointer) {

@@ -42,6 +42,7 @@ public:
 
 private:
     buttonBounce _bounce;
+    int _wakeFrame = 0;
 };
 
 }  // namespace tovemark

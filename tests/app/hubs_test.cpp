@@ -98,6 +98,12 @@ TEST_F(Hubs, EveryDoorOpensAndBackReturns) {
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
 }
 
+TEST_F(Hubs, AFingerHeldThroughADoorPressesNothingBehindIt) {
+    start();
+    play("wait 1\ndown 0 door_toys\nmove 0 68,700\nuntil hub_back\nwait 2\nup 0");
+    EXPECT_TRUE(isActive("menu/icons"));
+}
+
 TEST_F(Hubs, ManyFingersStartOneGameAndQuitItOnce) {
     openHub("toyApp");
     play("down 0 logged_icon\ndown 1 resident_icon\nup 0\nup 1\ntap logged_icon\ntap hub_back\nwait 1");

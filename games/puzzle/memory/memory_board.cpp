@@ -48,7 +48,8 @@ void MemoryBoard::CreateBoard(const MemoryCardSet& cardSet) {
     for (int i = 0; i < MaxPairs; ++i) {
         const quern::point2 a = cellOf(cells[2 * i]);
         const quern::point2 b = cellOf(cells[2 * i + 1]);
-        Pairs.push_back(MemoryPair::deal(cardSet.CardTypes[faces[i]], CardPool, PointToWorld(a), PointToWorld(b), BoardHandle));
+        Pairs.push_back(
+            MemoryPair::deal(cardSet.CardTypes[faces[i]], CardPool, PointToWorld(a), PointToWorld(b), BoardHandle));
         CardGrid.set(a.x, a.y, Pairs.back()->Card1);
         CardGrid.set(b.x, b.y, Pairs.back()->Card2);
     }

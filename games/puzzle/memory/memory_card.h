@@ -50,8 +50,9 @@ private:
 class MemoryPair {
 public:
     /// Takes two cards from the pool and lays them face down at those world positions.
-    static std::shared_ptr<MemoryPair> deal(std::string_view face, quern::poolReference& pool, engine::Vector3 position1,
-                                            engine::Vector3 position2, const Handle<engine::Transform>& parent);
+    static std::shared_ptr<MemoryPair> deal(std::string_view face, quern::poolReference& pool,
+                                            engine::Vector3 position1, engine::Vector3 position2,
+                                            const Handle<engine::Transform>& parent);
 
     bool GotPair() const { return Card1->Flipped() && Card2->Flipped(); }
     /// Returns both cards to the pool.

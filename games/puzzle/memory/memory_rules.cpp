@@ -35,7 +35,8 @@ void MemoryRules::loadCards(const std::vector<std::string>& atlases) {
 
 void MemoryRules::unloadCards() {
     if (!resourceDatabase::singleton) return;
-    for (const std::string& id : std::exchange(_loadedAtlases, {})) resourceDatabase::singleton->unloadSpriteAtlas(id, true);
+    for (const std::string& id : std::exchange(_loadedAtlases, {}))
+        resourceDatabase::singleton->unloadSpriteAtlas(id, true);
 }
 
 void MemoryRules::NewBoard() {

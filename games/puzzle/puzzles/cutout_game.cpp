@@ -195,7 +195,8 @@ void puzzleGame1::drag() {
 void puzzleGame1::slideHome() {
     engine::Transform& piece = _snappingPiece->transform();
     const float nearness = SnapPieceThreshold - std::min(piece.localPosition().length(), SnapPieceThreshold) + 1;
-    piece.setLocalPosition(piece.localPosition() * (1 - engine::clamp01(nearness * quern::rtime::smoothDelta * slideSpeed)));
+    piece.setLocalPosition(piece.localPosition() *
+                           (1 - engine::clamp01(nearness * quern::rtime::smoothDelta * slideSpeed)));
     if (piece.localPosition().lengthSquared() >= 1) return;
 
     starParticles.spawn(Vector3(_snappingPiece->getCenter2()));

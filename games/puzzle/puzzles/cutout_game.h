@@ -68,7 +68,9 @@ public:
 private:
     void turnTo(int index);
     Handle<Game1PuzzlePiece> closest(engine::Vector2 pos, bool loose, float& squaredDistance) const;
-    bool isInReach(float squaredDistance) const { return squaredDistance <= PickDistanceThreshold * PickDistanceThreshold; }
+    bool isInReach(float squaredDistance) const {
+        return squaredDistance <= PickDistanceThreshold * PickDistanceThreshold;
+    }
     void pickUp(Game1PuzzlePiece& piece, quern::inputPointer2& pointer);
     bool touchPicture(engine::Vector2 point);
     void endDrag();

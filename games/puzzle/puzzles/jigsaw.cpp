@@ -123,7 +123,8 @@ void Jigsaw::drop() {
     letGo();
 
     for (std::size_t i = 0; i < Pieces.size(); ++i) {
-        const bool isNear = (Pieces[i]->position3() - holder.position3()).lengthSquared() <= TargetRadius * TargetRadius;
+        const bool isNear =
+            (Pieces[i]->position3() - holder.position3()).lengthSquared() <= TargetRadius * TargetRadius;
         if (isNear && belongTogether(holder, *Pieces[i])) return place(holder, i);
     }
     holder.transform().setLocalPosition({});

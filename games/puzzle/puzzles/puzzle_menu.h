@@ -41,7 +41,9 @@ public:
 private:
     std::string outlineImage(const std::string& piece) const override { return "template_" + piece; }
     bool isPlaced(std::size_t piece) const override;
-    engine::Vector2 restingSize(const quern::spriteQuad& quad) const override { return fullSize(quad) / PiceHolderScale; }
+    engine::Vector2 restingSize(const quern::spriteQuad& quad) const override {
+        return fullSize(quad) / PiceHolderScale;
+    }
     engine::Vector2 fullSize(const quern::spriteQuad& quad) const override;
     void fillOutline(std::size_t outline, const quern::spriteQuad& holder) override;
 };

@@ -25,7 +25,8 @@ protected:
 
     static int starCount() {
         int count = 0;
-        for (const auto& stars : engine::Scene::findComponents<engine::ParticleSystem>()) count += stars->particleCount();
+        for (const auto& stars : engine::Scene::findComponents<engine::ParticleSystem>())
+            count += stars->particleCount();
         return count;
     }
 };
