@@ -17,6 +17,7 @@ struct Statistics {
     int vertices = 0;
     int renderers = 0;         ///< Counted once for each camera that drew them.
     double driverSeconds = 0;  ///< Time spent inside the driver's clear and draw calls.
+    int uploads = 0;           ///< Textures that were sent to the device, whole or in part.
 };
 
 /// Asks SDL for the kind of surface that we draw on. Call it before the window is created.

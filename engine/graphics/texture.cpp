@@ -10,6 +10,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/graphics/built_in.h"
+#include "engine/graphics/painter.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -190,6 +191,7 @@ const device::GpuTexture& Texture::onDevice() {
     const int levels = levelsToUpload();
     const bool fits = gpu_.exists() && gpu_.width() == width_ && gpu_.height() == height_ && gpu_.levels() == levels;
 
+    if (!fits || !changed_.empty()) ++Painter::instance().statistics.uploads;
     if (!fits || (!changed_.empty() && (levels > 1 || fromFile_))) {
         fetchPixels();
         gpu_.upload(source_ && !wasRead_ ? std::exchange(image_, {}) : image_, levels);

@@ -1,0 +1,14 @@
+#include "games/puzzle/paint/module.h"
+
+#include "games/puzzle/paint/paint_game.h"
+#include "games/puzzle/paint/toddler_paint2.h"
+
+namespace tovemark {
+
+void registerPaintGames(engine::TypeRegistry& types) {
+    types.add<paintGame>();
+    types.add<ToddlerPaint2>();
+    types.add<TrashCan>();
+}
+
+}  // namespace tovemark

@@ -1,0 +1,118 @@
+#include "games/puzzle/paint/paint_game.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/particle_system.h"
+#include "games/puzzle/paint/toddler_paint2.h"
+#include "quern/render/sprite_quad.h"
+#include "tests/support/play_test.h"
+
+namespace tovemark {
+namespace {
+
+using engine::Color32;
+
+constexpr Color32 white = Color32::white();
+
+class MoviePaint : public test::PlayTest {
+protected:
+    Color32 choose(const std::string& color) {
+        play("tap color_" + color);
+        return game()->paintColor();
+    }
+
+    static Handle<paintGame> game() { return find<paintGame>("paint_game(Clone)"); }
+};
+
+TEST_F(MoviePaint, FromTheHomeScreenAndBack) {
+    enter("paint");
+    EXPECT_EQ(game()->currentSetIndex(), 0);
+
+    const Color32 blue = choose("blue");
+    play("drag 100,15 700,15 0.1");
+    const engine::Image stroke = screenshot();
+    for (int x = 100; x <= 700; ++x) ASSERT_EQ(stroke.at(x, 15), blue) << x;
+
+    const Color32 red = choose("red");
+    play("tap bucket\ndrag 324,420 324,700");  // From the roof into the sky.
+    EXPECT_EQ(pixelAt(240, 420), red);
+    EXPECT_EQ(pixelAt(384, 700), white);
+    play("tap 10,400");
+    EXPECT_EQ(pixelAt(760, 15), red) << "A tap beside the picture fills all around it.";
+    EXPECT_EQ(pixelAt(384, 700), white);
+
+    play("tap prev");
+    EXPECT_FALSE(isActive("lines"));
+    EXPECT_EQ(game()->PrevBtn->tint().a, 60);
+    EXPECT_EQ(pixelAt(240, 420), white);
+    play("tap 300,300");
+    EXPECT_EQ(pixelAt(240, 420), red);
+    play("tap trash");
+    EXPECT_EQ(pixelAt(240, 420), white);
+
+    for (std::size_t i = 0; i <= game()->Sets.size(); ++i) play("tap next");
+    EXPECT_EQ(game()->currentSetIndex(), std::ssize(game()->Sets) - 1);
+    EXPECT_EQ(game()->NextBtn->tint().a, 60);
+
+    play("tap hub_back\nuntil game_paint\nwait 1\ntap game_paint\nuntil bucket\nwait 1");
+    const Color32 green = choose("green");
+    play("tap 300,15");
+    EXPECT_EQ(pixelAt(300, 15), green) << "The second visit has its tiles again.";
+    play("tap hub_back\nuntil game_paint\nwait 1\ntap hub_back\nuntil door_movies");
+}
+
+TEST_F(MoviePaint, TheBucketReachesTheTopOfALowScreen) {
+    restart(1280, 720);
+    enter("paint");
+    const Color32 red = choose("red");
+    play("tap prev\ntap bucket\ntap 300,300");
+    EXPECT_EQ(pixelAt(1030, 719), red);
+    EXPECT_EQ(pixelAt(0, 0), red);
+}
+
+TEST_F(MoviePaint, AStrokeUploadsOnlyTheTilesItTouched) {
+    enter("paint");
+    choose("red");
+    screenshot();
+    play("drag 96,96 224,96");
+    screenshot();
+    EXPECT_EQ(engine::graphics::statistics().uploads, 3);
+}
+
+using FingerPaint = test::PlayTest;
+
+TEST_F(FingerPaint, FromTheHomeScreenAndBack) {
+    enter("finger_paint");
+    const auto game = find<ToddlerPaint2>("finger_paint(Clone)");
+    const auto isClear = [&] {
+        return std::ranges::all_of(game->canvas()->grid(), [](Color32 pixel) { return pixel.a == 0; });
+    };
+    EXPECT_TRUE(isClear());
+
+    std::vector<Color32> used;
+    for (int i = 0; i < 8; ++i) {
+        play("drag 300,400 700,400 0.2");
+        EXPECT_THAT(game->PaintColors, testing::Contains(game->paintColor()));
+        used.push_back(game->paintColor());
+    }
+    EXPECT_LT(std::ranges::count(used, used[0]), 8);
+    EXPECT_GT(game->starParticlesNew->particleCount(), 0);
+    play("wait 1");
+    EXPECT_EQ(pixelAt(500, 400).a, 255);
+    EXPECT_NEAR(pixelAt(500, 400).g, used.back().g, 8);
+
+    play("down 0 300,300\ndown 1 400,300\ndown 2 500,300\nup 0\nwait 0.5");
+    EXPECT_EQ(game->AudioGlitter->volume(), 1);
+    EXPECT_TRUE(game->AudioGlitter->isPlaying());
+    fingerUp(1);  // Both in one frame.
+    fingerUp(2);
+    play("wait 0.25");
+    EXPECT_EQ(game->AudioGlitter->volume(), 0);
+
+    play("tap trash");
+    EXPECT_TRUE(isClear());
+    play("tap hub_back\nuntil game02\nwait 1\ntap hub_back\nuntil door_toddlers");
+}
+
+}  // namespace
+}  // namespace tovemark
