@@ -1,5 +1,8 @@
 #include "app/module.h"
 
+#include "app/board/game_selection_script.h"
+#include "app/board/lab_button.h"
+#include "app/board/level_icon.h"
 #include "app/components/attachements.h"
 #include "app/components/back_button.h"
 #include "app/components/camera_relative.h"
@@ -25,6 +28,7 @@ void registerApp(engine::TypeRegistry& types) {
     types.add<baseApp, toddlerApp, RaziApp, boardGameApp, FreeTVApp, movieApp>();
     types.alias<toddlerApp>("toyApp").alias<RaziApp>("DribbelBoppApp").alias<RaziApp>("DribbelBoppAppSprak");
     types.add<endScreen, stageSequence>();
+    types.add<GameSelectionScript, levelIcon, LabButton>();
     types.add<InfoScreen, languagePopup, parentLockedPopup, popupDialog>();
     types.add<audioAttachement, ColorAttachement, backButton, cameraRelative, textureResourced, SplashLoader>();
     types.add<firework, FireworkHidden, shrinkingSquareTransition>();

@@ -1,6 +1,6 @@
 #include "app/hubs/movie_app.h"
 
-#include "app/game/mini_game.h"
+#include "app/board/course_game.h"
 #include "app/hubs/controls.h"
 #include "app/hubs/menu_entry.h"
 #include "app/hubs/screen_fader.h"
@@ -44,6 +44,10 @@ void movieApp::quitCurrentGame(bool forceDestroy) {
 }
 
 void movieApp::presentGame(const menuEntry& entry) {
+    if (const auto course = currentGame().as<courseGame>()) {
+        course->openBoard();
+        return beginPlay();
+    }
     const auto game = currentGame().as<miniGame>();
     if (game) game->postLoadGame();
     if (!game || !game->UseSplash) return start();

@@ -11,6 +11,12 @@
 #include "games/puzzle/toddler/balloon_spawner.h"
 #include "games/puzzle/toddler/shape_sorter.h"
 #include "games/puzzle/toddler/toddler_objects_match.h"
+#include "games/puzzle/maze/module.h"
+#include "games/puzzle/memory/memory_game.h"
+#include "games/puzzle/memory/memory_game_basic.h"
+#include "games/puzzle/puzzles/cutout_game.h"
+#include "games/puzzle/puzzles/puzzle_game.h"
+#include "games/puzzle/puzzles/puzzle_menu.h"
 
 namespace tovemark {
 
@@ -23,6 +29,7 @@ void registerPuzzleGames([[maybe_unused]] engine::TypeRegistry& types) {
     types.add<PuzzleGame, PuzzleMenu>();
     types.add<movies::puzzleGame1, movies::Game1PuzzleContainer, movies::Game1PuzzlePiece>();
     types.add<MemoryGameBasic, memoryGame, MemoryCard>();
+    registerMaze(types);
 }
 
 }  // namespace tovemark

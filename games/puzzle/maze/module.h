@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace tovemark {
+
+void registerMaze(engine::TypeRegistry& types);
+
+}  // namespace tovemark
