@@ -1,6 +1,7 @@
 #include "games/puzzle/module.h"
 
 #include "engine/scene/type_builder.h"
+#include "games/puzzle/maze/module.h"
 #include "games/puzzle/memory/memory_game.h"
 #include "games/puzzle/memory/memory_game_basic.h"
 #include "games/puzzle/paint/module.h"
@@ -11,12 +12,6 @@
 #include "games/puzzle/toddler/balloon_spawner.h"
 #include "games/puzzle/toddler/shape_sorter.h"
 #include "games/puzzle/toddler/toddler_objects_match.h"
-#include "games/puzzle/maze/module.h"
-#include "games/puzzle/memory/memory_game.h"
-#include "games/puzzle/memory/memory_game_basic.h"
-#include "games/puzzle/puzzles/cutout_game.h"
-#include "games/puzzle/puzzles/puzzle_game.h"
-#include "games/puzzle/puzzles/puzzle_menu.h"
 
 namespace tovemark {
 

@@ -1,5 +1,6 @@
 #include "app/board/course_game.h"
 #include "app/board/game_selection_script.h"
+#include "app/hubs/menu_entry.h"
 #include "app/rewards/end_screen.h"
 #include "app/rewards/stage_sequence.h"
 #include "engine/graphics/text_mesh.h"
@@ -72,14 +73,10 @@ protected:
         types().add<Course>();
         start("MovieApp");
         stepSeconds(0.5f);
-        find<engine::Transform>("hub/menu")->sceneObject().setActive(false);
         const auto course = make<Course>("course");
         course->sceneObject().setActive(false);
-        const auto board = GameSelectionScript::singleton;
-        board->Games = {course};
-        board->GameIndex = static_cast<int>(course->rules().id);
-        board->loadGame();
-        step();
+        find<menuEntry>("game_maze")->SceneGame = &course->sceneObject();
+        play("tap game_maze\nuntil back_menu\nwait .4");
         return course;
     }
 
@@ -171,6 +168,15 @@ TEST_F(LevelBoard, TheChaseWaitsForAnIconAlsoAfterBackAndAfterItsEnd) {
     play("tap icon12\nwait .5");
     winLevels(*course, 1);
     EXPECT_EQ(finalScore(), "1");
+}
+
+TEST_F(LevelBoard, OpensForAGameOfItsListById) {
+    start("MovieApp");
+    const auto board = GameSelectionScript::singleton;
+    EXPECT_THROW(board->Init(static_cast<int>(GameIDs::Puzzle)), std::invalid_argument);
+    board->GameIndex = 3;
+    board->loadGame();
+    EXPECT_TRUE(isActive("labyrinth_01_lake"));
 }
 
 TEST_F(LevelBoard, AStoredCountOfZeroStillOpensTheFirstLevel) {

@@ -167,7 +167,8 @@ TEST_F(Maze, EveryMazeIsWalledInCanBeFinishedAndHoldsAWildFinger) {
                     rolling->UpdateMovement(finger);
                     const point2 after = map.fromWorldToPix(placeOf(*rolling));
                     if (isWall(map, before) || isWall(map, after)) continue;  // It may graze a corner.
-                    ASSERT_LE(std::abs(toExit.at(after) - toExit.at(before)), point2::manhattanDistance(before, after) + 10)
+                    ASSERT_LE(std::abs(toExit.at(after) - toExit.at(before)),
+                              point2::manhattanDistance(before, after) + 10)
                         << "The ball went through a wall.";
                 }
                 ASSERT_LT(stepsTo(*rolling), FloorDistances::unreachable) << "The ball has left the floor.";
