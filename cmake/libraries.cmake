@@ -7,12 +7,13 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(PLATFORM REQUIRED
-    sdl2 egl glesv2 freetype2 spng libturbojpeg yaml-cpp sqlite3 openal sndfile bullet libmd
-    libavformat libavcodec libavutil libswscale libswresample libcurl)
+    sdl2 egl glesv2 freetype2 spng libturbojpeg yaml-cpp sqlite3 openal sndfile bullet libmd)
+# Only their headers: they are large, so they are loaded when the first film is played or fetched.
+pkg_check_modules(ON_DEMAND REQUIRED libavformat libavcodec libavutil libswscale libswresample libcurl)
 
 # What engine/ is built on. Nothing above it sees these.
 add_library(platform_libraries INTERFACE)
-target_include_directories(platform_libraries SYSTEM INTERFACE ${PLATFORM_INCLUDE_DIRS})
+target_include_directories(platform_libraries SYSTEM INTERFACE ${PLATFORM_INCLUDE_DIRS} ${ON_DEMAND_INCLUDE_DIRS})
 target_link_libraries(platform_libraries INTERFACE ${PLATFORM_LIBRARIES} Recast Detour Threads::Threads)
 
 # A program loads only the libraries it calls.

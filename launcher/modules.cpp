@@ -5,6 +5,7 @@
 #include "games/board/module.h"
 #include "games/garage/module.h"
 #include "games/puzzle/module.h"
+#include "media/module.h"
 #include "quern/module.h"
 #include "vantu/module.h"
 
@@ -14,6 +15,7 @@ void registerModules(engine::TypeRegistry& types) {
     quern::registerQuern(types);
     vantu::registerVantu(types);
     registerApp(types);
+    registerMedia(types);
     registerBoardGames(types);
     registerGarageGames(types);
     registerArcadeGames(types);

@@ -7,6 +7,13 @@
 
 namespace tovemark {
 
+void showPanel(quern::baseTweener& fade, quern::easeAnimator2& panel, bool show) {
+    for (const auto& button : panel.sceneObject().getComponentsInChildren<quern::control>(true)) button->setEnabled(show);
+    fade.DisableWhenDone = panel.DisableWhenDone = !show;
+    show ? fade.In() : fade.Out();
+    panel.Play(show ? 0 : 1);
+}
+
 void modalPopup::describe(engine::TypeBuilder<modalPopup>& type) {
     type.field("Fade", &modalPopup::Fade).field("Panel", &modalPopup::Panel);
 }
@@ -15,23 +22,13 @@ void modalPopup::open() {
     setActive(true);
     _open = true;
     allowOnlyControlsOn("GuiLayer2");
-    enableButtons(true);
-    Fade->DisableWhenDone = Panel->DisableWhenDone = false;
-    Fade->In();
-    Panel->Play(0);
+    showPanel(*Fade, *Panel, true);
 }
 
 void modalPopup::close() {
     if (!std::exchange(_open, false)) return;
     allowAllControls();
-    enableButtons(false);  // They must not catch taps meant for what shows while the panel leaves.
-    Fade->DisableWhenDone = Panel->DisableWhenDone = true;
-    Fade->Out();
-    Panel->Play(1);
-}
-
-void modalPopup::enableButtons(bool enable) {
-    for (const auto& button : sceneObject().getComponentsInChildren<quern::control>(true)) button->setEnabled(enable);
+    showPanel(*Fade, *Panel, false);
 }
 
 void modalPopup::onDisable() {

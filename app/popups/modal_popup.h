@@ -13,6 +13,10 @@ class easeAnimator2;
 
 namespace tovemark {
 
+/// Brings a panel in over its dimming fade (animation 0), or takes both away (animation 1). The panel's controls answer
+/// only while it is in, so that they catch no taps meant for what shows while it leaves.
+void showPanel(quern::baseTweener& fade, quern::easeAnimator2& panel, bool show);
+
 /// A panel over a dimmed screen. While it is open only the controls of "GuiLayer2" answer; a button named
 /// "btn_close" closes it. Its own object stays active, and shows nothing by that.
 class modalPopup : public quern::componentExtended, public quern::iGuiEventReciever {
@@ -35,7 +39,6 @@ protected:
 private:
     void onFrame() override { _bounce.step(1); }
     void onDisable() override;
-    void enableButtons(bool enable);
 
     buttonBounce _bounce;
     bool _open = false;

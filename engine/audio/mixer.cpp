@@ -129,6 +129,32 @@ Mixer::VoiceId Mixer::start(const std::shared_ptr<const Sound>& sound, double se
     return lastVoiceId;
 }
 
+Mixer::VoiceId Mixer::startStream() {
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (source == 0) return 0;
+
+    applyPan(source, 0);
+    voices_[++lastVoiceId] = {source};
+    return lastVoiceId;
+}
+
+void Mixer::append(VoiceId voice, std::span<const std::int16_t> samples, int frequency, float gain) {
+    Voice& stream = voices_.at(voice);
+    ALint played = 0;
+    alGetSourcei(stream.source, AL_BUFFERS_PROCESSED, &played);
+    alSourceUnqueueBuffers(stream.source, played, stream.queued.data());
+    alDeleteBuffers(played, stream.queued.data());
+    stream.queued.erase(stream.queued.begin(), stream.queued.begin() + played);
+
+    ALuint& buffer = stream.queued.emplace_back();
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()), frequency);
+    alSourceQueueBuffers(stream.source, 1, &buffer);
+    alSourcef(stream.source, AL_GAIN, gain);
+    if (stateOf(stream.source) != AL_PLAYING) alSourcePlay(stream.source);
+}
+
 void Mixer::change(VoiceId voice, const VoiceSettings& settings) {
     const auto entry = voices_.find(voice);
     if (entry == voices_.end() || entry->second.settings == settings) return;
@@ -143,6 +169,7 @@ void Mixer::stop(VoiceId voice) {
 
     alSourceStop(entry->second.source);
     alDeleteSources(1, &entry->second.source);
+    alDeleteBuffers(static_cast<ALsizei>(entry->second.queued.size()), entry->second.queued.data());
     voices_.erase(entry);
 }
 

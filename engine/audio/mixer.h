@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -42,6 +43,11 @@ public:
     /// Starts a voice `seconds` into a sound. Gives 0 while the sound is being decoded or no voice is free.
     VoiceId start(const std::shared_ptr<const Sound>& sound, double seconds, const VoiceSettings& settings);
 
+    /// Starts a voice that plays what `append` gives it, and is silent when that runs out. Gives 0 when none is free.
+    VoiceId startStream();
+    /// Queues interleaved stereo samples on such a voice, and sets its gain.
+    void append(VoiceId voice, std::span<const std::int16_t> samples, int frequency, float gain);
+
     bool has(VoiceId voice) const { return voices_.contains(voice); }
     void change(VoiceId voice, const VoiceSettings& settings);
     void stop(VoiceId voice);
@@ -69,6 +75,7 @@ private:
         std::shared_ptr<const Sound> sound;
         VoiceSettings settings;
         bool released = false;
+        std::vector<unsigned> queued;  ///< The buffers of a stream, oldest first.
     };
 
     std::optional<unsigned> bufferFor(const std::shared_ptr<const Sound>& sound);

@@ -32,6 +32,8 @@ struct Environment {
     bool isEditor = false;
     bool isPlaying = true;  ///< False stands for an editor's edit mode.
     bool isDebugBuild = false;
+    /// Frames follow the wall clock. When they do not, they give work on other threads a moment to catch up.
+    bool isRealTime = false;
     SystemLanguage language = SystemLanguage::English;
 
     /// Empty means: ask the network interfaces each time.

@@ -16,6 +16,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/video/video_player.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,7 @@ void registerTypes(const EngineOptions& options) {
     registerGraphics(types);
     registerAudio(types);
     registerPhysics(types);
+    types.add<VideoPlayer>();
     if (options.registerTypes) options.registerTypes(types);
 }
 

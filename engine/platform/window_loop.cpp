@@ -192,7 +192,7 @@ void run(const AppDescription& app) {
     EngineOptions options{.resourceFolders = {findResources()},
                           .dataFolder = userDataFolder() / app.folderName,
                           .seed = std::random_device()(),
-                          .environment = {.language = userLanguage(), .reachability = std::nullopt},
+                          .environment = {.isRealTime = true, .language = userLanguage(), .reachability = std::nullopt},
                           .registerTypes = app.registerTypes};
     Window window(app.title);
     options.width = window.pixelSize().x;
