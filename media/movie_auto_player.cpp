@@ -8,6 +8,7 @@
 #include "media/film_store.h"
 #include "media/movie_linker.h"
 #include "quern/render/sprite.h"
+#include "quern/tweening/base_tweener.h"
 #include "quern/tweening/ease_animator2.h"
 
 namespace tovemark {
