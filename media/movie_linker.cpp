@@ -80,7 +80,8 @@ engine::Routine MovieLinker::show(std::string address) {
 void MovieLinker::fitPicture() {
     const engine::Vector2 pixels = Player->texture()->size();
     const float pixelsPerUnit = std::max(pixels.x / appUtils::aspectRatio(), pixels.y) / screenHeight;
-    Picture->setSprite(engine::create<engine::Sprite>(Player->texture(), engine::Rect(), engine::Vector2{0.5f, 0.5f}, pixelsPerUnit));
+    Picture->setSprite(
+        engine::create<engine::Sprite>(Player->texture(), engine::Rect(), engine::Vector2{0.5f, 0.5f}, pixelsPerUnit));
     Picture->sceneObject().setActive(true);
 }
 

@@ -8,7 +8,8 @@
 namespace tovemark {
 
 void showPanel(quern::baseTweener& fade, quern::easeAnimator2& panel, bool show) {
-    for (const auto& button : panel.sceneObject().getComponentsInChildren<quern::control>(true)) button->setEnabled(show);
+    for (const auto& button : panel.sceneObject().getComponentsInChildren<quern::control>(true))
+        button->setEnabled(show);
     fade.DisableWhenDone = panel.DisableWhenDone = !show;
     show ? fade.In() : fade.Out();
     panel.Play(show ? 0 : 1);

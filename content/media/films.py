@@ -52,14 +52,14 @@ film("film_duckling", "meadow cover; pond 400,230 480",
        for i in range(3)))
 
 # A rocket flies to the moon, and is welcomed there.
-film("film_rocket", "space cover",
+film("film_rocket", "rect night>dusk; starry_sky cover; ringed-planet -420,-210 150; land -640,330 -400,290 0,340 640,400 grass",
      "128 -5dB: celesta C2 G2 c4 | D2 A2 d4 | E2 B2 e4 | d2 B2 G4 | c2 e2 g4 | a2 g2 e4 | f2 e2 d2 B2 | c8;"
      " strings -9dB [C,8G,8] | [D,8A,8] | [E,8B,8] | [G,8D8] | [C,8G,8] | [F,8C8] | [G,8D8] | [C,8G,8]",
+     actor("alien", 120, 1010, path((10, 330), (11, 140)) + f"-if(gt(t,11),{hop(18)},0)", 10),
      actor("full-moon-face", 300, 1010, "330+8*sin(t*2)"),
      actor("comet", 130, path((4, 1380), (7, -100)), path((4, -60), (7, 420)), 4, 7),
      actor("rocket", 230, path((0, 190), (2.5, 190), (6, 480), (9.5, 740)) + "+if(lt(t,2.5),4*sin(t*50),0)",
            path((0, 590), (2.5, 590), (6, 440), (9.5, 300)) + "+if(gt(t,2.5),10*sin(t*3),0)"),
-     actor("alien", 120, 1010, path((10, 330), (11, 140)) + f"-if(gt(t,11),{hop(18)},0)", 10),
      *(actor("star", 64, 500 + 150 * i, f"{150 + 380 * (i % 2)}-{hop(20, 4 + i)}", 11.5 + i * 0.5) for i in range(4)))
 
 # Rain and sun make a seed grow into a flower for the bee.

@@ -26,8 +26,8 @@ private:
 }  // namespace engine
 
 /// A function that a header declares, taken from the `SharedLibraries` that `libraries()` gives.
-#define LOADED(function)                                                         \
-    ([] {                                                                        \
+#define LOADED(function)                                                            \
+    ([] {                                                                           \
         static auto* const found = libraries().find<decltype(function)>(#function); \
-        return found;                                                            \
+        return found;                                                               \
     }())

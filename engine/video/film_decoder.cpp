@@ -92,9 +92,11 @@ private:
         set(&options, "rw_timeout", std::to_string(timeoutSeconds * 1000000LL).c_str(), 0);
 
         AVFormatContext* file = LOADED(avformat_alloc_context)();
-        file->interrupt_callback = {[](void* stop) -> int { return static_cast<std::stop_token*>(stop)->stop_requested(); }, &stop_};
+        file->interrupt_callback = {
+            [](void* stop) -> int { return static_cast<std::stop_token*>(stop)->stop_requested(); }, &stop_};
         const std::string location = web ? address : "file:" + address;
-        const int result = LOADED(avformat_open_input)(&file, location.c_str(), LOADED(av_find_input_format)("mp4"), &options);
+        const int result =
+            LOADED(avformat_open_input)(&file, location.c_str(), LOADED(av_find_input_format)("mp4"), &options);
         LOADED(av_dict_free)(&options);
         if (result < 0) throw Failure{web && meansNoServer(result) ? FetchError::Unreachable : FetchError::BadAnswer};
         file_ = own(file, LOADED(avformat_close_input));

@@ -64,7 +64,8 @@ void VideoPlayer::sound(std::span<const std::int16_t> samples) {
     Mixer* mixer = audio::mixer();
     if (!mixer || samples.empty()) return;
     if (!mixer->has(voice_)) voice_ = mixer->startStream();
-    if (voice_ != 0) mixer->append(voice_, samples, FilmDecoder::frequency, audio::isMuted() ? 0 : AudioListener::volume());
+    if (voice_ != 0)
+        mixer->append(voice_, samples, FilmDecoder::frequency, audio::isMuted() ? 0 : AudioListener::volume());
 }
 
 }  // namespace engine

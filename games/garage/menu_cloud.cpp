@@ -32,13 +32,15 @@ void MenuCloud::onSpawn() {
     _anchorY = transform().localPosition().y;
     _freq = Random::range(slowestBob, fastestBob);
     _sinAmount = Random::range(lowestBob, highestBob);
-    if (!sprites.empty()) getComponent<quern::sprite>()->setType(sprites[Random::range(0, static_cast<int>(sprites.size()))]);
+    if (!sprites.empty())
+        getComponent<quern::sprite>()->setType(sprites[Random::range(0, static_cast<int>(sprites.size()))]);
 }
 
 void MenuCloud::onFrame() {
     engine::Vector3 position = transform().localPosition();
     position.x += rtime::smoothDelta * _speedX;
-    position.y = _anchorY + _sinAmount * static_cast<float>(std::sin(2 * std::abs(rtime::timeSinceStartup * _freq - 0.5)));
+    position.y =
+        _anchorY + _sinAmount * static_cast<float>(std::sin(2 * std::abs(rtime::timeSinceStartup * _freq - 0.5)));
     transform().setLocalPosition(position);
     if (position.x > endX) deSpawn();
 }

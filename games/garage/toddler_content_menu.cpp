@@ -118,7 +118,8 @@ void ToddlerContentMenu::Unload() {
     engine::destroy(std::exchange(_loadedGameRoot, nullptr));
     _loadedGame = nullptr;
     for (const std::string& atlas : SpriteAtlases) {
-        if (!resourceDatabase::singleton->unloadSpriteAtlas(atlas, true)) engine::logWarning("Couldn't unload atlas " + atlas);
+        if (!resourceDatabase::singleton->unloadSpriteAtlas(atlas, true))
+            engine::logWarning("Couldn't unload atlas " + atlas);
     }
     engine::Resources::sweepUnused();
     MainListener->setEnabled(true);
@@ -177,7 +178,8 @@ void ToddlerContentMenu::finishTransition() {
 }
 
 void ToddlerContentMenu::createGame() {
-    _loadedGameRoot = engine::instantiate(engine::Resources::load<engine::SceneObject>(std::exchange(_resourceToLoad, "")));
+    _loadedGameRoot =
+        engine::instantiate(engine::Resources::load<engine::SceneObject>(std::exchange(_resourceToLoad, "")));
     _loadedGame = _loadedGameRoot->getComponentInChildren<iGame>(true);
     quern::cameraManager::initialize();
     if (_loadedGame) _loadedGame->loadGame();
@@ -196,7 +198,8 @@ void ToddlerContentMenu::releasePointer(quern::inputPointer2& pointer) {
 void ToddlerContentMenu::playMovie(const Handle<MovieInfo>& video) {
     if (engine::Application::isEditor()) {
         engine::logInfo(fmt::format("Clicked {} {}", video->Id, MovieLinker::getServerUrl(video->Id)));
-        if (engine::Input::isKeyHeld(engine::KeyCode::LeftAlt)) return engine::Application::openUrl("file://" + MovieLinker::LocalPath());
+        if (engine::Input::isKeyHeld(engine::KeyCode::LeftAlt))
+            return engine::Application::openUrl("file://" + MovieLinker::LocalPath());
     }
     if (video->isDownloading()) return;
     _queuedMovie = video;

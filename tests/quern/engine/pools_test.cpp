@@ -222,7 +222,7 @@ TEST_F(Pools, StateAndSettingsComeBackFromXml) {
     manager.disableAll();
     EXPECT_FALSE(manager.save().hasChildren());
 
-    manager.pools[0]->initialize();
+    manager.findPool("token")->initialize();
     manager.load(state);
     auto active = array<Handle<iPooled>>::empty();
     manager.getAllActiveObjects(active, "toys");
@@ -232,7 +232,7 @@ TEST_F(Pools, StateAndSettingsComeBackFromXml) {
     EXPECT_THAT(active[1]->position3(), isNear({5, 6, 0.5f}));
 
     pool other;
-    other.loadSettingsNode(manager.pools[0]->serializeSettingsNode());
+    other.loadSettingsNode(manager.findPool("token")->serializeSettingsNode());
     EXPECT_EQ(std::tie(other.maxNum, other.category, other.lockZ), std::make_tuple(5, "toys", true));
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace test {
+
+/// A web server on the loopback address that answers every request with one body, well or badly.
+class HttpServer {
+public:
+    enum class Manner { Whole, NotFound, CutShort, Stall };
+
+    explicit HttpServer(std::string body);
+    ~HttpServer();
+
+    std::string address() const;
+
+    std::atomic<Manner> manner = Manner::Whole;
+
+private:
+    void serve(const std::stop_token& stop);
+    void answer(int client) const;
+
+    std::string body_;
+    int socket_;
+    int port_ = 0;
+    std::jthread worker_;
+};
+
+}  // namespace test
