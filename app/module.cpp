@@ -9,6 +9,7 @@
 #include "app/components/firework.h"
 #include "app/components/shrinking_square_transition.h"
 #include "app/components/texture_resourced.h"
+#include "app/hubs/game_exit_button.h"
 #include "app/hubs/home_screen.h"
 #include "app/hubs/input_hub.h"
 #include "app/hubs/menu_entry.h"
@@ -24,7 +25,7 @@
 namespace tovemark {
 
 void registerApp(engine::TypeRegistry& types) {
-    types.add<inputHub, screenFader, homeScreen, menuEntry, menuGrid>();
+    types.add<inputHub, screenFader, homeScreen, menuEntry, menuGrid, gameExitButton>();
     types.add<baseApp, toddlerApp, RaziApp, boardGameApp, FreeTVApp, movieApp>();
     types.alias<toddlerApp>("toyApp").alias<RaziApp>("DribbelBoppApp").alias<RaziApp>("DribbelBoppAppSprak");
     types.add<endScreen, stageSequence>();

@@ -5,6 +5,7 @@
 #include "engine/platform/application.h"
 #include "engine/scene/time.h"
 #include "quern/gui/button.h"
+#include "vantu/input_x.h"
 
 namespace tovemark {
 
@@ -20,6 +21,7 @@ void appScreen::describe(engine::TypeBuilder<appScreen>& type) {
 
 void appScreen::restoreAfterGame() {
     engine::AudioListener::setVolume(1);
+    vantu::InputX::setEnabled(true);
 }
 
 void appScreen::onWake() {

@@ -41,7 +41,7 @@ void baseApp::onWake() {
     appScreen::onWake();
     // A game in a scene of its own outlives the hub, and comes back by loading the hub's scene.
     quitGameManager::bind([hub = Handle<baseApp>(this), scene = engine::Scene::name()](const auto&) {
-        hub ? hub->quitCurrentGame() : engine::Scene::load(scene);
+        hub ? hub->quitCurrentGame() : screenFader::loadScene(scene);
     });
 }
 

@@ -43,6 +43,10 @@ void screenFader::leaveFor(std::string_view scene) {
     if (!IsPlaying()) OnDone();
 }
 
+void screenFader::loadScene(std::string_view scene) {
+    singleton ? singleton->leaveFor(scene) : engine::Scene::load(scene);
+}
+
 void screenFader::OnDone() {
     if (_nextScene.empty()) return Spinner->setActive(_covering);
     if (quern::spriteDatabase::singleton) quern::spriteDatabase::singleton->unloadAll(true);

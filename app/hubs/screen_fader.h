@@ -20,6 +20,8 @@ public:
     bool isCovering() const { return _covering; }
     /// Covers the screen, lets go of this scene's resources and loads that scene.
     void leaveFor(std::string_view scene);
+    /// The same through the running scene's cover, or at once when it has none.
+    static void loadScene(std::string_view scene);
 
     engine::Handle<engine::SceneObject> Spinner;  ///< Shown while the cover is whole.
 
