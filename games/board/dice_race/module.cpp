@@ -35,7 +35,8 @@ void registerDiceRaces(engine::TypeRegistry& types) {
     using namespace diceRace;
     addVariants(types, std::make_index_sequence<variants.size()>());
     types.add<ObjectPlacement>().alias<ObjectPlacement>("NewFlyGame.LameCheckScript");
-    for (const Variant& variant : variants) types.alias<ObjectPlacement>(std::string(variant.name) + ".ObjectPlacement");
+    for (const Variant& variant : variants)
+        types.alias<ObjectPlacement>(std::string(variant.name) + ".ObjectPlacement");
 }
 
 }  // namespace tovemark

@@ -16,8 +16,8 @@ struct Variant {
     std::string_view name;
     std::string_view menuName = name;
 
-    bool touchDown = false;  ///< Its buttons act at the press, and not at the click.
-    bool stepWheel = false;  ///< A wheel takes the place of the dice.
+    bool touchDown = false;     ///< Its buttons act at the press, and not at the click.
+    bool stepWheel = false;     ///< A wheel takes the place of the dice.
     float slowestSpin = 50.1f;  ///< Of the move wheel, in degrees a frame.
     float fastestSpin = 60.7f;
     bool seedsSpinByClock = false;
@@ -65,7 +65,8 @@ inline constexpr std::array variants{
             .diceClicks = true,
             .trace = Trace::moves,
             .menuScene = "BoardGame_LuckyUnlucky"},
-    Variant{.name = "NewFlyGame", .firework2D = false, .clapOneShot = true, .aimsDragManager = true, .exit = Exit::freeTv},
+    Variant{
+        .name = "NewFlyGame", .firework2D = false, .clapOneShot = true, .aimsDragManager = true, .exit = Exit::freeTv},
 };
 
 }  // namespace tovemark::diceRace

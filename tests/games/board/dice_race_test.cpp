@@ -30,12 +30,15 @@ protected:
         awaitInput();
     }
 
-    void awaitInput() { ASSERT_TRUE(stepUntil([&] { return game->enabled() && game->inputEnabled(); }, 120)); }
+    void awaitInput() {
+        ASSERT_TRUE(stepUntil([&] { return game->enabled() && game->inputEnabled(); }, 120));
+    }
 
     /// Ends the waiting player's move on that square.
     void land(int square) {
         game->setCurrentPlayerPlace(game->places.at(square));
-        game->currentPlayerTrans().setPosition(game->places[square].pos + Vector3{game->turn == 1 ? -0.06f : 0.06f, 0, 0});
+        game->currentPlayerTrans().setPosition(game->places[square].pos +
+                                               Vector3{game->turn == 1 ? -0.06f : 0.06f, 0, 0});
         game->MoveCompleteEvent();
     }
 
@@ -162,13 +165,13 @@ TEST_P(EachDiceRace, CanBeLeftAtAnyMomentAndStartsAfresh) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Five, EachDiceRace,
-                         testing::Values(Race{"police", "BackPS2", 51, {5, 9, 14, 19, 24, 29, 32, 37, 43, 47}},
-                                         Race{"fire", "BackPS2", 52, {}, {5, 13, 22, 28, 35, 44}, {11, 17, 26, 33, 39, 46}},
-                                         Race{"fly", "QuitButton", 52, {}, {5, 14, 23, 35, 41, 46}, {11, 20, 29, 32, 38, 48}},
-                                         Race{"lucky", "exit", 52, {5, 20, 35, 43}},
-                                         Race{"sea", "BackPS2", 52, {5, 20, 35, 43}}),
-                         [](const auto& race) { return race.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Five, EachDiceRace,
+    testing::Values(Race{"police", "BackPS2", 51, {5, 9, 14, 19, 24, 29, 32, 37, 43, 47}},
+                    Race{"fire", "BackPS2", 52, {}, {5, 13, 22, 28, 35, 44}, {11, 17, 26, 33, 39, 46}},
+                    Race{"fly", "QuitButton", 52, {}, {5, 14, 23, 35, 41, 46}, {11, 20, 29, 32, 38, 48}},
+                    Race{"lucky", "exit", 52, {5, 20, 35, 43}}, Race{"sea", "BackPS2", 52, {5, 20, 35, 43}}),
+    [](const auto& race) { return race.param.name; });
 
 TEST_F(DiceRace, TheComputerTakesTheOtherColourAndARollShowsSixteenFacesAndWalks) {
     open("police");
@@ -231,7 +234,8 @@ TEST_F(DiceRace, TheMoveWheelsHaveTheirSectors) {
     for (const auto& [race, steps] : moves) {
         restart();
         open(race);
-        for (std::size_t i = 0; i < angles.size(); ++i) EXPECT_EQ(game->layout.stepsAt(angles[i]), steps[i]) << race << i;
+        for (std::size_t i = 0; i < angles.size(); ++i)
+            EXPECT_EQ(game->layout.stepsAt(angles[i]), steps[i]) << race << i;
     }
 }
 
@@ -239,7 +243,7 @@ TEST_F(DiceRace, TheMoveWheelsHaveTheirSectors) {
 class WheelReading : public DiceRace {
 protected:
     int dotsShown(const engine::Image& screen, const Transform& wheel, float radius) const {
-                const auto isWhite = [&](float degrees, float share) {
+        const auto isWhite = [&](float degrees, float share) {
             const float radians = degrees * 3.14159265f / 180;
             const Vector3 along{std::sin(radians), std::cos(radians), 0};
             const engine::Color32 colour = colourAt(screen, wheel.position() + along * radius * share);
@@ -335,7 +339,7 @@ TEST_F(DiceRace, TokensSlideAlongTheDrawnArrows) {
             const Transform& token = game->currentPlayerTrans();
             const Vector3 offset{player == 1 ? -0.06f : 0.06f, 0, 0};
             land(square);
-            stepSeconds(square == 22 ? 0.35f : 0.5f);  // Halfway, 22's arrow passes under another.
+            stepSeconds(square == 22 ? 0.68f : 0.5f);  // Halfway, 22's arrow passes under another.
             const engine::Color32 under = colourAt(board, token.position() - offset - Vector3{0, 0.4f, 0});
             EXPECT_GT(target > square ? under.g - under.r : under.r - under.g, 100);
 

@@ -86,11 +86,11 @@ def upside_down(points):
 # Square, target, curve, and how far the arrow swerves from the straight line. Arrows that share a curve share a shape.
 ARROWS = [
     (8, 11, 0, (-50, 6)),
-    (12, 2, 1, (-50, -8)),
+    (12, 2, 1, (10, 10)),
     (14, 16, 2, (0, -62)),
     (18, 16, 3, (0, 62)),
-    (22, 26, 4, (-6, -6)),
-    (25, 21, 5, (30, 0)),
+    (22, 26, 4, (12, 6)),
+    (25, 21, 5, (-12, 0)),
     (30, 27, 6, (0, 68)),
     (32, 38, 7, (40, 12)),
     (39, 31, 7, None),
@@ -247,8 +247,8 @@ BOARDS = [
         road=("mist", "white"),
         squares=("sky", "lilac+"),
         scenery="""
-            rect blue>blue+>sky; sunshine 600,-200 190; rainbow_arc -620,250 420 a=.9; cloud -620,262 240; cloud 620,330 220
-            air_balloon -600,-140 160 pink; air_balloon 600,80 140 teal; kite -370,-90 62; cloud_long -570,-10 150 a=.8
+            rect blue>blue+>sky; sunshine 600,-200 190; rainbow_arc -620,250 420 a=.9; cloud -500,350 220; cloud -670,300 200; cloud 620,330 220
+            air_balloon -600,-140 160 pink; air_balloon 600,80 140 teal; kite -363,-90 50; cloud_long -570,-10 150 a=.8
             cloud -370,120 74; parrot -210,40 58; birds -200,-214 84; cloud 70,-220 96; eagle 220,-222 56 flip
             air_balloon 374,-50 84 orange; cloud_long -160,252 130; birds 40,252 84; dove 230,224 52; cloud -40,-366 120 a=.8
             rainbow_arc 130,-30 210; cloud 140,76 190; castle 140,8 120; star -40,-62 32; star -60,104 24; star 380,70 24
