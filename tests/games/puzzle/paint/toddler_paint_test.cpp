@@ -1,0 +1,128 @@
+#include "games/puzzle/paint/toddler_paint.h"
+
+#include "app/hubs/app_screen.h"
+#include "engine/storage/preferences.h"
+#include "games/garage/toddler_content_menu.h"
+#include "games/puzzle/paint/paint_gallery.h"
+#include "quern/render/sprite_quad.h"
+#include "tests/support/play_test.h"
+
+namespace tovemark {
+namespace {
+
+using engine::Color32;
+using engine::Preferences;
+
+/// Routes touches as the garage does while a game of its menu runs.
+class MenuScreen : public appScreen {
+public:
+    bool assignPointer(quern::inputPointer2& pointer) override {
+        return appScreen::assignPointer(pointer) || ToddlerContentMenu::singleton->assignPointer(pointer);
+    }
+};
+
+class GaragePaint : public test::PlayTest {
+protected:
+    GaragePaint() {
+        types().add<MenuScreen>();
+        loadScene(R"(
+objects:
+  - name: garage
+    MenuScreen: {}
+    children:
+      - use: app/stage
+        with: {packages: [games/garage/menu/package, games/puzzle/paint/garage_package]}
+        change:
+          overlay: {children: [{use: app/language_popup}]}
+      - {name: ear, AudioListener: {enabled: false}}
+      - use: games/garage/menu/content
+)");
+        engine::Scene::find("garage")->getComponentInChildren<ToddlerContentMenu>(true)->OpenGamesMenu();
+        play("wait 1\ntap game6:PaintGame\nuntil paint_bucket\nwait 1");
+    }
+
+    static Handle<ToddlerPaint> game() { return find<ToddlerPaint>("easel(Clone)"); }
+
+    Color32 choose(const std::string& color) {
+        play("tap color_" + color);
+        return game()->paintColor();
+    }
+
+    void choosePage(const std::string& page) { play("tap drop_in_btn\nwait 0.6\ntap " + page + "\nwait 0.6"); }
+    void toggleGallery() { play("tap gallery_btn\nwait 0.6"); }
+
+    static const engine::Image& hanging(int slot) {
+        return game()->Images.at(slot - 1)->renderer()->sharedMaterial()->mainTexture()->image();
+    }
+};
+
+TEST_F(GaragePaint, SevenPaintingsFromTheMenuAndBack) {
+    choosePage("cat_drawing");
+    play("tap paint_bucket");
+    std::vector<Color32> used;
+    for (const char* color : {"red", "orange", "yellow", "lime", "green", "blue", "pink"}) {
+        EXPECT_FALSE(Preferences::hasKey("Paint.Images.Last"));
+        used.push_back(choose(color));
+        play("tap 512,680\ntap save_btn");  // The wall above the cat.
+    }
+    const engine::Image lines = game()->TopQuad->renderer()->sharedMaterial()->mainTexture()->image();
+
+    choosePage("cat_drawing");
+    EXPECT_EQ(pixelAt(512, 680), used.back()) << "The same page again keeps its paint.";
+
+    toggleGallery();
+    for (int slot = 1; slot <= paintGallery::slots; ++slot) {
+        EXPECT_TRUE(game()->Images[slot - 1]->active());
+        EXPECT_EQ(hanging(slot).at(448, 690), used[slot == 1 ? 6 : slot - 1]) << slot;
+    }
+    EXPECT_EQ(Preferences::getInt("Paint.Images.Count"), 6);
+    EXPECT_EQ(Preferences::getInt("Paint.Images.Last"), 1);
+
+    const engine::Image& saved = hanging(1);
+    int misplaced = 0;
+    for (int y = 0; y < lines.height; ++y) {
+        for (int x = 0; x < lines.width; ++x) {
+            const Color32 line = lines.at(x, y);
+            const Color32 pixel = saved.at(x + (saved.width - lines.width) / 2, y + (saved.height - lines.height) / 2);
+            misplaced += line.a == 255 ? pixel != line : line.a == 0 && pixel != used[6] && pixel != Color32::white();
+        }
+    }
+    EXPECT_EQ(misplaced, 0);
+
+    EXPECT_EQ(choose("red"), used.back()) << "The open gallery locks the easel.";
+    play("tap save_btn\ntap trash_btn");
+    EXPECT_EQ(Preferences::getInt("Paint.Images.Last"), 1);
+    toggleGallery();
+    EXPECT_EQ(pixelAt(512, 680), used.back());
+
+    choosePage("Empty");
+    play("tap 512,400");
+    EXPECT_EQ(pixelAt(170, 140), used.back());
+
+    play("tap back_btn\ntap back_btn\nuntil game6:PaintGame\nwait 1");
+    EXPECT_FALSE(isActive("easel(Clone)"));
+    play("tap game6:PaintGame\nuntil paint_bucket\nwait 1");
+    const Color32 blue = choose("blue");
+    play("tap 500,400");
+    EXPECT_EQ(pixelAt(500, 400), blue);
+}
+
+TEST_F(GaragePaint, ABadFileOrAFailedSaveCostsNoOtherPainting) {
+    play("tap save_btn\ntap save_btn\ntap save_btn");
+    toggleGallery();
+    toggleGallery();
+    std::filesystem::remove(dataFolder() / "Image1");
+    engine::writeTextFile(dataFolder() / "Image2", "no picture");
+
+    std::filesystem::create_directories(dataFolder() / "Image4" / "in the way");
+    tap(pointOf("save_btn"));
+    EXPECT_TRUE(log.takeError("Image4"));
+    EXPECT_EQ(paintGallery::count(), 3);
+    EXPECT_FALSE(Preferences::hasKey("Image4"));
+
+    toggleGallery();
+    for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(game()->Images[slot - 1]->active(), slot == 3) << slot;
+}
+
+}  // namespace
+}  // namespace tovemark
