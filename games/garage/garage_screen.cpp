@@ -169,8 +169,7 @@ bool GarageScreen::HasControl() const {
     }
 }
 
-bool GarageScreen::assignPointer(quern::inputPointer2& pointer) {
-    (void)pointer;
+bool GarageScreen::assignPointer(quern::inputPointer2&) {
     return _state == State::Builder && _dragPiece;
 }
 

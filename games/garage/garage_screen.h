@@ -178,6 +178,7 @@ private:
     void loadCityBuilder();
     void LoadGarage(const std::string& path);
     void SetGarage(const engine::Handle<Garage>& garage);
+    quern::easeAnimator2& innerZoom() const;
     void OpenGarageDoor();
     void enterGarage();
     void ResetGarageDoor();

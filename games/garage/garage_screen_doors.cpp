@@ -181,14 +181,17 @@ void GarageScreen::SetGarage(const Handle<Garage>& garage) {
     CarButtonSprite->setType(garage->CarIconSprite);
 }
 
+/// What lies behind a door grows out of the doorway.
+quern::easeAnimator2& GarageScreen::innerZoom() const {
+    if (_screen == Screen::Builder) return *GarageScaleInnerTween;
+    return *YoubuteObject->getComponentInChildren<quern::easeAnimator2>(true);
+}
+
 void GarageScreen::OpenGarageDoor() {
     logInfo("Open garage");
     OpenGarageSfx.play();
-    if (_screen == Screen::Movies) {
-        YoubuteObject->setActive(true);
-    } else {
-        GarageScaleInnerTween->Play(0, false, zoomDelay);
-    }
+    if (_screen == Screen::Movies) YoubuteObject->setActive(true);
+    innerZoom().Play(0, false, zoomDelay);
     _garageDoorAnimator->Play(0, false, 0);
     ToGarageAnimator->DisableWhenDone = true;
     ToGarageAnimator->Play(0, false, zoomDelay);
@@ -230,7 +233,7 @@ void GarageScreen::ToGarageSelectTransition() {
     _state = State::ToGarageSelect;
     GarageSelectRoot->setActive(true);
     OpenGarageSfx.play();
-    if (_screen == Screen::Builder) GarageScaleInnerTween->Play(0, true, 0);
+    innerZoom().Play(0, true, 0);
     ToGarageAnimator->DisableWhenDone = false;
     ToGarageAnimator->Play(0, true, 0);
     _garageDoorAnimator->Play(0, true, zoomDelay);

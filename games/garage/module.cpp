@@ -4,12 +4,17 @@
 #include "games/garage/menu_cloud.h"
 #include "games/garage/star_score_screen.h"
 #include "games/garage/toddler_content_menu.h"
+#include "games/garage/car/interior_part.h"
+#include "games/garage/garage_app.h"
+#include "games/garage/garage_screen.h"
+#include "games/garage/temp_screen.h"
 
 namespace tovemark {
 
-void registerGarageGames([[maybe_unused]] engine::TypeRegistry& types) {
+void registerGarageGames(engine::TypeRegistry& types) {
     // One line for each game.
     types.add<ToddlerContentMenu, MenuCloud, StarScoreScreen, ScoreStar>();
+    types.add<VavurazUzirozApp, GarageScreen, TempScreen, Garage, BasePart, CarPart, InteriorPart>();
 }
 
 }  // namespace tovemark

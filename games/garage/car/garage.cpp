@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/math/enum_names.h"
 #include "engine/platform/log.h"
 #include "quern/core/enum_extensions.h"
 #include "quern/engine/resources/resource_database.h"
@@ -154,7 +153,7 @@ void Garage::AutoSetIcons() {
         ExpandList(slot.IconSprites, Cars.size());
         ExpandList(slot.UiScales, Cars.size());
         for (std::size_t car = 0; car < Cars.size(); ++car) {
-            slot.IconSprites[car] = fmt::format("Icons.Exterior.{}.{}_{:02}", ENUMNAME(slot.Id), CarName, car + 1);
+            slot.IconSprites[car] = fmt::format("Icons.Exterior.{}.{}_{:02}", quern::enumExtensions::toString(slot.Id), CarName, car + 1);
             slot.UiScales[car] = CarPartCollection::defaultUiScale;
         }
     }
