@@ -66,7 +66,7 @@ void VavurazUzirozApp::StopAnimateScrollSnap() {
 }
 
 bool VavurazUzirozApp::assignPointer(quern::inputPointer2& pointer) {
-    if (offerToControls(pointer)) return true;
+    if (appScreen::assignPointer(pointer)) return true;
     if (startDoorDrag(pointer)) return true;
     return GarageScreen->active() && GarageScreen->assignPointer(pointer);
 }
@@ -84,7 +84,8 @@ bool VavurazUzirozApp::doorsTakePointers() const {
 bool VavurazUzirozApp::startDoorDrag(quern::inputPointer2& pointer) {
     if (!doorsTakePointers()) return false;
     const engine::Vector2 point = quern::worldPointer(&pointer, VectorCamera).worldPosition;
-    if (!quern::vmath::pointInsideRect2(point, MinAreaDoor->position().xy(), MaxAreaDoor->position().xy())) return false;
+    if (!quern::vmath::pointInsideRect2(point, MinAreaDoor->position().xy(), MaxAreaDoor->position().xy()))
+        return false;
 
     _dragPointer = &pointer;
     pointer.setAssignedObject(nullptr);
@@ -99,7 +100,7 @@ void VavurazUzirozApp::followDoorDrag() {
 
     if (pointer->isReleased()) {
         openDoorInFront();
-    } else if (pointer->screenDelta().sqrMagnitude() > swipePixels * swipePixels) {
+    } else if (pointer->screenDelta().lengthSquared() > swipePixels * swipePixels) {
         GarageScreen->AnimateGarageDoors(pointer->screenDelta().x > 0 ? -1 : 1);
     } else {
         _dragPointer = pointer;

@@ -186,7 +186,8 @@ void GarageScreen::OnClick(quern::iGuiClickable& sender, quern::worldPointer poi
     const auto clicked = transformOf(sender);
     if (button == "button_stardoor") return OpenStarDoor();
     if (button == "tabbutton") return grab(*clicked, pointer.pointer);
-    if (button.starts_with("button_car_") && !BDontMove) return clickDoor(button, dynamic_cast<quern::control&>(sender));
+    if (button.starts_with("button_car_") && !BDontMove)
+        return clickDoor(button, dynamic_cast<quern::control&>(sender));
     if ((button == "tab_left" || button == "tab_right") && isInCockpit()) return ToCar();
 
     AnimateButton(clicked);

@@ -60,7 +60,7 @@ int GarageScreen::GetClosestActiveCarPart(CarPartId id, Vector2 toPoint, bool so
         if ((id != CarPartId::NoPart && part.Id != id) || (mustBeAbleToDrop && !part.CanDrop)) continue;
 
         const Vector2 distance = part.DistanceFromBounds(toPoint);
-        const float squared = distance.sqrMagnitude();
+        const float squared = distance.lengthSquared();
         if (squared >= best) {
             const float z = part.transform().localPosition().z;
             if (!sortZ || squared - best > sameDistance || z >= frontmostTie) continue;

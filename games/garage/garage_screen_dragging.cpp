@@ -70,7 +70,8 @@ void GarageScreen::followDrag() {
     if (!_dragPointer) return endDrag();
 
     Transform& dragged = _dragPiece ? _dragPiece->transform() : _dragInterior->transform();
-    dragged.setLocalPosition({quern::worldPointer(_dragPointer, VectorCamera).worldPosition, dragged.localPosition().z});
+    dragged.setLocalPosition(
+        {quern::worldPointer(_dragPointer, VectorCamera).worldPosition, dragged.localPosition().z});
     if (!_dragPointer->isReleased()) return;
 
     _bounce.stop();
@@ -81,7 +82,7 @@ void GarageScreen::followDrag() {
 void GarageScreen::DropCarPart() {
     engine::Vector2 distance;
     const int place = GetClosestActiveCarPart(_dragPiece->Id, _dragPiece->position2(), false, true, distance);
-    if (place < 0 || distance.sqrMagnitude() > partDropReach * partDropReach) return DropFailPartSfx.play();
+    if (place < 0 || distance.lengthSquared() > partDropReach * partDropReach) return DropFailPartSfx.play();
 
     swapHiddenIcon(_firstShownPart, nullptr);
     swapHiddenIcon(_previousDragPart, _dragParentIcon ? _dragParentIcon : &_dragPiece->sceneObject());
@@ -108,10 +109,11 @@ void GarageScreen::returnDraggedPart(bool showIcon) {
 
 void GarageScreen::dropInterior() {
     const engine::Vector3 distance = _dragInterior->transform().position() - InteriorRoot->position();
-    if (distance.sqrMagnitude() > cockpitDropReach * cockpitDropReach) return DropFailPartSfx.play();
+    if (distance.lengthSquared() > cockpitDropReach * cockpitDropReach) return DropFailPartSfx.play();
 
     const auto& cockpits = _currentGarage->InteriorInstances;
-    SetInterior(static_cast<int>(std::ranges::find(cockpits, std::exchange(_dragInterior, nullptr)) - cockpits.begin()));
+    SetInterior(
+        static_cast<int>(std::ranges::find(cockpits, std::exchange(_dragInterior, nullptr)) - cockpits.begin()));
     swapHiddenIcon(_previousSelectedPart, _dragParentIcon);
     DropPartSfx.play();
 }

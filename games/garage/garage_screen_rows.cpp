@@ -198,7 +198,8 @@ void GarageScreen::ShowPartsTab(CarPartId partType, float addDelay) {
 
     _currentTabParts = partType;
     const int place = GetActivePartIndex(partType);
-    if (place < 0) return engine::logWarning(fmt::format("WTF {} : {}", place, quern::enumExtensions::toString(partType)));
+    if (place < 0)
+        return engine::logWarning(fmt::format("WTF {} : {}", place, quern::enumExtensions::toString(partType)));
     fillPartsTab(*_currentGarage->GetCarPartCollection(partType), _activeParts[place]->CarIndex);
     bringIn(*TabAnimator, addDelay);
 }

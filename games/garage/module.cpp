@@ -1,13 +1,13 @@
 #include "games/garage/module.h"
 
 #include "engine/scene/type_builder.h"
-#include "games/garage/menu_cloud.h"
-#include "games/garage/star_score_screen.h"
-#include "games/garage/toddler_content_menu.h"
 #include "games/garage/car/interior_part.h"
 #include "games/garage/garage_app.h"
 #include "games/garage/garage_screen.h"
+#include "games/garage/menu_cloud.h"
+#include "games/garage/star_score_screen.h"
 #include "games/garage/temp_screen.h"
+#include "games/garage/toddler_content_menu.h"
 
 namespace tovemark {
 

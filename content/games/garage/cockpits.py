@@ -127,7 +127,7 @@ def template(folder, theme):
     button = {"ErrorIfNull": False}
 
     def rod(name, side):
-        return node(name, [200 * side, WHEEL_AT[1], -2], own("rod"), node("DragHandle", [0, ROD_LENGTH]), rotation=-90 * side)
+        return node(name, [200 * side, WHEEL_AT[1], -2], own("rod"), node("Grip", [0, ROD_LENGTH]), rotation=-90 * side)
 
     def meter(name, side):
         return node(name, [330 * side, 190, -1], own("meter"), node("Pin", [0, 0, -0.5], shared("pin"), rotation=120))
@@ -138,7 +138,7 @@ def template(folder, theme):
 
     def song(number):
         lit = node("on", [0, 2, -0.5], shared("radio_on"), active=False)
-        return node(f"btn{number}", [113 * (number - 2), -34, -1], shared(f"song_{number}"), lit, button=button)
+        return node(f"Btn{number}", [113 * (number - 2), -34, -1], shared(f"song_{number}"), lit, button=button)
 
     throttle = node(
         "ThrottleBase",
@@ -148,7 +148,7 @@ def template(folder, theme):
         node("Slow", [0, 0, -1], shared("throttle_slow")),
         node("Fast", [0, 0, -1], shared("throttle_fast"), active=False),
     )
-    horn = node("horn", [0, 0, -1], own("horn"), button=button, audioAttachement=sound(theme.horn))
+    horn = node("Horn", [0, 0, -1], own("horn"), button=button, audioAttachement=sound(theme.horn))
     siren = node("ON", [0, 2, 0.5], shared("special_on"), active=False)
     levers = [
         make(f"{kind}{name}", side)

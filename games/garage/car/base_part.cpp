@@ -40,7 +40,7 @@ Vector2 BasePart::DistanceFromBounds(Vector2 point) const {
         case HitType::Bounds:
             return offset - Vector2{std::max(BoundsMin.x, std::min(offset.x, BoundsMax.x)),
                                     std::max(BoundsMin.y, std::min(offset.y, BoundsMax.y))};
-        case HitType::Circle: return offset.normalized() * std::max(offset.magnitude() - Radius(), 0.f);
+        case HitType::Circle: return offset.normalized() * std::max(offset.length() - Radius(), 0.f);
     }
     return Vector2::one() * std::numeric_limits<float>::max();
 }

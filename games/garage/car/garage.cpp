@@ -153,7 +153,8 @@ void Garage::AutoSetIcons() {
         ExpandList(slot.IconSprites, Cars.size());
         ExpandList(slot.UiScales, Cars.size());
         for (std::size_t car = 0; car < Cars.size(); ++car) {
-            slot.IconSprites[car] = fmt::format("Icons.Exterior.{}.{}_{:02}", quern::enumExtensions::toString(slot.Id), CarName, car + 1);
+            slot.IconSprites[car] =
+                fmt::format("Icons.Exterior.{}.{}_{:02}", quern::enumExtensions::toString(slot.Id), CarName, car + 1);
             slot.UiScales[car] = CarPartCollection::defaultUiScale;
         }
     }
