@@ -6,6 +6,7 @@
 #include "quern/core/not_implemented.h"
 #include "quern/engine/physics/contacts.h"
 #include "quern/engine/physics/plinth_body.h"
+#include "quern/geometry/vmath_vectors.h"
 
 namespace quern::physics {
 namespace {
@@ -93,11 +94,11 @@ int plinthPhysicsManager::raycastAll(Vector2 position, Vector2 direction, float 
 }
 
 bool plinthPhysicsManager::linecast(Vector2 a, Vector2 b, std::uint8_t layer, int mask) {
-    return Raycast({a, b - a}, engine::distance(a, b), layer, mask);
+    return Raycast({a, vmath::normalized(b - a)}, engine::distance(a, b), layer, mask);
 }
 
 bool plinthPhysicsManager::linecast(Vector2 a, Vector2 b, std::uint8_t layer, int mask, raycastHit2& hit) {
-    return Raycast({a, b - a}, engine::distance(a, b), layer, mask, hit);
+    return Raycast({a, vmath::normalized(b - a)}, engine::distance(a, b), layer, mask, hit);
 }
 
 int plinthPhysicsManager::linecastAll(Vector2 a, Vector2 b, std::uint8_t layer, int mask, std::span<raycastHit2> hits) {

@@ -7,6 +7,7 @@
 #include "quern/engine/physics/contacts.h"
 #include "quern/engine/physics/plinth_body.h"
 #include "quern/engine/resources/resource_collector.h"
+#include "quern/geometry/vmath_vectors.h"
 
 namespace quern::physics {
 
@@ -64,7 +65,7 @@ bool PlinthCollider2::Raycast(const ray2& ray, float distance, raycastHit2& hit)
 }
 
 bool PlinthCollider2::Linecast(Vector2 start, Vector2 end, raycastHit2& hit) const {
-    return Raycast({start, end - start}, engine::distance(start, end), hit);
+    return Raycast({start, vmath::normalized(end - start)}, engine::distance(start, end), hit);
 }
 
 }  // namespace quern::physics

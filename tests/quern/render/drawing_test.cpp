@@ -46,6 +46,17 @@ TEST_F(Drawing, DebugShapesKeepTheirDepthAndDuration) {
     EXPECT_EQ(engine::DebugDraw::lines().size(), 4u);
 }
 
+TEST_F(Drawing, BoxesAndCirclesOutlineThemselves) {
+    drawing::debugDraw(aabb2(0, 0, 2, 1), Color::red(), 3);
+    drawing::debugDraw(circle2({1, 0}, 2), Vector2{0, 5}, Color::red(), 3);
+
+    const auto& lines = engine::DebugDraw::lines();
+    ASSERT_EQ(lines.size(), 4u + 12u);
+    EXPECT_THAT(lines[0].end, isNear({2, 1, 0}));
+    EXPECT_NEAR(engine::distance(lines[9].start, Vector3{1, 5, 0}), 2, 1e-3f);
+    EXPECT_THAT(lines, testing::Each(testing::Field(&engine::DebugDraw::Line::duration, 3)));
+}
+
 TEST_F(Drawing, TheLineDrawerShowsItsQueueOnceAndItsCallbacksAlways) {
     const auto drawer = camera->addComponent<lineDrawer>();
     drawer->subscribe([] { drawing::glCircle({{-200, 0}, 20}, 12, Color::blue(), Color::blue()); });

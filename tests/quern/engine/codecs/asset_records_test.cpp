@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/graphics/data_textures.h"
 #include "engine/graphics/material.h"
@@ -166,6 +167,21 @@ TEST_F(AssetRecords, AnUnreadableMeshKeepsTheStreamAligned) {
 
     EXPECT_EQ(written([&](auto& writer) { WriteMesh(writer, *mesh); }), layout(1, "locked", Bytes(12 * 4)));
     EXPECT_TRUE(log.hasWarning("Cant serialize Mesh, not readable"));
+}
+
+TEST_F(AssetRecords, AClipWhoseFileWentBadGivesTheShortRecord) {
+    const auto tag = [](std::string_view letters) { return Bytes(letters.begin(), letters.end()); };
+    const Bytes format = layout(16, Bytes{1, 0, 1, 0}, 8000, 16000, Bytes{2, 0, 16, 0});
+    writeResource("hum.wav", layout(tag("RIFF"), 40, tag("WAVEfmt "), format, tag("data"), 4, 0));
+    const auto clip = Resources::load<AudioClip>("hum");
+    writeResource("hum.wav", "no sound");
+
+    binaryWriter writer;
+    std::string error;
+    EXPECT_FALSE(WriteAudioClip(writer, *clip, error));
+    EXPECT_EQ(writer.bytes(), layout(1, -1));
+    EXPECT_THAT(error, testing::HasSubstr("hum"));
+    EXPECT_TRUE(log.takeError("Could not decode"));
 }
 
 TEST_F(AssetRecords, AssetsOutsideThePackagesAreReferredToByNothing) {

@@ -113,4 +113,16 @@ TEST_F(PhysicsAdapter, CastsInThePlane) {
     EXPECT_EQ(hit.distance, 0);
 }
 
+TEST_F(PhysicsAdapter, AVeryShortLineKeepsItsDirection) {
+    const Vector2 outside{-0.501f, 0};
+    const Vector2 inside{-0.499f, 0};
+    plinthPhysicsManager manager;
+    raycastHit2 hit;
+
+    EXPECT_TRUE(manager.linecast(outside, inside, 0, -1));
+    EXPECT_TRUE(manager.linecast(outside, inside, 0, -1, hit));
+    EXPECT_TRUE(a.GetCollider<PlinthCollider2>(0)->Linecast(outside, inside, hit));
+    EXPECT_FALSE(manager.linecast(outside, outside, 0, -1));
+}
+
 }  // namespace
