@@ -6,7 +6,7 @@ TARGET ?= all
 CODE_FOLDERS = $(wildcard engine quern vantu app media games launcher tools tests bench)
 EACH_SOURCE = find $(CODE_FOLDERS) \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -r -n 40 -P $(JOBS)
 
-.PHONY: build run test sanitize bench sheet format check-format packages clean
+.PHONY: build run test sanitize soak bench screens sheet format check-format packages clean
 
 # Builds everything, or TARGET="one or more targets".
 build: build/build.ninja

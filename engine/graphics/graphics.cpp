@@ -125,6 +125,10 @@ void present() {
     device::swapWindow();
 }
 
+void finish() {
+    device::finish();
+}
+
 Image captureScreen() {
     drawScene(hiddenScreen.pass(), true);
     return hiddenScreen.read();

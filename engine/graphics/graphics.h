@@ -31,6 +31,8 @@ void detachWindow();
 void runFrame(bool draw);
 /// Shows what was drawn. Does nothing without a window.
 void present();
+/// Waits until the driver has finished drawing, for those who measure a whole frame.
+void finish();
 /// Draws the scene as it is now, at the screen's size, and returns the opaque picture.
 Image captureScreen();
 /// The same through one camera alone, enabled or not, which must draw to the screen.

@@ -1,16 +1,64 @@
+// What must hold for every game. `make test` runs a short form; `make soak` sets the variables below for a long one.
+
+#include <cstdlib>
+
+#include "engine/scene/object_store.h"
 #include "tests/support/play_test.h"
+#include "tools/playtest/route.h"
 
 namespace tovemark {
 namespace {
 
-class Route : public test::PlayTest, public testing::WithParamInterface<std::string> {};
+int setting(const char* variable, int otherwise) {
+    const char* value = std::getenv(variable);
+    return value ? std::atoi(value) : otherwise;
+}
 
-TEST_P(Route, LeadsIntoAGameThatDrawsAndSurvivesAMonkeyWithoutAWarning) {
-    enter(GetParam());
-    screenshot();
-    play("monkey 20");
-    screenshot();
+/// How many of each class there are.
+std::map<std::string, int> census() {
+    std::map<std::string, int> counts;
+    for (const engine::ObjectId id : engine::ObjectStore::all()) ++counts[id.get()->typeInfo().name];
+    return counts;
+}
+
+class Route : public test::PlayTest, public testing::WithParamInterface<std::string> {
+protected:
+    const playtest::Route route{routeFile(GetParam())};
+};
+
+TEST_P(Route, SurvivesAMonkeyWithoutAWarningAndTapsLeadHome) {
+    const int seed = setting("SOAK_SEED", 1);
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height << "; replay with: make soak SEED=" << seed);
+        options.seed = seed + width;
+        restart(width, height);
+        start();
+        playtest::Player child = player();
+        ASSERT_NO_THROW({
+            route.followFromHome(child);
+            screenshot();
+            route.soak(child, setting("SOAK_SECONDS", 20));
+            screenshot();
+            route.walkHome(child);
+        });
+    }
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+TEST_P(Route, EnteringAndLeavingLeavesNothingBehind) {
+    start();
+    playtest::Player child = player();
+    const auto visit = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            route.followFromHub(child);
+            route.walkToHub(child);
+        }
+        return census();
+    };
+    route.followFromHome(child);
+    route.walkToHub(child);
+    const auto before = visit(3);  // By then the pools have the size that the game needs.
+    EXPECT_EQ(visit(setting("SOAK_VISITS", 3)), before);
 }
 
 std::string testName(const testing::TestParamInfo<std::string>& route) {
@@ -20,7 +68,6 @@ std::string testName(const testing::TestParamInfo<std::string>& route) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Route, testing::ValuesIn(test::PlayTest::routes()), testName);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Route);
 
 }  // namespace
 }  // namespace tovemark

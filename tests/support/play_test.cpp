@@ -25,6 +25,10 @@ std::vector<std::string> PlayTest::routes() {
     return names;
 }
 
+std::filesystem::path PlayTest::routeFile(std::string_view game) {
+    return routeFolder() / (std::string(game) + ".play");
+}
+
 PlayTest::PlayTest() : EngineTest(tovemark::registerModules) {}
 
 void PlayTest::start() {
@@ -38,7 +42,7 @@ void PlayTest::start(std::string_view scene) {
 
 void PlayTest::enter(std::string_view game) {
     start();
-    player().runFile(routeFolder() / (std::string(game) + ".play"));
+    player().runFile(routeFile(game));
 }
 
 void PlayTest::play(std::string_view script) {

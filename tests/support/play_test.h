@@ -12,6 +12,7 @@ class PlayTest : public EngineTest {
 public:
     /// The names of all routes, in order.
     static std::vector<std::string> routes();
+    static std::filesystem::path routeFile(std::string_view game);
 
 protected:
     PlayTest();
@@ -34,9 +35,9 @@ protected:
     /// What `tree` has printed.
     std::ostringstream output;
 
-private:
     playtest::Player player();
 
+private:
     std::uint32_t scriptCount_ = 0;
 };
 

@@ -65,7 +65,7 @@ input::FingerKey parseFinger(const std::string& text) {
 
 }  // namespace
 
-Player::Player(Engine& engine, std::ostream& out, std::uint32_t seed) : engine_(engine), out_(out), monkey_(seed) {}
+Player::Player(Engine& engine, std::ostream& out, std::uint32_t seed) : frame([&engine] { engine.step(); }), out_(out), monkey_(seed) {}
 
 void Player::run(std::string_view script, std::string_view scriptName) {
     errorsBefore_ = loggedErrorCount();
@@ -125,8 +125,8 @@ void Player::runLine(std::string_view line) {
 }
 
 void Player::step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-        engine_.step();
+    for (int done = 0; done < frames; ++done) {
+        frame();
         throwIfErrorLogged();
     }
 }
@@ -213,12 +213,21 @@ void Player::record(const Words& words) {
 }
 
 void Player::monkey(const Words& words) {
-    for (int left = parseFrames(words[0]); left > 0; --left) {
+    runMonkey(parseFrames(words[0]));
+}
+
+int Player::runMonkey(int frames, const std::function<bool()>& enough) {
+    constexpr int framesBetweenLooks = 10;
+    errorsBefore_ = loggedErrorCount();
+    int played = 0;
+    while (played < frames) {
         monkey_.act();
         step();
+        if (++played % framesBetweenLooks == 0 && enough && enough()) break;
     }
     monkey_.letGo();
     step(2);
+    return played;
 }
 
 }  // namespace playtest

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,12 @@ public:
     void run(std::string_view script, std::string_view scriptName = "script");
     void runFile(const std::filesystem::path& file);
 
+    /// Lets the monkey play for that many frames, or until `enough` holds. Answers with the frames played.
+    int runMonkey(int frames, const std::function<bool()>& enough = {});
+
+    /// Runs one frame. A tool may replace it, to draw or to measure.
+    std::function<void()> frame;
+
 private:
     using Words = std::vector<std::string>;
 
@@ -52,7 +59,6 @@ private:
     void record(const Words& words);
     void monkey(const Words& words);
 
-    engine::Engine& engine_;
     std::ostream& out_;
     Monkey monkey_;
     int errorsBefore_ = 0;

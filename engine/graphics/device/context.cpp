@@ -79,6 +79,10 @@ bool hasWindow() {
     return window != nullptr;
 }
 
+void finish() {
+    if (hasContext()) glFinish();
+}
+
 void swapWindow() {
     if (window) SDL_GL_SwapWindow(window);
 }

@@ -10,6 +10,8 @@ void attachWindow(SDL_Window* window);
 void detachWindow();
 bool hasWindow();
 void swapWindow();
+/// Waits until all that was drawn is done.
+void finish();
 
 /// Makes sure that there is a context: the window's, or else one without a display. Throws when there is none to get.
 void requireContext();

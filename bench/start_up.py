@@ -1,0 +1,89 @@
+"""Starts the app in a real window under Xvfb, and measures the time to its home screen, its memory there, and its use
+of the processor while its window is hidden."""
+
+import mmap
+import os
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+WIDTH, HEIGHT, RUNS = 1024, 768, 7
+DOOR = (512, 308)  # The red car on the garage's door.
+
+
+class Display:
+    """An X server whose pixels can be read without asking it."""
+
+    def __init__(self, folder):
+        self._server = subprocess.Popen(
+            ["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder, "-noreset"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.name = ":" + self._server.stdout.readline().strip()
+        with open(Path(folder, "Xvfb_screen0"), "rb") as file:
+            self._memory = mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ)
+        header = struct.unpack(">25I", self._memory[:100])
+        self._start, self._row = header[0] + 12 * header[19], header[12]
+
+    def shows_door(self):
+        """Whether the door's red is stronger than the blue of the cover that lifts from it."""
+        at = self._start + DOOR[1] * self._row + DOOR[0] * 4
+        blue, _, red = self._memory[at:at + 3]
+        return red > blue + 20
+
+    def close(self):
+        self._server.terminate()
+        self._server.wait()
+
+
+def processor_seconds(process):
+    fields = Path(f"/proc/{process.pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def resident_mebibytes(process):
+    return int(Path(f"/proc/{process.pid}/statm").read_text().split()[1]) * mmap.PAGESIZE / 2**20
+
+
+def run_once(program, display, folder):
+    environment = {**os.environ, "DISPLAY": display.name, "XDG_DATA_HOME": folder}
+    while display.shows_door():
+        time.sleep(0.01)
+    start = time.perf_counter()
+    app = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        while not display.shows_door():
+            if time.perf_counter() - start > 20:
+                sys.exit("The home screen did not appear.")
+            time.sleep(0.001)
+        milliseconds = (time.perf_counter() - start) * 1000
+        time.sleep(1)
+        memory = resident_mebibytes(app)
+
+        subprocess.run(["xdotool", "search", "--name", "Tovemark", "windowunmap", "--sync"], env=environment, check=True)
+        time.sleep(0.3)
+        before = processor_seconds(app)
+        time.sleep(1)
+        return milliseconds, memory, (processor_seconds(app) - before) * 100
+    finally:
+        app.terminate()
+        app.wait()
+
+
+def main(program):
+    with tempfile.TemporaryDirectory() as folder:
+        display = Display(folder)
+        try:
+            runs = [run_once(program, display, folder) for _ in range(RUNS)]
+        finally:
+            display.close()
+    print(f"\n| what | median of {RUNS} | least | most |\n|---|--:|--:|--:|")
+    labels = "start to the home screen (ms)", "resident memory there (MiB)", "processor use while hidden (%)"
+    for label, values in zip(labels, zip(*runs)):
+        print(f"| {label} | {statistics.median(values):.0f} | {min(values):.0f} | {max(values):.0f} |")
+
+
+main(sys.argv[1])
