@@ -24,9 +24,25 @@ sanitize: packages
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
-bench: TARGET = bench resources
+# The long form of the route tests under the sanitizers, and of the kill test. SEED=n replays a failure.
+SEED ?= $(shell date +%s)
+soak: build
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS) --target app_tests
+	SOAK_SEED=$(SEED) SOAK_SECONDS=600 SOAK_VISITS=50 GTEST_FILTER='Every/Route.*' \
+		ctest --preset sanitize -j $(JOBS) -R app_tests
+	SOAK_KILLS=200 TOVEMARK_BUILD=build python3 -B -m unittest tests/tools/kill_test.py
+
+bench: TARGET = bench frame_times tovemark
 bench: build
 	build/bench
+	build/frame_times tests/routes
+	python3 -B bench/start_up.py build/tovemark
+
+# Every route's first screen at 4:3 and 16:9 on build/screens.png, and the README's picture.
+screens: TARGET = playtest
+screens: build
+	tools/screens
 
 # A contact sheet of DIR=content/..., or of NAMES="cow *truck*" from the picture set and the kit.
 sheet: packages

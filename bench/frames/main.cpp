@@ -44,7 +44,8 @@ void measure(const playtest::Route& route) {
     player.frame = [&] {
         const auto start = Clock::now();
         app.step(true);
-        times.ours.push_back(Milliseconds(Clock::now() - start).count() - engine::graphics::statistics().driverSeconds * 1000);
+        times.ours.push_back(Milliseconds(Clock::now() - start).count() -
+                             engine::graphics::statistics().driverSeconds * 1000);
         engine::graphics::finish();
         times.whole.push_back(Milliseconds(Clock::now() - start).count());
     };
@@ -52,8 +53,8 @@ void measure(const playtest::Route& route) {
     const double longestLoading = percentile(std::exchange(times, {}).whole, 100);
 
     player.runMonkey(monkeySeconds * 60, [&] { return route.isAtHub(); });
-    fmt::print("| {} | {:.2f} | {:.1f} | {:.1f} | {:.0f} |\n", route.name(), percentile(times.ours, 99), percentile(times.whole, 50),
-               percentile(times.whole, 99), longestLoading);
+    fmt::print("| {} | {:.2f} | {:.1f} | {:.1f} | {:.0f} |\n", route.name(), percentile(times.ours, 99),
+               percentile(times.whole, 50), percentile(times.whole, 99), longestLoading);
     std::fflush(stdout);
 }
 
@@ -67,7 +68,9 @@ int main(int count, char** arguments) {
     engine::setLogSink([](engine::LogLevel level, std::string_view text) {
         if (level != engine::LogLevel::Info) engine::logToConsole(level, text);
     });
-    fmt::print("| route (ms) | our code, 99 % | whole frame, median | whole frame, 99 % | longest while loading |\n|---|--:|--:|--:|--:|\n");
+    fmt::print(
+        "| route (ms) | our code, 99 % | whole frame, median | whole frame, 99 % | longest while loading "
+        "|\n|---|--:|--:|--:|--:|\n");
     const std::vector<std::string> chosen(arguments + 2, arguments + count);
     for (const playtest::Route& route : playtest::Route::all(arguments[1])) {
         if (chosen.empty() || std::ranges::count(chosen, route.name()) > 0) measure(route);

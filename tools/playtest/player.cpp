@@ -65,7 +65,8 @@ input::FingerKey parseFinger(const std::string& text) {
 
 }  // namespace
 
-Player::Player(Engine& engine, std::ostream& out, std::uint32_t seed) : frame([&engine] { engine.step(); }), out_(out), monkey_(seed) {}
+Player::Player(Engine& engine, std::ostream& out, std::uint32_t seed)
+    : frame([&engine] { engine.step(); }), out_(out), monkey_(seed) {}
 
 void Player::run(std::string_view script, std::string_view scriptName) {
     errorsBefore_ = loggedErrorCount();
