@@ -172,6 +172,7 @@ void pool::allocateObjects(int num) {
     if (!_prefab) return engine::logWarning("Unable to allocate objects, no prefab set in pool.");
 
     const mutedSpriteWarnings muted;
+    std::erase(_handles, nullptr);
     if (maxNum > 0) num = std::min(num, maxNum);
     while (numInstances() < num) CreateObject(templatePosition());
 }

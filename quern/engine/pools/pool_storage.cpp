@@ -1,6 +1,7 @@
 // A pool's settings element, state element and binary record.
 
 #include "quern/core/binary_stream.h"
+#include "quern/core/plinth_xml.h"
 #include "quern/core/xml_node.h"
 #include "quern/engine/pools/pool.h"
 
@@ -8,10 +9,6 @@ namespace quern {
 namespace {
 
 constexpr std::string_view positionAttribute = "Position";
-
-engine::Vector3 readPosition(const xmlAttribute& position) {
-    return {position.tryGetFloat(0), position.tryGetFloat(1), position.tryGetFloat(2)};
-}
 
 }  // namespace
 
@@ -47,16 +44,15 @@ xmlNode pool::Save() const {
         if (!instance || !instance->active()) continue;
         xmlNode& state = element.add(instance->saveStateXml());
         if (state.hasAttribute(positionAttribute)) continue;
-        const engine::Vector3& at = instance->transform().localPosition();
-        state.createAttribute(positionAttribute) = xmlAttribute(positionAttribute, at.x, at.y, at.z);
+        plinthXml::setVector3(state.createAttribute(positionAttribute), instance->transform().localPosition());
     }
     return element;
 }
 
 void pool::Load(const xmlNode& element) {
     for (const xmlNode& state : element) {
-        const xmlAttribute* position = state.tryGetAttribute(positionAttribute);
-        const auto instance = GetObject(position ? readPosition(*position) : templatePosition());
+        const auto instance =
+            GetObject(plinthXml::tryGetAttributeVector3(state, positionAttribute, templatePosition()));
         if (!instance) continue;
         instance->loadStateXml(state);
         instance->spawn();

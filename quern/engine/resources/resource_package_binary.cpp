@@ -168,7 +168,9 @@ void package::writeCollectionBytes(binaryWriter& writer, int collectionIndex) co
 }
 
 void package::readBytes(binaryReader& reader, iObject*) {
-    if (readHeaderBytes(reader) != BinVersion) return;
+    if (const int version = readHeaderBytes(reader); version != BinVersion) {
+        return engine::logWarning(fmt::format("A resource package of version {} cannot be read.", version));
+    }
     for (int left = reader.readCount(blockHeaderSize); left > 0; --left)
         readCollectionBytes(reader, reader.readInt32());
 }

@@ -9,12 +9,6 @@
 #include "quern/engine/sprites/sprite_database.h"
 
 namespace quern {
-namespace {
-
-/// Where a package keeps its materials.
-constexpr int materialCollection = 8;
-
-}  // namespace
 
 void spriteAtlasAsset::describe(engine::TypeBuilder<spriteAtlasAsset>& type) {
     type.alias("Quern.Sprites.SpriteAtlasAsset")
@@ -227,7 +221,8 @@ void spriteAtlasAsset::readBytes(binaryReader& reader, iObject* sender) {
     }
 
     for (int left = reader.readCount(); left > 0; --left) Textures.emplace_back().readBytes(reader, sender);
-    resourceDatabase::singleton->readReferences<engine::Material>(reader, Materials, materialCollection);
+    resourceDatabase::singleton->readReferences<engine::Material>(reader, Materials,
+                                                                  resourcePackage::_collectionIndex_material);
 }
 
 }  // namespace quern

@@ -115,6 +115,17 @@ TEST(Randomizers, ABalancedDrawMakesItsIndexUnlikely) {
     EXPECT_EQ(randomizerBalanced(0).GetBestIndex(), -1);
 }
 
+TEST(Randomizers, TheLargestNumbersDoNotOverflow) {
+    constexpr int largest = std::numeric_limits<int>::max();
+    EXPECT_GE(plinthRandomizer().range(largest - 1, largest), largest - 1);
+
+    randomizerBalanced balanced(2);
+    balanced.SetChance(0, largest);
+    balanced.IncreaseChances(5);
+    EXPECT_EQ(balanced.GetChance(0), largest);
+    EXPECT_NE(balanced.getRandomIndex(), -1);
+}
+
 TEST(Randomizers, ALotteryGivesEachPrizeOnce) {
     randomizerLottery<char> lottery({'a', 'b', 'c', 'd'});
     lottery.Reset(3);

@@ -51,7 +51,11 @@ TEST(PhysicsExtensions, MirroredLimitsKeepTheirBounce) {
 TEST_F(Extensions, APictureIsSavedOnlyOverwrittenOnRequestAndReadBack) {
     const auto texture = engine::create<engine::Texture>(3, 2);
     texture->setPixel(2, 1, {9, 8, 7});
-    EXPECT_TRUE(savePngToFile(*texture, dataFolder() / "out", false));
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(dataFolder());
+    EXPECT_TRUE(savePngToFile(*texture, "out", false));
+    EXPECT_TRUE(saveJpgToFile(*texture, "out", false));
+    std::filesystem::current_path(workingFolder);
     EXPECT_FALSE(savePngToFile(*texture, dataFolder() / "out", false));
     const auto loaded = engine::create<engine::Texture>(1, 1);
     tryLoadPng(*loaded, dataFolder() / "out.png");

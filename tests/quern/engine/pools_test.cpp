@@ -125,6 +125,13 @@ TEST_F(Pools, ForcedRecyclingGoesRoundAndDestroyedInstancesAreReplaced) {
     EXPECT_EQ(tokens->countActiveObjects(), 2);
 }
 
+TEST_F(Pools, AResetMakesUpForInstancesThatWereDestroyed) {
+    const auto tokens = makePool(0, 2);
+    engine::destroyNow(tokens->getInstance(0));
+    tokens->reset();
+    EXPECT_THAT(tokens->getAllObjects(), testing::ElementsAre(testing::IsTrue(), testing::IsTrue()));
+}
+
 TEST_F(Pools, AWarmPoolAllocatesNothing) {
     loadPackage("pools: {template: token, allocate: 4}");
     poolReference tokens("token");

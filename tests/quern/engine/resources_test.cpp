@@ -1,4 +1,6 @@
 #include "engine/assets/resources.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "quern/audio/audio_effect_collector.h"
@@ -62,6 +64,15 @@ physicMaterials: {Material: {name: ice, bounciness: 0.25}}
         const auto texture = create<engine::Texture>(2, 2);
         texture->setName("tile");
         package.addTexture2D(texture);
+        const auto material = create<engine::Material>();
+        material->setName("paint");
+        material->setMainTexture(texture);
+        package.addMaterial(material);
+        const auto mesh = create<engine::Mesh>();
+        mesh->setName("wedge");
+        mesh->setVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+        mesh->setTriangles({0, 1, 2});
+        package.addMesh(mesh);
         package.addFonts({nullptr});
         return package;
     }
@@ -199,6 +210,7 @@ TEST_F(Packages, AnEmptyOneIsStoredAsSixEmptyBlocks) {
     for (const int number : {6, 10, 0, 11, 0, 12, 0, 14, 0, 13, 0, 15, 0}) expected.writeInt32(number);
     EXPECT_EQ(resourcePackage("p").serializeBytes(), expected.bytes());
     EXPECT_EQ(read({2, 0, 0, 0, 1, 'p'})->packageName, "unnamed");
+    EXPECT_TRUE(log.hasWarning("version 2 cannot be read"));
 }
 
 TEST_F(Packages, SurviveTheirBinaryForm) {
@@ -214,6 +226,8 @@ TEST_F(Packages, SurviveTheirBinaryForm) {
     EXPECT_EQ(copy->tryFindResource<engine::Texture>("tile")->width(), 2);
     EXPECT_EQ(copy->tryFindResource<physicMaterialExtended>("ice")->Material->bounciness(), 0.25f);
     EXPECT_EQ(copy->spriteAtlases()->at(0)->id(), "kit");
+    EXPECT_EQ(copy->materials()->at(0)->mainTexture(), copy->textures2D()->at(0));
+    EXPECT_EQ(copy->meshes()->at(0)->vertexCount(), 3);
     EXPECT_EQ(copy->pools()->count(), 2);
     EXPECT_EQ(copy->pools()->at(0)->maxNum, 3);
     EXPECT_EQ(copy->tryFindResource<multiEffect>("boom")->Effects.at(1).Delay, 0.5f);
@@ -244,6 +258,23 @@ TEST_F(Packages, ADamagedBinaryFormIsAnError) {
         bytes noise = {1, 0, 0, 0};
         while (noise.size() < 64) noise.push_back(engine::Random::range(0, 128));
         EXPECT_THROW(read(noise), std::runtime_error);
+    }
+}
+
+TEST_F(Packages, NoWrongByteCrashesTheReaderOrExhaustsMemory) {
+    const bytes stored = loadFullPackage().serializeBytes();
+    for (std::size_t at = 0; at < stored.size(); ++at) {
+        for (const std::uint8_t wrong : {0x7f, 0xff}) {
+            bytes damaged = stored;
+            damaged[at] = wrong;
+            try {
+                read(damaged);
+            } catch (const std::bad_alloc&) {
+                ADD_FAILURE() << "byte " << at << " was trusted as a size";
+            } catch (const std::exception&) {
+                continue;  // Refusing it is as good as reading it.
+            }
+        }
     }
 }
 

@@ -11,6 +11,14 @@ using engine::create;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// Neither a sprite sheet nor a tile sheet, so the database has no list for it.
+struct sheetOfNoKind : spriteSheetBase {
+    xmlNode toXml() const override { return xmlNode("none"); }
+    void fromXml(const xmlNode&) override {}
+    void writeBytes(binaryWriter&, iObject*) const override {}
+    void readBytes(binaryReader&, iObject*) override {}
+};
+
 class SpriteData : public SpriteTest {
 protected:
     /// An atlas of the picture "quarters" that is not loaded yet.
@@ -55,6 +63,22 @@ TEST_F(SpriteData, BothFormsOfASheetLoseNothing) {
         EXPECT_EQ(copy.toBytes(false), record);
         EXPECT_EQ(copy.findSpriteAnimation("lamp.cycle")->getFrameOffset(2), Vector2(1, 2));
         EXPECT_EQ(copy.findSpriteAnimation("lamp.intro")->next(), copy.findSpriteAnimation("lamp.once"));
+    }
+}
+
+TEST_F(SpriteData, AStoredLoopStartIsKeptAmongTheFrames) {
+    const std::tuple<std::string_view, int, int> cases[] = {
+        {"lamp.cycle", 4, 3}, {"lamp.cycle", -5, 0}, {"lamp.empty", 2, 0}};
+    for (const auto& [id, stored, expected] : cases) {
+        const auto original = database().findAnimation(id);
+        original->setLoopStart(stored);
+        binaryWriter writer;
+        original->writeBytes(writer);
+
+        spriteAnimation copy;
+        binaryReader reader(writer.bytes());
+        copy.readBytes(reader, &sheet());
+        EXPECT_EQ(copy.loopStart(), expected) << id;
     }
 }
 
@@ -139,14 +163,16 @@ TEST_F(SpriteData, ALoggedLoadReportsEachAtlasAsItGoes) {
     const auto good = atlasOf("good_xml", std::string(toySheet));
     const auto lazy = atlasOf("lazy_xml", "");
     lazy->AutoLoad = false;
-    const auto load = database().tryLoadAtlasesLogged({nullptr, good, lazy, spriteAtlasAsset::create("empty")});
+    const auto odd = atlasOf("odd_xml", "");
+    odd->setLoadedSheet(std::make_shared<sheetOfNoKind>());
+    const auto load = database().tryLoadAtlasesLogged({nullptr, good, lazy, spriteAtlasAsset::create("empty"), odd});
     EXPECT_FALSE(good->isLoaded());
 
     std::vector<std::string> reports;
     for (const auto& [message, isError] : load) reports.push_back((isError ? "! " : "") + message);
     EXPECT_THAT(reports, ElementsAre("! Null atlas ignored", "Sprite Sheet \"good\"",
                                      "\"lazy_xml\" is set to not auto load, and was ignored.",
-                                     "! Unable to load atlas \"Unknown\"!"));
+                                     "! Unable to load atlas \"Unknown\"!", "! Unable to load atlas \"odd\"!"));
 }
 
 TEST_F(SpriteData, ACameraWithoutASettingLeavesItsLayersAlone) {
