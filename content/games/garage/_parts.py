@@ -20,13 +20,9 @@ def cut(outline, colour, *decor):
 
 
 def eye(x, y, size=84, lashes=False):
-    lash = f'path "M-24 -34l-16 -18M0 -42l-4 -22M22 -36l10 -20" ink w=9' if lashes else ""
+    lash = 'path "M-24 -34l-16 -18M0 -42l-4 -22M22 -36l10 -20" ink w=9' if lashes else ""
     pupil = "circle 84 white; circle 10,2 48 ink; circle 18,-8 17 white"
     return group(stack(lash, pupil), at=f"{x},{y} scale={size / 84:.2f}")
-
-
-def shine(x1, y1, x2, y2):
-    return f"line {x1},{y1} {x2},{y2} white/45 w=14"
 
 
 @dataclass
@@ -367,8 +363,8 @@ def kosmo():
             ),
             stack(
                 flame(-480, -384, 0.7),
-                "rect -370,-330 60x60 slate; rect -376,-384 220x88 r=40 lime; rect -470,-384 30x96 r=10 slate",
-                shine(-420, -406, -320, -406),
+                "rect -370,-330 60x60 slate; poly -470,-460 -390,-384 -470,-320 r=10 pink; oval -360,-384 250x104 lime",
+                "rect -474,-384 26x76 r=10 slate; circle -330,-384 52 white; circle -330,-384 34 sky",
                 car.panel("M-150 -330Q-590 -320 -590 -220Q-590 -120 -150 -110Z", "purple", lamps),
             ),
         ],
@@ -408,7 +404,7 @@ def kosmo():
         ],
         "Wheels": [
             car.tyre("circle 140 white; circle 116 red; burst 0,0 96 r=5 white"),
-            "circle 150 ink; ring-buoy 0,0 224; circle 50 blue",
+            'circle 200 red; path "M-36 -93A100 100 0 0 1 36 -93L0 0Z" white spin=4; circle 104 navy; circle 60 sky',
             car.tyre("circle 140 orange; gear 0,0 112", tread=10, colour="slate"),
             car.tyre("circle 156 lime; circle 132 night; crescent-moon -4,4 88; sparkle 24,-24 34", colour="purple--"),
         ],

@@ -1,6 +1,10 @@
-"""For each garage: the atlas of its car parts, one whole car per variation, and the asset that ties it all together."""
+"""For each garage: its car parts and their icons, one whole car per variation, and the asset that ties it together.
+
+Each part is a picture of its own, so that only those in sight are ever decoded.
+"""
 
 import json
+import math
 import textwrap
 
 from _parts import CARS
@@ -8,7 +12,7 @@ from _parts import CARS
 CANVAS = 1600
 DENSITY = 1.28  # The garage's view is 1200 units high, on screens of up to 1536 pixels.
 SPRITE_SCALE = 2 / DENSITY  # Sprites are shown at 2 pixels a unit.
-ICON = 150
+ICON = 156
 GROUND = [1344.6, -895]
 DEPTHS = {"Front": 12, "Side": 13, "Door": 10, "Roof": 11, "Body5": 14, "Wheels": 8}
 FAR_WHEEL = (64, 6, 16)  # From the near one, and its depth.
@@ -27,12 +31,21 @@ def draw(name, drawing):
     return centre, [(used[-1] - used[0] + 2) * step for used in (columns, rows)]
 
 
+def icon(sprite, centre, size, is_round):
+    """The atlas frame that shows a part, small enough for its corners to stay on a round button."""
+    reach = max(size) if is_round else max(*size, 0.84 * math.hypot(*size))
+    scale = ICON / reach
+    width, height = (math.ceil(side * scale) for side in size)
+    x, y = (-offset * scale for offset in centre)
+    return f"{sprite} {width}x{height}: _{sprite} {x:.1f},{y:.1f} {CANVAS * scale:.1f}"
+
+
 def part(name, slot, sprite, at, size, **fields):
     if slot == "Wheels":
         shape = {"BoundsType": "Circle", "BoundsMax": [size[0] / 2, 0]}
     else:
         shape = {"BoundsMin": [-size[0] / 2, -size[1] / 2], "BoundsMax": [size[0] / 2, size[1] / 2]}
-    return {"name": name, "at": at, "spriteEdit": {"type": sprite, "size": size}, "CarPart": {"Id": slot, **shape, **fields}}
+    return {"name": name, "at": at, "SpriteRenderer": sprite, "CarPart": {"Id": slot, **shape, **fields}}
 
 
 def wheels(chassis, sprite, size):
@@ -53,38 +66,42 @@ def whole_car(garage, chassis):
     art(f"@pictures\n{garage}/poster 700x380 density={DENSITY}: _{garage}_car 0,0 680 outline=white,9")
 
 
+def write_template(path, **settings):
+    write(f"{path}.yaml", json.dumps({"layer": "VectorGraphics", **settings}, indent=1))
+
+
 def build(garage, chassis, slots):
     folder = f"games/garage/{garage}"
-    frames, cars, collections = [], {}, []
+    icons, cars, collections = [], {}, []
     for slot, drawings in slots.items():
         collection = {"Id": slot, "Variations": [], "ExtraVariations": [], "IconSprites": [], "UiScales": []}
         for number, drawing in enumerate(drawings, 1):
             sprite = f"{garage}_{slot.lower()}{number}"
             (x, y), size = draw(sprite, drawing)
-            frames.append(f"{sprite} {size[0]}x{size[1]}: _{sprite} {-x},{-y}")
+            picture = f"{folder}/parts/{sprite}"
+            art(f"@pictures density={DENSITY}\n/{picture} {size[0]}x{size[1]}: _{sprite} {-x},{-y}")
+            icons.append(icon(sprite, (x, y), size, is_round=slot == "Wheels"))
             if slot == "Wheels":
-                parts = list(wheels(chassis, sprite, size))
+                parts = list(wheels(chassis, picture, size))
             else:
-                parts = [part(slot.lower(), slot, sprite, [x, -y, DEPTHS[slot]], size)]
+                parts = [part(slot.lower(), slot, picture, [x, -y, DEPTHS[slot]], size)]
             cars.setdefault(number, []).extend(parts)
 
             first, *others = [f"@{folder}/car{number}:{made['name']}" for made in parts]
             collection["Variations"].append(first)
             collection["ExtraVariations"] += [{"Variations": others}] if others else []
             collection["IconSprites"].append(sprite)
-            # A corner reaches further than a wheel's rim.
-            reach = max(size) if slot == "Wheels" else max(*size, (size[0] ** 2 + size[1] ** 2) ** 0.5 * 0.88)
-            collection["UiScales"].append(round(ICON / reach * SPRITE_SCALE, 3))
+            collection["UiScales"].append(SPRITE_SCALE)
         collections.append(collection)
 
     whole_car(garage, chassis)
-    frames.append(f"{garage}_car 210x108: _{garage}_car")
-    art(f"@atlas {garage}/{garage}_parts lazy density={DENSITY}\n" + "\n".join(frames))
+    icons.append(f"{garage}_car 210x108: _{garage}_car")
+    art(f"@atlas {garage}/{garage}_parts lazy density={DENSITY}\n" + "\n".join(icons))
     for number, parts in cars.items():
-        write(f"{garage}/car{number}.yaml", json.dumps({"at": GROUND, "layer": "VectorGraphics", "children": parts}, indent=1))
+        write_template(f"{garage}/car{number}", at=GROUND, children=parts)
 
     background = {"sprite": f"{folder}/workshop", "size": [2136, 1201]}
-    write(f"{garage}/background.yaml", json.dumps({"at": [1344.6, 600, 100], "layer": "VectorGraphics", "SpriteRenderer": background}))
+    write_template(f"{garage}/background", at=[1344.6, 600, 100], SpriteRenderer=background)
     asset = {
         "name": garage.title(),
         "PrefId": f"Garage.{garage.title()}",

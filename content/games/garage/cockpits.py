@@ -37,7 +37,7 @@ THEMES = {
         Theme("teal+", "cream", "red", "daisy", "lady-beetle", "trumpet", "duck", "horn_squeak", "fanfare"),
     ],
     "kosmo": [
-        Theme("navy", "silver", "red", "star", "frog", "rocket", "ringed-planet", "horn_toot", "laser"),
+        Theme("navy", "silver", "red", "star", "frog", "rocket", "telescope", "horn_toot", "laser"),
         Theme("orange", "slate", "teal", "gear", "robot", "light-bulb", "satellite-antenna", "horn_truck", "siren"),
         Theme("purple", "lime", "green", "sparkle", "alien", "glowing-star", "flying-saucer", "horn_squeak", "magic"),
     ],
@@ -72,7 +72,7 @@ art(f"""
 
 def draw(folder, index, theme):
     board, trim, wheel = theme.board, theme.trim, theme.wheel
-    shape = f"{folder.replace('/', '_')}"
+    shape = folder.replace("/", "_")
     art(f"""
         @shapes
         _{shape}_board 1104x540:

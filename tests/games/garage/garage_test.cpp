@@ -1,0 +1,295 @@
+#include "engine/assets/resources.h"
+#include "engine/graphics/camera.h"
+#include "engine/platform/application.h"
+#include "engine/storage/preferences.h"
+#include "games/garage/garage_app.h"
+#include "games/garage/garage_screen.h"
+#include "quern/gui/button.h"
+#include "tests/support/play_test.h"
+
+namespace tovemark {
+namespace {
+
+using engine::Preferences;
+using engine::Vector2;
+using testing::ElementsAre;
+using State = GarageScreen::State;
+
+constexpr std::string_view savedCar = "Garage.Brolf";
+constexpr Vector2 onTheDoor{512, 300};
+
+class GarageApp : public test::PlayTest {
+protected:
+    static GarageScreen& screen() { return *GarageScreen::Instance; }
+
+    void startAtTheDoors() {
+        start("GarageScene");
+        stepSeconds(0.6f);
+    }
+
+    void openDoorInFront() {
+        tap(onTheDoor);
+        play("until tabbutton\nwait 1.5");
+    }
+
+    void closeDoor() {
+        play("tap workshop/back");
+        ASSERT_TRUE(stepUntil([] { return screen().CurrentState() == State::GarageSelect; }));
+    }
+
+    /// Moves that many pixels in each of three frames.
+    void swipe(float pixels) {
+        drag(onTheDoor, onTheDoor + Vector2{3 * pixels, 0}, 3);
+        stepSeconds(0.8f);
+    }
+
+    static std::string doorInFront() { return screen().SelectedGarageDoor()->name(); }
+
+    static std::vector<engine::Handle<engine::SceneObject>> activeButtons(std::string_view prefix) {
+        std::vector<engine::Handle<engine::SceneObject>> found;
+        for (const auto& button : engine::Scene::findComponents<quern::button>()) {
+            if (button->name().starts_with(prefix)) found.emplace_back(&button->sceneObject());
+        }
+        return found;
+    }
+
+    static Vector2 onScreen(Vector2 world) { return screen().VectorCamera->worldToScreen({world, 0}).xy(); }
+    static Vector2 buttonPoint(std::string_view prefix, int index) {
+        return onScreen(activeButtons(prefix).at(index)->transform().position().xy());
+    }
+
+    void chooseSlot(CarPartId slot) {
+        tap(buttonPoint("partbutton", static_cast<int>(slot)));
+        stepSeconds(0.8f);
+    }
+
+    void dropFromTab(int variation, Vector2 world) {
+        drag(buttonPoint("tabbutton", variation), onScreen(world));
+        step(2);
+    }
+
+    static CarPart& part(CarPartId slot, int offset = 0) {
+        return *screen().ActiveParts().at(screen().GetActivePartIndex(slot) + offset);
+    }
+
+    /// The variation of each part; the last four are the wheels.
+    static std::vector<int> car() {
+        std::vector<int> variations;
+        for (const auto& part : screen().ActiveParts()) variations.push_back(part->active() ? part->CarIndex : -1);
+        return variations;
+    }
+
+    static std::vector<bool> shownInTab() {
+        std::vector<bool> shown;
+        for (const auto& button : activeButtons("tabbutton")) {
+            shown.push_back(button->transform().child(0).sceneObject().activeSelf());
+        }
+        return shown;
+    }
+
+    /// Pieces that show although they belong to nothing.
+    static int strayParts() {
+        return std::ranges::count_if(engine::Scene::findComponents<CarPart>(),
+                                     [](const auto& part) { return !part->transform().parent(); });
+    }
+};
+
+TEST_F(GarageApp, ACarBuiltByTouchIsThereAgainAfterARestart) {
+    enter("garage");
+    dropFromTab(2, part(CarPartId::Front).position2());
+    chooseSlot(CarPartId::Roof);
+    dropFromTab(1, part(CarPartId::Roof).position2());
+    chooseSlot(CarPartId::Wheels);
+    dropFromTab(3, part(CarPartId::Wheels, 2).position2());
+    const std::vector<int> built = car();
+    EXPECT_THAT(built, ElementsAre(2, 0, 0, 1, 0, 0, 0, 3, 3));
+    play("tap interiorbtn\nwait 1.5");
+    dropFromTab(2, screen().InteriorRoot->position().xy());
+
+    closeDoor();
+    EXPECT_EQ(Preferences::getString(savedCar), "0;2;1;0;2;0;3;1;4;0;5;0;0;5;0;1;5;3;2;5;3;3;2;");
+    play("tap hub_back\nuntil door_garage");
+
+    restart();
+    enter("garage");
+    EXPECT_EQ(car(), built);
+    EXPECT_EQ(screen().SelectedInterior(), 2);
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+TEST_F(GarageApp, EachGarageKeepsItsOwnCarAndLooksTheSameOnTheNextVisit) {
+    enter("garage");
+    dropFromTab(1, part(CarPartId::Front).position2());
+    closeDoor();
+    openDoorInFront();
+    const engine::Image before = screenshot();
+
+    for (int other = 0; other < 2; ++other) {
+        closeDoor();
+        swipe(-40);
+        openDoorInFront();
+        EXPECT_THAT(car(), testing::Each(0));
+        play("tap interiorbtn\nwait 1.5");
+    }
+    closeDoor();
+    swipe(40);
+    swipe(40);
+    openDoorInFront();
+
+    const engine::Image after = screenshot();
+    for (int x = 0; x < 1024; x += 8) {
+        for (const int y : {115, 350}) ASSERT_EQ(after.at(x, y), before.at(x, y)) << x << "," << y;
+    }
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+TEST_F(GarageApp, ASwipeScrollsOneDoorAndWrapsButASlowDragOpens) {
+    startAtTheDoors();
+    swipe(31);
+    EXPECT_EQ(doorInFront(), "door_movies");
+    swipe(-31);
+    EXPECT_EQ(doorInFront(), "door_brolf");
+    play("tap scrollbuttonforward\ntap scrollbuttonforward\nwait 1");
+    EXPECT_EQ(doorInFront(), "door_wimsa");
+    EXPECT_NEAR(pointOf("button_car_wimsa").x, 512, 0.5f);
+
+    swipe(29);
+    EXPECT_TRUE(log.hasInfo("Loading garage: Garages/wimsa"));
+}
+
+TEST_F(GarageApp, ADoorDragEndsWhenAnotherFingerOpensTheDoor) {
+    startAtTheDoors();
+    play("down 1 50%,30%\ndown 2 button_car_brolf\nup 2\nmove 1 80%,30%\nup 1\nuntil tabbutton");
+    EXPECT_EQ(doorInFront(), "door_brolf");
+    EXPECT_FALSE(isActive("loading_fader"));
+}
+
+TEST_F(GarageApp, RefusalsLeaveTheDoorRowAsItWas) {
+    startAtTheDoors();
+    screen().Close();
+    EXPECT_EQ(screen().CurrentState(), State::GarageSelect);
+
+    engine::Scene::find("door_brolf/inner")->setName("jammed");
+    tap(onTheDoor);
+    step();
+    EXPECT_TRUE(log.hasWarning("NO ANIMATOR"));
+
+    engine::Application::environment().reachability = engine::Reachability::NotReachable;
+    play("tap scrollbuttonback\nwait 1\ntap button_car_movies\nwait 1");
+    EXPECT_TRUE(isActive("message/panel"));
+    EXPECT_EQ(screen().CurrentState(), State::GarageSelect);
+
+    play("tap btn_lang\nwait 0.5");
+    EXPECT_TRUE(isActive("language_popup/panel"));
+    drag({100, 100}, {400, 100}, 3);
+    EXPECT_EQ(screen().CurrentState(), State::GarageSelect);
+}
+
+TEST_F(GarageApp, TheMoviesDoorLeadsToTheOnlineListAndBack) {
+    startAtTheDoors();
+    play("tap scrollbuttonback\nwait 1\ntap button_car_movies\nwait 2.5");
+    EXPECT_FALSE(isActive("door_row"));
+    play("tap online/back\nwait 1.5");
+    EXPECT_FALSE(isActive("online"));
+    EXPECT_EQ(VavurazUzirozApp::Instance->CurrentScreen(), AppScreen::MainMenu);
+    EXPECT_FALSE(Preferences::hasKey(savedCar));
+}
+
+TEST_F(GarageApp, AWheelDroppedWithinReachChangesOnlyItsPair) {
+    enter("garage");
+    chooseSlot(CarPartId::Wheels);
+    const Vector2 rim = part(CarPartId::Wheels).position2() - Vector2{part(CarPartId::Wheels).Radius(), 0};
+    dropFromTab(1, rim - Vector2{201, 0});
+    EXPECT_THAT(car(), testing::Each(0));
+    dropFromTab(1, rim - Vector2{199, 0});
+    EXPECT_THAT(car(), ElementsAre(0, 0, 0, 0, 0, 1, 1, 0, 0));
+
+    // The front tab's hidden icon has gone back to its pool, and must stay there.
+    EXPECT_THAT(shownInTab(), testing::Each(true));
+    EXPECT_EQ(strayParts(), 0);
+}
+
+TEST_F(GarageApp, TheTabHidesWhatIsOnTheCar) {
+    enter("garage");
+    const Vector2 front = part(CarPartId::Front).position2();
+    EXPECT_THAT(shownInTab(), ElementsAre(false, true, true, true));
+    dropFromTab(1, front);
+    dropFromTab(3, front);
+    dropFromTab(2, front - Vector2{900, 0});
+    EXPECT_THAT(shownInTab(), ElementsAre(true, true, true, false));
+
+    fingerDown(buttonPoint("tabbutton", 3));
+    step(2);
+    EXPECT_EQ(strayParts(), 0);
+    play("up 0\ntap tab_left\nwait 0.8");
+    dropFromTab(2, part(CarPartId::Wheels).position2());
+    EXPECT_THAT(car(), ElementsAre(3, 0, 0, 0, 0, 2, 2, 0, 0));
+}
+
+TEST_F(GarageApp, ACockpitSwapsWhenDroppedWithinReach) {
+    enter("garage");
+    play("tap interiorbtn\nwait 1.5");
+    // It is carried 200 units in front of its place, so 458 to the side make 500.
+    const Vector2 place = screen().InteriorRoot->position().xy();
+    dropFromTab(1, place + Vector2{460, 0});
+    EXPECT_EQ(screen().SelectedInterior(), 0);
+    EXPECT_THAT(shownInTab(), ElementsAre(false, true, true));
+    dropFromTab(1, place + Vector2{456, 0});
+    EXPECT_EQ(screen().SelectedInterior(), 1);
+    EXPECT_THAT(shownInTab(), ElementsAre(true, false, true));
+    EXPECT_EQ(activeButtons("Horn").size(), 1u);
+}
+
+TEST_F(GarageApp, GoingToTheMenuAndBackKeepsOneRow) {
+    enter("garage");
+    for (int round = 0; round < 3; ++round) play("tap back2\nwait 1.5\ntap build\nwait 2");
+    EXPECT_EQ(activeButtons("partbutton").size(), 6u);
+    EXPECT_FALSE(isActive("build"));
+    EXPECT_EQ(screen().CurrentState(), State::Builder);
+}
+
+TEST_F(GarageApp, AGarbledSavedCarNeverCostsAPart) {
+    const std::string wholeCar = "0;1;1;0;2;0;3;0;4;0;5;0;0;5;0;1;5;0;2;5;0;3;";
+    const struct {
+        std::string text;
+        bool loads;
+        bool isKept;
+        int front;
+    } cases[] = {
+        {"", true, true, 0},
+        {"0;2;x", false, true, 2},
+        {"0;3;1;9;", false, false, 3},
+        {"0;-1;", false, false, 3},
+        {"0;99999999999999999999;", false, false, 3},
+        {"5;0;7;", false, false, 3},
+        {"8;0;", false, false, 3},
+        {wholeCar + "x", false, true, 1},
+        {wholeCar + "3;", false, false, 1},
+    };
+    enter("garage");
+    for (const auto& [text, loads, isKept, front] : cases) {
+        SCOPED_TRACE(text);
+        Preferences::setString(savedCar, text);
+        EXPECT_EQ(screen().LoadParts(), loads);
+        EXPECT_EQ(Preferences::hasKey(savedCar), isKept);
+        EXPECT_THAT(car(), ElementsAre(front, 0, 0, 0, 0, 0, 0, 0, 0));
+        EXPECT_EQ(screen().InteriorRoot->childCount(), 2);
+    }
+}
+
+TEST_F(GarageApp, AuthoringFindsTheSlotsOfWholeCarsAndNamesTheirIcons) {
+    startAtTheDoors();
+    const auto garage = engine::Resources::load<Garage>("Garages/wimsa");
+    const CarPartCollection baked = *garage->GetCarPartCollection(CarPartId::Wheels);
+    garage->AutoSetExteriorVariations();
+
+    const CarPartCollection& found = *garage->GetCarPartCollection(CarPartId::Wheels);
+    EXPECT_EQ(found.Variations, baked.Variations);
+    EXPECT_EQ(found.ExtraVariations.at(3).Variations, baked.ExtraVariations.at(3).Variations);
+
+    garage->AutoSetIcons();
+    EXPECT_EQ(garage->GetCarPartCollection(CarPartId::Roof)->IconSprites.at(2), "Icons.Exterior.Roof.Wimsa_03");
+}
+
+}  // namespace
+}  // namespace tovemark
