@@ -11,6 +11,7 @@
 #include "quern/geometry/vmath.h"
 #include "quern/gui/button.h"
 #include "quern/gui/scroll_list.h"
+#include "games/garage/toddler_content_menu.h"
 
 namespace tovemark {
 
@@ -67,6 +68,7 @@ void VavurazUzirozApp::StopAnimateScrollSnap() {
 
 bool VavurazUzirozApp::assignPointer(quern::inputPointer2& pointer) {
     if (appScreen::assignPointer(pointer)) return true;
+    if (GarageScreen->ContentMenu->GameActive()) return GarageScreen->ContentMenu->assignPointer(pointer);
     if (startDoorDrag(pointer)) return true;
     return GarageScreen->active() && GarageScreen->assignPointer(pointer);
 }
@@ -74,6 +76,7 @@ bool VavurazUzirozApp::assignPointer(quern::inputPointer2& pointer) {
 void VavurazUzirozApp::releasePointer(quern::inputPointer2& pointer) {
     if (_dragPointer == &pointer) followDoorDrag();  // Now, since a new finger may get the pointer in this frame.
     GarageScreen->releasePointer(pointer);
+    GarageScreen->ContentMenu->releasePointer(pointer);
 }
 
 bool VavurazUzirozApp::doorsTakePointers() const {

@@ -9,6 +9,7 @@
 #include "quern/render/sprite.h"
 #include "quern/tweening/color_tweener.h"
 #include "quern/tweening/ease_animator2.h"
+#include "games/garage/toddler_content_menu.h"
 
 namespace tovemark {
 
@@ -39,6 +40,7 @@ void GarageScreen::describe(engine::TypeBuilder<GarageScreen>& type) {
         .field("GarageDoorsHandles", &GarageScreen::GarageDoorsHandles)
         .field("GarageDoorScroll", &GarageScreen::GarageDoorScroll)
         .field("ToGarageAnimator", &GarageScreen::ToGarageAnimator)
+        .field("ContentMenu", &GarageScreen::ContentMenu)
         .field("YoubuteObject", &GarageScreen::YoubuteObject)
         .field("GarageBuilderRoot", &GarageScreen::GarageBuilderRoot)
         .field("GarageScaleInnerTween", &GarageScreen::GarageScaleInnerTween)

@@ -22,6 +22,7 @@ namespace tovemark {
 
 class cameraRelative;
 class shrinkingSquareTransition;
+class ToddlerContentMenu;
 
 inline constexpr std::string_view cityBuildingScene = "CityBuildingScene";
 
@@ -120,6 +121,7 @@ public:
     std::vector<engine::Handle<engine::Transform>> GarageDoorsHandles;
     engine::Handle<quern::easeAnimator2> GarageDoorScroll;  ///< Animation 0 scrolls back, 1 forward.
     engine::Handle<quern::easeAnimator2> ToGarageAnimator;  ///< Zooms the door row past the viewer.
+    engine::Handle<ToddlerContentMenu> ContentMenu;
     engine::Handle<engine::SceneObject> YoubuteObject;      ///< What lies behind the movies door.
 
     engine::Handle<engine::SceneObject> GarageBuilderRoot;

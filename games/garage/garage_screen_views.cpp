@@ -7,6 +7,7 @@
 #include "quern/gui/button.h"
 #include "quern/tweening/color_tweener.h"
 #include "quern/tweening/ease_animator2.h"
+#include "games/garage/toddler_content_menu.h"
 
 namespace tovemark {
 
@@ -106,7 +107,8 @@ void GarageScreen::ToContentMenu(State toState) {
 
 void GarageScreen::SwitchContentMenu() {
     SaveParts();
-    _state = State::ContentMenu;
+    const bool toMovies = std::exchange(_state, State::ContentMenu) == State::ToContentMenuMovies;
+    toMovies ? ContentMenu->OpenMoviesMenu() : ContentMenu->OpenGamesMenu();
     uncover(*Fader);
     _bounce.stop();
     GarageBuilderRoot->setActive(false);

@@ -23,6 +23,8 @@
 #include "quern/gui/scroll_list.h"
 #include "quern/render/sprite_edit.h"
 #include "quern/tweening/ease_animator2.h"
+#include "games/garage/garage_app.h"
+#include "games/garage/garage_screen.h"
 
 namespace tovemark {
 
@@ -164,7 +166,7 @@ void ToddlerContentMenu::finishTransition() {
     Fader->DisableWhenDone = true;
     Fader->Out();
     if (std::exchange(_backToGarage, false)) {
-        // GARAGE_BACK
+        if (GarageScreen::Instance) GarageScreen::Instance->FromContentMenu();
         setActive(false);
         return Unload();
     }
@@ -235,7 +237,7 @@ void ToddlerContentMenu::OnClick(quern::iGuiClickable& sender, quern::worldPoint
     } else if (!clickGame(button) && !clickTool(button)) {
         engine::logInfo("Unhandled gui event: " + button);
     }
-    // GARAGE_BOUNCE
+    if (VavurazUzirozApp::Instance) VavurazUzirozApp::Instance->AnimateButton(transformOf(sender));
 }
 
 void ToddlerContentMenu::clickMovie(std::string_view button) {
@@ -286,7 +288,7 @@ bool ToddlerContentMenu::clickTool(std::string_view button) {
 void ToddlerContentMenu::OnSnap(quern::scrollList& sender) {
     for (const auto& element : sender.transform().children()) {
         if (std::abs(element->position().x - snapX) >= snapReach) continue;
-        // GARAGE_SNAP
+        if (VavurazUzirozApp::Instance) VavurazUzirozApp::Instance->AnimateScrollSnap(element, &sender);
         break;
     }
     SnapSound.play(snapVolume);

@@ -1,6 +1,5 @@
 #include "games/puzzle/paint/toddler_paint.h"
 
-#include "app/hubs/app_screen.h"
 #include "engine/storage/preferences.h"
 #include "games/garage/toddler_content_menu.h"
 #include "games/puzzle/paint/paint_gallery.h"
@@ -13,33 +12,9 @@ namespace {
 using engine::Color32;
 using engine::Preferences;
 
-/// Routes touches as the garage does while a game of its menu runs.
-class MenuScreen : public appScreen {
-public:
-    bool assignPointer(quern::inputPointer2& pointer) override {
-        return appScreen::assignPointer(pointer) || ToddlerContentMenu::singleton->assignPointer(pointer);
-    }
-};
-
 class GaragePaint : public test::PlayTest {
 protected:
-    GaragePaint() {
-        types().add<MenuScreen>();
-        loadScene(R"(
-objects:
-  - name: garage
-    MenuScreen: {}
-    children:
-      - use: app/stage
-        with: {packages: [games/garage/menu/package, games/puzzle/paint/garage_package]}
-        change:
-          overlay: {children: [{use: app/language_popup}]}
-      - {name: ear, AudioListener: {enabled: false}}
-      - use: games/garage/menu/content
-)");
-        engine::Scene::find("garage")->getComponentInChildren<ToddlerContentMenu>(true)->OpenGamesMenu();
-        play("wait 1\ntap game6:PaintGame\nuntil paint_bucket\nwait 1");
-    }
+    GaragePaint() { enter("garage_paint"); }
 
     static Handle<ToddlerPaint> game() { return find<ToddlerPaint>("easel(Clone)"); }
 

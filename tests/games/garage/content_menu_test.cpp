@@ -1,0 +1,176 @@
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/assets/resources.h"
+#include "engine/graphics/text_mesh.h"
+#include "engine/platform/application.h"
+#include "engine/storage/preferences.h"
+#include "engine/video/video_player.h"
+#include "games/garage/star_score_screen.h"
+#include "games/garage/toddler_content_menu.h"
+#include "media/film_store.h"
+#include "media/movie_auto_player.h"
+#include "media/movie_linker.h"
+#include "quern/gui/control.h"
+#include "quern/localization/language_database.h"
+#include "tests/support/http_server.h"
+#include "tests/support/play_test.h"
+
+namespace tovemark {
+namespace {
+
+namespace fs = std::filesystem;
+using Manner = test::HttpServer::Manner;
+using quern::control;
+
+class ContentMenu : public test::PlayTest {
+protected:
+    ContentMenu() { enter("films"); }
+    ~ContentMenu() override { filmStore::timeoutSeconds = _usualTimeout; }
+
+    static Handle<MovieInfo> film(int index) { return ToddlerContentMenu::singleton->getAllMovieData().at(index); }
+    static std::string packagedFilm() { return *engine::readTextFile(MovieLinker::getServerUrl("film_duckling")); }
+    static bool isPlaying() { return MovieLinker::singleton->isPlaying(); }
+
+    void setSource(const std::string& source) { engine::writeTextFile(dataFolder() / "film-source.txt", source + "\n"); }
+
+    /// Waits for the error popup to show the text of that key, and to go again.
+    void expectMessage(std::string_view key) {
+        play("until message/panel 30");
+        EXPECT_EQ(find<engine::TextMesh>("message/panel/text")->text(), quern::languageDatabase::GetText(key)) << key;
+        ASSERT_TRUE(stepUntil([] { return !isActive("message/panel"); }));
+    }
+
+    void expectMenuIsBack() {
+        EXPECT_TRUE(isActive("menu_root"));
+        EXPECT_FALSE(isPlaying());
+        EXPECT_EQ(control::hitMask, control::allLayers);
+    }
+
+private:
+    int _usualTimeout = filmStore::timeoutSeconds;
+};
+
+TEST_F(ContentMenu, AFilmStartsAfterHalfASecondIsSeenAndHeardAndLeadsBackHome) {
+    play("tap movie:2\ntap movie:1\nwait 0.2");
+    EXPECT_FALSE(isPlaying());
+    play("wait 0.2");
+    EXPECT_TRUE(isPlaying());
+
+    play("until film_player/picture\nwait 1");
+    const engine::Image shot = screenshot();
+    EXPECT_EQ(shot.at(512, 20), engine::Color32::black());  // The film keeps its shape.
+    EXPECT_GT(shot.at(400, 160).g, shot.at(400, 160).b + 50);  // Grass below,
+    EXPECT_GT(shot.at(400, 650).b, 220);                       // sky above.
+    EXPECT_GT(std::ranges::max(recordSound(1)), 0.02f);
+
+    play("tap close_film\nwait 0.5");
+    expectMenuIsBack();
+    play("tap menu_root/home\nuntil movies\nwait 1");
+    EXPECT_FALSE(isActive("content_menu"));
+}
+
+TEST_F(ContentMenu, PlayAllRunsThroughEveryFilmAndACancelComesBackToIt) {
+    const auto announced = [] { return find<engine::TextMesh>("autoplay/panel/film/title")->text(); };
+    play("tap btn_playall\nwait 0.5\ntap btn_next\ntap btn_next\nwait 0.5");
+    EXPECT_EQ(announced(), film(1)->title());
+    play("tap btn_stop\nwait 0.5\ntap btn_playall\nwait 0.5");
+    EXPECT_EQ(announced(), film(1)->title());
+    play("tap btn_next\nwait 0.5\ntap btn_next\nwait 0.5");
+    expectMenuIsBack();
+
+    play("tap btn_playall");
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(announced(), film(index)->title());
+        play("until film_player/picture\nwait 15");
+        EXPECT_TRUE(isPlaying());
+        play("until menu_root 2");
+    }
+    expectMenuIsBack();
+    EXPECT_FALSE(find<MovieAutoPlayer>("autoplay")->isRunning());
+}
+
+TEST_F(ContentMenu, ADownloadedFilmPlaysWithTheSourceGoneUntilItIsDamaged) {
+    {
+        const test::HttpServer server(packagedFilm());
+        setSource(server.address());
+        play("tap movie:2\nuntil film_player/picture\nwait 2\ntap close_film\nwait 0.5");
+        play("tap btn_downloads\nwait 0.5\ntap row1/action\ntap row3/action");
+        ASSERT_TRUE(stepUntil([] { return film(0)->Local && film(2)->Local; }));
+    }
+    play("tap row3/action\ntap btn_moviedownloader_close\nwait 0.5\ntap movie:1\nuntil film_player/picture\ntap close_film\nwait 0.5");
+    EXPECT_FALSE(film(2)->Local || fs::exists(filmStore::localFile(filmStore::fileName(film(2)->Id))));
+
+    const fs::path copy = filmStore::localFile(filmStore::fileName(film(0)->Id));
+    fs::resize_file(copy, 1000);
+    play("tap movie:1");
+    expectMessage("NoServer");
+    EXPECT_FALSE(fs::exists(copy));
+}
+
+TEST_F(ContentMenu, EveryFailureIsToldAndLeavesTheMenuWorkingAndNoFileBehind) {
+    filmStore::timeoutSeconds = 1;
+    test::HttpServer server(packagedFilm());
+    const test::HttpServer garbage(std::string(5000, 'x'));
+    const auto playFails = [&](std::string_view key) {
+        play("tap movie:1");
+        expectMessage(key);
+        expectMenuIsBack();
+    };
+    for (const std::string& source : {std::string(), (dataFolder() / "nowhere").string()}) {
+        setSource(source);
+        playFails("NoServer");
+    }
+    setSource(garbage.address());
+    playFails("ServerProblem");
+
+    setSource(server.address());
+    for (const Manner manner : {Manner::NotFound, Manner::CutShort, Manner::Stall}) {
+        server.manner = manner;
+        playFails("ServerProblem");
+        play("tap btn_downloads\nwait 0.5\ntap row1/action");
+        expectMessage("ServerProblem");
+        play("tap btn_moviedownloader_close\nwait 0.5");
+        EXPECT_FALSE(film(0)->Local || film(0)->isDownloading());
+        EXPECT_TRUE(fs::is_empty(engine::Application::cacheFolder()));
+    }
+
+    play("tap btn_downloads\nwait 0.5\ntap row1/action");
+    EXPECT_TRUE(film(0)->isDownloading());
+    play("tap row1/action\ntap btn_moviedownloader_close\nwait 0.5");
+    EXPECT_TRUE(fs::is_empty(engine::Application::cacheFolder()));
+    EXPECT_FALSE(film(0)->isDownloading() || isActive("message/panel"));
+
+    engine::Application::environment().reachability = engine::Reachability::NotReachable;
+    playFails("NoNetwork");
+}
+
+TEST_F(ContentMenu, TheLanguageButtonShowsItsPopupWhichGivesTheControlsBack) {
+    play("tap films_page/btn_lang\nwait 0.5\ntap swedish\nwait 0.5");
+    expectMenuIsBack();
+    EXPECT_THAT(MovieLinker::getServerUrl("x"), testing::EndsWith("/movies_plix_razi_toy/x_sv_720P.mp4"));
+}
+
+TEST_F(ContentMenu, TheBankStoresAWinAtOnceAndCountsItUp) {
+    engine::Preferences::setInt("StarsCollected", 7);
+    const auto bank = StarScoreScreen::singleton;
+    EXPECT_FALSE(bank->active());
+    bank->Show(15);
+    EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), 22);
+    EXPECT_EQ(bank->CountText->text(), "0007");
+    stepSeconds(4.9f);
+    EXPECT_FALSE(bank->IsDone());
+    ASSERT_TRUE(stepUntil([&] { return bank->IsDone(); }, 0.5f));
+    EXPECT_EQ(bank->CountText->text(), "0022");
+
+    bank->Show(3);
+    play("until score_star(Clone)");
+    bank->Hide();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(bank->active() || isActive("score_star(Clone)"));
+    EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), 25);
+}
+
+}  // namespace
+}  // namespace tovemark
