@@ -7,11 +7,11 @@
 #include "app/popups/parent_locked_popup.h"
 #include "engine/platform/log.h"
 #include "games/garage/garage_screen.h"
+#include "games/garage/toddler_content_menu.h"
 #include "quern/core/not_implemented.h"
 #include "quern/geometry/vmath.h"
 #include "quern/gui/button.h"
 #include "quern/gui/scroll_list.h"
-#include "games/garage/toddler_content_menu.h"
 
 namespace tovemark {
 

@@ -4,12 +4,12 @@
 #include "app/components/shrinking_square_transition.h"
 #include "app/hubs/controls.h"
 #include "engine/platform/log.h"
+#include "games/garage/toddler_content_menu.h"
 #include "quern/engine/resources/resource_database.h"
 #include "quern/gui/button.h"
 #include "quern/render/sprite.h"
 #include "quern/tweening/color_tweener.h"
 #include "quern/tweening/ease_animator2.h"
-#include "games/garage/toddler_content_menu.h"
 
 namespace tovemark {
 

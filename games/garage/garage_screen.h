@@ -122,7 +122,7 @@ public:
     engine::Handle<quern::easeAnimator2> GarageDoorScroll;  ///< Animation 0 scrolls back, 1 forward.
     engine::Handle<quern::easeAnimator2> ToGarageAnimator;  ///< Zooms the door row past the viewer.
     engine::Handle<ToddlerContentMenu> ContentMenu;
-    engine::Handle<engine::SceneObject> YoubuteObject;      ///< What lies behind the movies door.
+    engine::Handle<engine::SceneObject> YoubuteObject;  ///< What lies behind the movies door.
 
     engine::Handle<engine::SceneObject> GarageBuilderRoot;
     engine::Handle<quern::easeAnimator2> GarageScaleInnerTween;  ///< On that root; zooms it out of the doorway.

@@ -4,10 +4,10 @@
 #include "engine/math/random.h"
 #include "engine/platform/log.h"
 #include "games/garage/garage_screen.h"
+#include "games/garage/toddler_content_menu.h"
 #include "quern/gui/button.h"
 #include "quern/tweening/color_tweener.h"
 #include "quern/tweening/ease_animator2.h"
-#include "games/garage/toddler_content_menu.h"
 
 namespace tovemark {
 

@@ -14,6 +14,8 @@
 #include "engine/math/random.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
+#include "games/garage/garage_app.h"
+#include "games/garage/garage_screen.h"
 #include "media/movie_auto_player.h"
 #include "media/movie_linker.h"
 #include "media/movie_manager_screen.h"
@@ -23,8 +25,6 @@
 #include "quern/gui/scroll_list.h"
 #include "quern/render/sprite_edit.h"
 #include "quern/tweening/ease_animator2.h"
-#include "games/garage/garage_app.h"
-#include "games/garage/garage_screen.h"
 
 namespace tovemark {
 

@@ -33,7 +33,9 @@ protected:
     static std::string packagedFilm() { return *engine::readTextFile(MovieLinker::getServerUrl("film_duckling")); }
     static bool isPlaying() { return MovieLinker::singleton->isPlaying(); }
 
-    void setSource(const std::string& source) { engine::writeTextFile(dataFolder() / "film-source.txt", source + "\n"); }
+    void setSource(const std::string& source) {
+        engine::writeTextFile(dataFolder() / "film-source.txt", source + "\n");
+    }
 
     /// Waits for the error popup to show the text of that key, and to go again.
     void expectMessage(std::string_view key) {
@@ -60,7 +62,7 @@ TEST_F(ContentMenu, AFilmStartsAfterHalfASecondIsSeenAndHeardAndLeadsBackHome) {
 
     play("until film_player/picture\nwait 1");
     const engine::Image shot = screenshot();
-    EXPECT_EQ(shot.at(512, 20), engine::Color32::black());  // The film keeps its shape.
+    EXPECT_EQ(shot.at(512, 20), engine::Color32::black());     // The film keeps its shape.
     EXPECT_GT(shot.at(400, 160).g, shot.at(400, 160).b + 50);  // Grass below,
     EXPECT_GT(shot.at(400, 650).b, 220);                       // sky above.
     EXPECT_GT(std::ranges::max(recordSound(1)), 0.02f);
@@ -99,7 +101,9 @@ TEST_F(ContentMenu, ADownloadedFilmPlaysWithTheSourceGoneUntilItIsDamaged) {
         play("tap btn_downloads\nwait 0.5\ntap row1/action\ntap row3/action");
         ASSERT_TRUE(stepUntil([] { return film(0)->Local && film(2)->Local; }));
     }
-    play("tap row3/action\ntap btn_moviedownloader_close\nwait 0.5\ntap movie:1\nuntil film_player/picture\ntap close_film\nwait 0.5");
+    play(
+        "tap row3/action\ntap btn_moviedownloader_close\nwait 0.5\ntap movie:1\nuntil film_player/picture\ntap "
+        "close_film\nwait 0.5");
     EXPECT_FALSE(film(2)->Local || fs::exists(filmStore::localFile(filmStore::fileName(film(2)->Id))));
 
     const fs::path copy = filmStore::localFile(filmStore::fileName(film(0)->Id));
@@ -144,6 +148,14 @@ TEST_F(ContentMenu, EveryFailureIsToldAndLeavesTheMenuWorkingAndNoFileBehind) {
 
     engine::Application::environment().reachability = engine::Reachability::NotReachable;
     playFails("NoNetwork");
+}
+
+TEST_F(ContentMenu, ADraggedRowComesToRestInTheMiddleAndStartsNothing) {
+    for (const char* to : {"20%,60%", "90%,60%"}) {
+        play(fmt::format("drag movie:2 {}\nwait 2", to));
+        EXPECT_NEAR(pointOf("movie:2").x, 512, 8) << to;
+        EXPECT_FALSE(isPlaying());
+    }
 }
 
 TEST_F(ContentMenu, TheLanguageButtonShowsItsPopupWhichGivesTheControlsBack) {

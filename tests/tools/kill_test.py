@@ -1,0 +1,65 @@
+"""Kills the app at random moments while it saves, and checks that what it had stored is whole each time."""
+
+import os
+import pathlib
+import random
+import sqlite3
+import subprocess
+import tempfile
+import time
+import unittest
+import zlib
+
+ROOT = pathlib.Path(__file__).parents[2]
+PLAYTEST = pathlib.Path(os.environ.get("TOVEMARK_BUILD", ROOT / "build")) / "playtest"
+KILLS = int(os.environ.get("SOAK_KILLS", 5))
+ROUTE = ROOT / "tests/routes/garage_paint.play"
+PAINT_AND_SAVE = "drag 40%,40% 60%,70% 0.2\ntap save_btn\nwait 2\n"
+
+
+def is_whole_png(data):
+    at = 8
+    while at + 12 <= len(data):
+        end = at + 8 + int.from_bytes(data[at:at + 4], "big")
+        if zlib.crc32(data[at + 4:end]).to_bytes(4, "big") != data[end:end + 4]:
+            return False
+        if data[at + 4:at + 8] == b"IEND":
+            return True
+        at = end + 4
+    return False
+
+
+class KillTest(unittest.TestCase):
+    def setUp(self):
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.data = folder / "data"
+        self.endless = folder / "endless.play"
+        self.endless.write_text(f"shot {folder / 'ready.png'}\n" + PAINT_AND_SAVE * 5000)
+        self.ready = folder / "ready.png"
+
+    def play(self, script):
+        command = [PLAYTEST, "--data", self.data, ROUTE, "-"]
+        result = subprocess.run(command, input=script, text=True, capture_output=True, timeout=120)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def kill_while_saving(self):
+        self.ready.unlink(missing_ok=True)
+        with subprocess.Popen([PLAYTEST, "--data", self.data, ROUTE, self.endless], stderr=subprocess.DEVNULL) as app:
+            while not self.ready.exists() and app.poll() is None:
+                time.sleep(0.005)
+            time.sleep(random.uniform(0, 1.2))
+            self.assertIsNone(app.poll(), "it had stopped by itself")
+            app.kill()
+
+    def test_the_store_and_the_paintings_are_whole_after_every_kill(self):
+        self.play(PAINT_AND_SAVE * 6)
+        for _ in range(KILLS):
+            self.kill_while_saving()
+            for slot in range(1, 7):
+                self.assertTrue(is_whole_png((self.data / f"Image{slot}").read_bytes()), slot)
+
+            self.play("tap gallery_btn\nwait 1\n")
+            with sqlite3.connect(self.data / "preferences.db") as store:
+                self.assertEqual(store.execute("PRAGMA integrity_check").fetchone(), ("ok",))
+                self.assertIn("'Paint.Images.Count',6", "".join(store.iterdump()))
+            store.close()
