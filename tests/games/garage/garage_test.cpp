@@ -248,6 +248,27 @@ TEST_F(GarageApp, GoingToTheMenuAndBackKeepsOneRow) {
     EXPECT_EQ(screen().CurrentState(), State::Builder);
 }
 
+TEST_F(GarageApp, LeavingInTheMiddleOfAnythingGivesAWholeWorkshopNextTime) {
+    enter("garage");
+    for (const char* doing : {"down 1 tabbutton", "tap tab_right", "tap interiorbtn", "tap back2",
+                              "tap tab_left\nwait 0.8\ndown 1 tabbutton\nmove 1 50%,50%",
+                              "tap interiorbtn\nwait 1.5\ndown 1 50%,90%", "tap interiorbtn\nwait 1.5\ntap carbtn"}) {
+        SCOPED_TRACE(doing);
+        play(doing);
+        screen().Close();
+        fingerUp(1);
+        ASSERT_TRUE(stepUntil([] { return screen().CurrentState() == State::GarageSelect; }));
+        EXPECT_THAT(engine::Scene::findComponents<CarPart>(), testing::IsEmpty());
+        EXPECT_THAT(activeButtons("Horn"), testing::IsEmpty());
+
+        openDoorInFront();
+        EXPECT_THAT(car(), testing::Each(0));
+        EXPECT_THAT(shownInTab(), ElementsAre(false, true, true, true));
+        EXPECT_EQ(activeButtons("partbutton").size(), 6u);
+        EXPECT_FALSE(isActive("build"));
+    }
+}
+
 TEST_F(GarageApp, AGarbledSavedCarNeverCostsAPart) {
     const std::string wholeCar = "0;1;1;0;2;0;3;0;4;0;5;0;0;5;0;1;5;0;2;5;0;3;";
     const struct {
