@@ -8,6 +8,7 @@
 #include "engine/platform/log.h"
 #include "games/garage/garage_screen.h"
 #include "games/garage/toddler_content_menu.h"
+#include "media/youtube_movie_manager.h"
 #include "quern/core/not_implemented.h"
 #include "quern/geometry/vmath.h"
 #include "quern/gui/button.h"
@@ -30,6 +31,7 @@ void VavurazUzirozApp::describe(engine::TypeBuilder<VavurazUzirozApp>& type) {
         .field("ParentLock", &VavurazUzirozApp::ParentLock)
         .field("LangPopup", &VavurazUzirozApp::LangPopup)
         .field("InfoScreen", &VavurazUzirozApp::InfoScreen)
+        .field("Youtube", &VavurazUzirozApp::Youtube)
         .field("YoutubeManagerRoot", &VavurazUzirozApp::YoutubeManagerRoot)
         .field("VectorCamera", &VavurazUzirozApp::VectorCamera)
         .field("MinAreaDoor", &VavurazUzirozApp::MinAreaDoor)
@@ -70,7 +72,8 @@ bool VavurazUzirozApp::assignPointer(quern::inputPointer2& pointer) {
     if (appScreen::assignPointer(pointer)) return true;
     if (GarageScreen->ContentMenu->GameActive()) return GarageScreen->ContentMenu->assignPointer(pointer);
     if (startDoorDrag(pointer)) return true;
-    return GarageScreen->active() && GarageScreen->assignPointer(pointer);
+    if (GarageScreen->active() && GarageScreen->assignPointer(pointer)) return true;
+    return Youtube->active() && Youtube->AssignPointer(pointer);
 }
 
 void VavurazUzirozApp::releasePointer(quern::inputPointer2& pointer) {

@@ -12,6 +12,7 @@ class GarageScreen;
 class InfoScreen;
 class languagePopup;
 class parentLockedPopup;
+class youtubeMovieManager;
 
 enum class AppScreen { MainMenu, Info, InfoPopup, LanguagePopup, ParentalControl, InGame, Garage };
 
@@ -53,6 +54,7 @@ public:
     engine::Handle<parentLockedPopup> ParentLock;
     engine::Handle<languagePopup> LangPopup;
     engine::Handle<tovemark::InfoScreen> InfoScreen;
+    engine::Handle<youtubeMovieManager> Youtube;
     engine::Handle<engine::SceneObject> YoutubeManagerRoot;
     engine::Handle<engine::Camera> VectorCamera;
     engine::Handle<engine::Transform> MinAreaDoor;  ///< The corners of where a door drag may start.
