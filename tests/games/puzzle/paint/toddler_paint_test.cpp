@@ -1,7 +1,6 @@
 #include "games/puzzle/paint/toddler_paint.h"
 
 #include "engine/storage/preferences.h"
-#include "games/garage/toddler_content_menu.h"
 #include "games/puzzle/paint/paint_gallery.h"
 #include "quern/render/sprite_quad.h"
 #include "tests/support/play_test.h"
@@ -31,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(GaragePaint, SevenPaintingsFromTheMenuAndBack) {
+TEST_F(GaragePaint, SevenPaintingsFromTheHomeScreenAndBackToTheGarage) {
     choosePage("cat_drawing");
     play("tap paint_bucket");
     std::vector<Color32> used;
@@ -80,6 +79,7 @@ TEST_F(GaragePaint, SevenPaintingsFromTheMenuAndBack) {
     const Color32 blue = choose("blue");
     play("tap 500,400");
     EXPECT_EQ(pixelAt(500, 400), blue);
+    play("tap back_btn\nuntil game6:PaintGame\nwait 1\ntap menu_root/home\nuntil tool_games");
 }
 
 TEST_F(GaragePaint, ABadFileOrAFailedSaveCostsNoOtherPainting) {
