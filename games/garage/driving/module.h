@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace tovemark {
+
+void registerDriving(engine::TypeRegistry& types);
+
+}  // namespace tovemark
