@@ -175,6 +175,9 @@ void readValue(const DataNode& node, LayerMask& value) {
             readValue(item, part);
             value = value | part;
         }
+    } else if (const DataNode* excepted = node.isMap() ? node.find("except") : nullptr) {
+        readValue(*excepted, value);
+        value = ~value;
     } else if (node.asText() == "all" || node.text == "none") {
         value = node.text == "all" ? -1 : 0;
     } else if (Layers::find(node.text) >= 0) {

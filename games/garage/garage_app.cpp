@@ -6,6 +6,7 @@
 #include "app/popups/language_popup.h"
 #include "app/popups/parent_locked_popup.h"
 #include "engine/platform/log.h"
+#include "games/garage/driving/driving_game.h"
 #include "games/garage/garage_screen.h"
 #include "games/garage/toddler_content_menu.h"
 #include "media/youtube_movie_manager.h"
@@ -28,6 +29,7 @@ constexpr float snapBounceSpeed = 1;
 void VavurazUzirozApp::describe(engine::TypeBuilder<VavurazUzirozApp>& type) {
     type.base<appScreen>()
         .field("GarageScreen", &VavurazUzirozApp::GarageScreen)
+        .field("Driver", &VavurazUzirozApp::Driver)
         .field("ParentLock", &VavurazUzirozApp::ParentLock)
         .field("LangPopup", &VavurazUzirozApp::LangPopup)
         .field("InfoScreen", &VavurazUzirozApp::InfoScreen)
@@ -73,12 +75,14 @@ bool VavurazUzirozApp::assignPointer(quern::inputPointer2& pointer) {
     if (GarageScreen->ContentMenu->GameActive()) return GarageScreen->ContentMenu->assignPointer(pointer);
     if (startDoorDrag(pointer)) return true;
     if (GarageScreen->active() && GarageScreen->assignPointer(pointer)) return true;
+    if (Driver->canReceivePointers() && Driver->assignPointer(pointer)) return true;
     return Youtube->active() && Youtube->AssignPointer(pointer);
 }
 
 void VavurazUzirozApp::releasePointer(quern::inputPointer2& pointer) {
     if (_dragPointer == &pointer) followDoorDrag();  // Now, since a new finger may get the pointer in this frame.
     GarageScreen->releasePointer(pointer);
+    if (Driver->canReceivePointers()) Driver->releasePointer(pointer);
     GarageScreen->ContentMenu->releasePointer(pointer);
 }
 

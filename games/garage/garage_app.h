@@ -8,6 +8,7 @@ class scrollList;
 
 namespace tovemark {
 
+class DrivingGame;
 class GarageScreen;
 class InfoScreen;
 class languagePopup;
@@ -51,6 +52,7 @@ public:
     void onFrame() override;
 
     engine::Handle<tovemark::GarageScreen> GarageScreen;
+    engine::Handle<DrivingGame> Driver;
     engine::Handle<parentLockedPopup> ParentLock;
     engine::Handle<languagePopup> LangPopup;
     engine::Handle<tovemark::InfoScreen> InfoScreen;

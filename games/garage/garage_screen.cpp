@@ -4,6 +4,8 @@
 #include "app/components/shrinking_square_transition.h"
 #include "app/hubs/controls.h"
 #include "engine/platform/log.h"
+#include "games/garage/driving/driving_game.h"
+#include "games/garage/driving/driving_ui.h"
 #include "games/garage/toddler_content_menu.h"
 #include "quern/engine/resources/resource_database.h"
 #include "quern/gui/button.h"
@@ -51,6 +53,8 @@ void GarageScreen::describe(engine::TypeBuilder<GarageScreen>& type) {
         .field("CarButtonSprite", &GarageScreen::CarButtonSprite)
         .field("InteriorButton", &GarageScreen::InteriorButton)
         .field("DriveButton", &GarageScreen::DriveButton)
+        .field("Driver", &GarageScreen::Driver)
+        .field("DrivingUi", &GarageScreen::DrivingUi)
         .field("BackButton", &GarageScreen::BackButton)
         .field("CarAnimator", &GarageScreen::CarAnimator)
         .field("InteriorAnimator", &GarageScreen::InteriorAnimator)
@@ -171,11 +175,13 @@ bool GarageScreen::HasControl() const {
     }
 }
 
-bool GarageScreen::assignPointer(quern::inputPointer2&) {
+bool GarageScreen::assignPointer(quern::inputPointer2& pointer) {
+    if (_state == State::BuilderInterior) return DrivingUi->assignPointer(pointer);
     return _state == State::Builder && _dragPiece;
 }
 
 void GarageScreen::releasePointer(quern::inputPointer2& pointer) {
+    if (_state == State::BuilderInterior) DrivingUi->releasePointer(pointer);
     if (_dragPointer == &pointer) followDrag();  // Now, since a new finger may get the pointer in this frame.
 }
 
@@ -207,6 +213,8 @@ bool GarageScreen::runCommand(const std::string& button) {
         {"interiorbtn", [](GarageScreen& self) { self.ToInterior(); }},
         {"games", [](GarageScreen& self) { self.ToContentMenu(State::ToContentMenuGames); }},
         {"movies", [](GarageScreen& self) { self.ToContentMenu(State::ToContentMenuMovies); }},
+        {"drive", [](GarageScreen& self) { self.ToDriver(); }},
+        {"quit", [](GarageScreen& self) { self.Driver->Quit(); }},
         {"build", [](GarageScreen& self) { self.ToBuilder(); }},
         {"back2", [](GarageScreen& self) { self.ToMenu(); }},
         {"back", [](GarageScreen& self) { self.ToGarageSelect(); }},

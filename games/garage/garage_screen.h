@@ -21,6 +21,8 @@ class sprite;
 namespace tovemark {
 
 class cameraRelative;
+class DrivingGame;
+class DrivingUi;
 class shrinkingSquareTransition;
 class ToddlerContentMenu;
 
@@ -133,6 +135,8 @@ public:
     engine::Handle<quern::sprite> CarButtonSprite;
     engine::Handle<quern::button> InteriorButton;
     engine::Handle<quern::button> DriveButton;
+    engine::Handle<DrivingGame> Driver;
+    engine::Handle<tovemark::DrivingUi> DrivingUi;
 
     // Animation 0 brings each of these in, and 1 takes it away.
     engine::Handle<quern::easeAnimator2> BackButton;

@@ -3,6 +3,8 @@
 #include "engine/assets/resources.h"
 #include "engine/math/random.h"
 #include "engine/platform/log.h"
+#include "games/garage/driving/driving_game.h"
+#include "games/garage/driving/driving_ui.h"
 #include "games/garage/garage_screen.h"
 #include "games/garage/toddler_content_menu.h"
 #include "quern/gui/button.h"
@@ -141,6 +143,8 @@ void GarageScreen::SwitchToDriver() {
     uncover(*Fader);
     GarageBuilderRoot->setActive(false);
     _currentGarage->UnloadBackground();
+    Driver->QueuedLevel = chooseLevel();
+    Driver->setActive(true);
 
     InteriorRoot->setLocalScale(engine::Vector3::one());
     _currentInterior->transform().setLocalScale(engine::Vector3::one());
@@ -158,6 +162,7 @@ void GarageScreen::FromDriver() {
     InteriorAnimator->Stop();  // Hidden, it would play for ever, and nothing can be grabbed while it plays.
     InteriorRoot->setLocalPosition(cockpitBuildPosition);
     InteriorRoot->setLocalScale(cockpitBuildScale);
+    DrivingUi->BuildMode();
     InteriorAnimator->setActive(false);
     InteriorAnimator->setActive(_state == State::BuilderInterior);
     engine::Resources::sweepUnused();
@@ -165,8 +170,11 @@ void GarageScreen::FromDriver() {
 
 void GarageScreen::LinkDrivingUi() {
     UnlinkDrivingUi();
+    DrivingUi->LinkParts(*_currentInterior, *_currentGarage);
 }
 
-void GarageScreen::UnlinkDrivingUi() {}
+void GarageScreen::UnlinkDrivingUi() {
+    DrivingUi->Clear();
+}
 
 }  // namespace tovemark

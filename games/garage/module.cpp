@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_builder.h"
 #include "games/garage/car/interior_part.h"
+#include "games/garage/driving/module.h"
 #include "games/garage/garage_app.h"
 #include "games/garage/garage_screen.h"
 #include "games/garage/menu_cloud.h"
@@ -15,6 +16,7 @@ void registerGarageGames(engine::TypeRegistry& types) {
     // One line for each game.
     types.add<ToddlerContentMenu, MenuCloud, StarScoreScreen, ScoreStar>();
     types.add<VavurazUzirozApp, GarageScreen, TempScreen, Garage, BasePart, CarPart, InteriorPart>();
+    registerDriving(types);
 }
 
 }  // namespace tovemark

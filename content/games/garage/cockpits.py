@@ -10,6 +10,7 @@ from dataclasses import dataclass
 DENSITY = 1.28
 WHEEL_AT = [0, -30]
 ROD_LENGTH = 200
+ROD_SWING = 32  # Degrees to each side.
 
 
 @dataclass
@@ -127,7 +128,10 @@ def template(folder, theme):
     button = {"ErrorIfNull": False}
 
     def rod(name, side):
-        return node(name, [200 * side, WHEEL_AT[1], -2], own("rod"), node("Grip", [0, ROD_LENGTH]), rotation=-90 * side)
+        arc = {"MinAngle": 90 * side - ROD_SWING, "MaxAngle": 90 * side + ROD_SWING}
+        lever = {"DragHandle": "./Grip", "LeverHandle": ".", "DragHandleRadius": 95, **arc}
+        grip = node("Grip", [0, ROD_LENGTH])
+        return node(name, [200 * side, WHEEL_AT[1], -2], own("rod"), grip, rotation=-90 * side, lever=lever)
 
     def meter(name, side):
         return node(name, [330 * side, 190, -1], own("meter"), node("Pin", [0, 0, -0.5], shared("pin"), rotation=120))

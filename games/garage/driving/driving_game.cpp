@@ -127,11 +127,11 @@ void DrivingGame::onWake() {
 }
 
 void DrivingGame::onEnable() {
-    Application::setSleepTimeout(engine::SleepTimeout::never);
+    Application::setSleepTimeout(Application::neverSleep);
 }
 
 void DrivingGame::onDisable() {
-    Application::setSleepTimeout(engine::SleepTimeout::system);
+    Application::setSleepTimeout(Application::systemSleepSetting);
 }
 
 bool DrivingGame::assignPointer(quern::inputPointer2& pointer) {
@@ -155,16 +155,17 @@ void DrivingGame::setActive(bool active) {
     ProgressBarInAnimator->CurrentAnimation = animationIn;
     ProgressBarInAnimator->SetPercent(0);
     ProgressBarInAnimator->setEnabled(false);
+    componentExtended::setActive(active);
     showWorld(active);
     if (active) begin();
-    componentExtended::setActive(active);
 }
 
 void DrivingGame::showWorld(bool shown) {
     Background->sceneObject().setActive(shown);
-    CameraTransform->sceneObject().setActive(shown);
     // The cockpit's camera draws later, and would wipe the world out.
     Ui->UiCamera->setClearMode(shown ? engine::ClearMode::Depth : engine::ClearMode::Color);
+
+    // The road's camera has just come or gone, and its sprites take their scale from it.
     quern::cameraManager::initialize();
     quern::spriteDatabase::singleton->initializeAllCameras();
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "engine/platform/application.h"
 #include "games/garage/driving/driving_game.h"
 #include "games/garage/driving/driving_ui.h"
 #include "quern/core/mathr.h"
-#include "quern/engine/extensions/application_extensions.h"
 
 namespace tovemark {
 
@@ -21,8 +21,14 @@ constexpr float slightestTurn = 0.001f;
 constexpr float leanInRate = 90;
 constexpr float leanBackRate = 7;
 
+bool hasArrowKeys() {
+    using enum engine::Platform;
+    const engine::Platform platform = engine::Application::environment().platform;
+    return engine::Application::isEditor() || platform == MacPlayer || platform == WindowsPlayer || platform == LinuxPlayer;
+}
+
 float keyDirection() {
-    if (!ISDESKTOP) return 0;
+    if (!hasArrowKeys()) return 0;
     if (engine::Input::isKeyHeld(engine::KeyCode::LeftArrow)) return -1;
     return engine::Input::isKeyHeld(engine::KeyCode::RightArrow) ? 1 : 0;
 }

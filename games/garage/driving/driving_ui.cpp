@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "app/game/button_bounce.h"
+#include "app/hubs/controls.h"
 #include "engine/platform/log.h"
 #include "games/garage/driving/driving_game.h"
 #include "games/garage/driving/lever.h"
 #include "games/garage/driving/steering_wheel_gyro.h"
+#include "games/garage/garage_app.h"
 #include "quern/engine/extensions/transform_extensions.h"
 #include "quern/geometry/line_math.h"
-#include "quern/gui/control.h"
 #include "quern/tweening/ease_animator2.h"
 
 namespace tovemark {
@@ -22,7 +22,6 @@ using quern::loopMode;
 
 namespace {
 
-constexpr int followedPointer = 5;
 constexpr int rumbleAnimation = 3;
 constexpr float drivingAnchorY = -750;
 
@@ -156,7 +155,7 @@ void DrivingUi::UpdateSpeed(float speed, float acc, float normalSpeed, float tur
 
 void DrivingUi::OnClick(quern::iGuiClickable& sender, quern::worldPointer) {
     const std::string button = lowerCaseName(sender);
-    const engine::Transform& place = dynamic_cast<quern::control&>(sender).transform();
+    const engine::Transform& place = *transformOf(sender);
 
     if (button == "throttle" || button == "throttlebutton" || button == "speedbutton") {
         ThrottleSound.play();
@@ -305,7 +304,7 @@ bool DrivingUi::touchesWheel(Vector2 point) const {
 void DrivingUi::follow(quern::inputPointer2& pointer) {
     endDrag();
     _dragPointer = &pointer;
-    pointer.setState(followedPointer);
+    pointer.setState(VavurazUzirozApp::followedPointer);
 }
 
 void DrivingUi::followPointer() {
