@@ -24,7 +24,8 @@ constexpr float leanBackRate = 7;
 bool hasArrowKeys() {
     using enum engine::Platform;
     const engine::Platform platform = engine::Application::environment().platform;
-    return engine::Application::isEditor() || platform == MacPlayer || platform == WindowsPlayer || platform == LinuxPlayer;
+    return engine::Application::isEditor() || platform == MacPlayer || platform == WindowsPlayer ||
+           platform == LinuxPlayer;
 }
 
 float keyDirection() {

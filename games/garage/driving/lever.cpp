@@ -74,7 +74,8 @@ void lever::SeekCenter() {
 void lever::onFrame() {
     if (!_seekingTarget) return baseTweener::onFrame();
 
-    const Quaternion turned = slerp(LeverHandle->localRotation(), _targetRot, _currentSpeed * quern::rtime::smoothDelta);
+    const Quaternion turned =
+        slerp(LeverHandle->localRotation(), _targetRot, _currentSpeed * quern::rtime::smoothDelta);
     LeverHandle->setLocalRotation(turned);
     if (std::abs(dot(turned, _targetRot)) < halfTurnDot) {
         _seekingTarget = false;

@@ -109,7 +109,8 @@ TEST_F(Driving, IsPlayedFromHomeToTheTrophyTwiceAndBack) {
         ASSERT_TRUE(stepUntil([&] { return road().TargetSpeed == 0; }));
         EXPECT_NEAR(secondsUntil([] { return isActive("trophy"); }), 2, 3 * frame);
         EXPECT_EQ(road().CurrentSpeed, 0);
-        const float goalAhead = Scene::find("goal_arch")->transform().position().z - game->CameraTransform->position().z;
+        const float goalAhead =
+            Scene::find("goal_arch")->transform().position().z - game->CameraTransform->position().z;
         EXPECT_NEAR(goalAhead, 7, 1);
         EXPECT_EQ(game->TimerText->text(), game->TimerTextCounter->text());
 
@@ -138,9 +139,9 @@ TEST_F(Driving, TheWheelMovesTheCameraUpToItsLimitsAndStaysTurned) {
     turnWheel(180, 270);
     EXPECT_NEAR(cameraX(), 0.9f, 0.05f);
     EXPECT_NEAR(wheelAngle(), -90, 4);
-    turnWheel(0, 300);
+    turnWheel(0, 200);
     EXPECT_FLOAT_EQ(cameraX(), 2);
-    turnWheel(0, -500);
+    turnWheel(0, -470);
     EXPECT_FLOAT_EQ(cameraX(), -2);
 }
 
