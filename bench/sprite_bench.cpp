@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "engine/assets/resources.h"
 #include "engine/graphics/graphics.h"
@@ -59,12 +61,18 @@ void movingSprites(benchmark::State& state) {
     running.step(true);
     engine::graphics::captureScreen();
 
+    std::vector<double> seconds;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         running.step(true);
         const std::chrono::duration<double> frame = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(frame.count() - engine::graphics::statistics().driverSeconds);
+        state.SetIterationTime(seconds.emplace_back(frame.count() - engine::graphics::statistics().driverSeconds));
     }
+
+    // On a busy machine the mean also counts the time that other programs took.
+    std::ranges::sort(seconds);
+    state.counters["fastestMs"] = seconds.front() * 1000;
+    state.counters["medianMs"] = seconds[seconds.size() / 2] * 1000;
     state.counters["drawCalls"] = engine::graphics::statistics().drawCalls;
     state.counters["sprites"] = engine::graphics::statistics().renderers;
 }

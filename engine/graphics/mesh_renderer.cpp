@@ -4,13 +4,6 @@
 #include "engine/scene/transform.h"
 
 namespace engine {
-namespace {
-
-bool mirrors(const Matrix4& matrix) {
-    return dot(cross(matrix.column(0).xyz(), matrix.column(1).xyz()), matrix.column(2).xyz()) < 0;
-}
-
-}  // namespace
 
 void MeshRenderer::describe(TypeBuilder<MeshRenderer>& type) {
     type.base<Renderer>().field("mesh", &MeshRenderer::mesh_);
@@ -53,7 +46,7 @@ void MeshRenderer::drawMesh(Painter& painter, std::span<const Vector3> positions
 
     const Vector2* uv = mesh.uv().size() >= positions.size() ? mesh.uv().data() : nullptr;
     const Color32* colors = mesh.colors().size() >= positions.size() ? mesh.colors().data() : nullptr;
-    Vertex* vertex = painter.addTriangles(positions.size(), mesh.triangles(), mirrors(toWorld));
+    Vertex* vertex = painter.addTriangles(positions.size(), mesh.triangles(), Painter::mirrors(toWorld));
     for (std::size_t i = 0; i < positions.size(); ++i) {
         vertex[i] = {toWorld.transformPoint(positions[i]), painter.mapped(uv ? uv[i] : Vector2{}),
                      colors ? painter.tinted(colors[i]) : painter.tint()};

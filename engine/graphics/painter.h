@@ -63,6 +63,10 @@ public:
     /// A texture coordinate after the material's scale and offset.
     Vector2 mapped(Vector2 uv) const { return scale(uv, uvScale_) + uvOffset_; }
 
+    /// Whether a transform turns triangles to face the other way.
+    static bool mirrors(const Matrix4& matrix) {
+        return dot(cross(matrix.column(0).xyz(), matrix.column(1).xyz()), matrix.column(2).xyz()) < 0;
+    }
     /// Queues triangles, and returns their vertices to be filled in. `mirrored` turns them to face the other way.
     Vertex* addTriangles(std::size_t vertexCount, std::span<const int> triangles, bool mirrored = false);
     /// The same for one line, triangle or quad.

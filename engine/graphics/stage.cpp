@@ -5,11 +5,13 @@
 #include <bit>
 #include <cmath>
 #include <numeric>
+#include <typeinfo>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/renderer.h"
+#include "engine/scene/prefetch.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -78,44 +80,30 @@ void sortByKey(std::vector<Item>& items, std::vector<Item>& spare) {
     }
 }
 
-[[gnu::always_inline]] inline void prefetch(const void* start, std::size_t size) {
-    constexpr std::size_t cacheLine = 64;
-    for (std::size_t at = 0; at < size + cacheLine; at += cacheLine)
-        __builtin_prefetch(static_cast<const char*>(start) + at);
-}
-
 /// The part of a mesh that drawing reads.
 constexpr std::size_t meshHeadSize = 192;
 
-/// The drawing order jumps about in memory, so in a large scene most of the time would go to waiting for it.
-template <class Item>
-[[gnu::always_inline]] inline void prefetchAhead(const std::vector<Item>& items, std::size_t now) {
-    constexpr std::size_t lead = 4;
-    if (now + 3 * lead >= items.size()) return;
-    prefetch(items[now + 3 * lead].renderer, sizeof(MeshRenderer));
+/// A renderer's parts lie all over memory, so in a large scene most of the survey would go to waiting for them. Each
+/// step follows what an earlier one has fetched. An entry's mesh is the last frame's and may be gone, which a prefetch
+/// does not mind.
+template <class Entry>
+[[gnu::always_inline]] inline void prefetchForSurvey(const std::vector<Entry>& entries, std::size_t now) {
+    constexpr std::size_t lead = 6;
+    if (now + 3 * lead >= entries.size()) return;
+    prefetch(entries[now + 3 * lead].renderer, sizeof(MeshRenderer));
 
-    const auto& later = items[now + 2 * lead];
-    prefetch(&later.renderer->transform(), sizeof(Transform));
+    const Entry& later = entries[now + 2 * lead];
     if (later.mesh) prefetch(later.mesh, meshHeadSize);
+    if (later.id.alive()) prefetch(&later.renderer->sceneObject(), sizeof(SceneObject));
 
-    if (const Mesh* mesh = items[now + lead].mesh) {
+    const Entry& next = entries[now + lead];
+    if (!next.isQuad || !next.id.alive()) return;
+    if (const Mesh* mesh = static_cast<const MeshRenderer*>(next.renderer)->sharedMesh().get()) {
         __builtin_prefetch(mesh->vertices().data());
         __builtin_prefetch(mesh->triangles().data());
         __builtin_prefetch(mesh->uv().data());
         __builtin_prefetch(mesh->colors().data());
     }
-}
-
-/// The same for the survey. An entry's mesh is the last frame's and may be gone, which a prefetch does not mind.
-template <class Entry>
-[[gnu::always_inline]] inline void prefetchForSurvey(const std::vector<Entry>& entries, std::size_t now) {
-    constexpr std::size_t lead = 6;
-    if (now + 2 * lead >= entries.size()) return;
-    prefetch(entries[now + 2 * lead].renderer, sizeof(MeshRenderer));
-
-    const Entry& next = entries[now + lead];
-    if (next.mesh) prefetch(next.mesh, meshHeadSize);
-    if (next.id.alive()) prefetch(&next.renderer->sceneObject(), sizeof(SceneObject));
 }
 
 }  // namespace
@@ -128,7 +116,8 @@ Stage& Stage::instance() {
 void Stage::add(Renderer& renderer) {
     if (std::exchange(renderer.onStage_, true)) return;
     if (!entries_.empty() && entries_.back().age > renderer.instanceId()) inOrder_ = false;
-    entries_.push_back({&renderer, renderer.objectId(), renderer.instanceId()});
+    entries_.push_back(
+        {&renderer, renderer.objectId(), renderer.instanceId(), typeid(renderer) == typeid(MeshRenderer)});
 }
 
 void Stage::clear() {
@@ -138,17 +127,18 @@ void Stage::clear() {
 void Stage::survey() {
     if (!std::exchange(inOrder_, true)) std::ranges::sort(entries_, {}, &Entry::age);
 
+    quads_.resize(entries_.size());
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         prefetchForSurvey(entries_, i);
-        if (!refresh(entries_[i])) continue;
+        if (!refresh(entries_[i], quads_[kept])) continue;
         if (i != kept) entries_[kept] = entries_[i];
         ++kept;
     }
     entries_.resize(kept);
 }
 
-bool Stage::refresh(Entry& entry) {
+bool Stage::refresh(Entry& entry, PlacedQuad& quad) {
     if (!entry.id.alive()) return false;
 
     Renderer& renderer = *entry.renderer;
@@ -161,7 +151,8 @@ bool Stage::refresh(Entry& entry) {
     entry.layer = renderer.sceneObject().layer();
     entry.rank = rankOf(renderer);
     entry.mesh = renderer.drawnMesh();
-    guarded(renderer, [&] { entry.bounds = renderer.bounds(); });
+    entry.isQuad = entry.plainMesh && quad.take(static_cast<const MeshRenderer&>(renderer));
+    guarded(renderer, [&] { entry.bounds = entry.isQuad ? quad.bounds() : renderer.bounds(); });
     return true;
 }
 
@@ -190,16 +181,21 @@ void Stage::draw(const Camera& camera, Painter& painter) {
     const Vector3 forward = camera.transform().forward();
 
     turns_.clear();
-    for (const Entry& entry : entries_) {
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+        const Entry& entry = entries_[i];
         if (!view.sees(entry.layer, entry.bounds)) continue;
-        turns_.push_back({std::uint64_t{entry.rank} << 32 | farFirst(dot(entry.bounds.center, forward)), entry.renderer,
-                          entry.mesh});
+        turns_.push_back(
+            {std::uint64_t{entry.rank} << 32 | farFirst(dot(entry.bounds.center, forward)), i, entry.isQuad});
     }
     sortByKey(turns_, spareTurns_);
 
+    constexpr std::size_t lead = 8;
     for (std::size_t i = 0; i < turns_.size(); ++i) {
-        prefetchAhead(turns_, i);
-        guarded(*turns_[i].renderer, [&] { turns_[i].renderer->draw(painter); });
+        if (i + lead < turns_.size()) prefetch(&quads_[turns_[i + lead].entry], sizeof(PlacedQuad));
+
+        const Turn& turn = turns_[i];
+        Renderer& renderer = *entries_[turn.entry].renderer;
+        guarded(renderer, [&] { turn.isQuad ? quads_[turn.entry].draw(painter) : renderer.draw(painter); });
     }
     painter.flush();
     painter.statistics.renderers += static_cast<int>(turns_.size());

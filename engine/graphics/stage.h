@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/graphics/placed_quad.h"
 #include "engine/math/bounds.h"
 #include "engine/scene/object.h"
 
@@ -33,25 +34,28 @@ private:
     struct Entry {
         Renderer* renderer;
         ObjectId id;
-        int age;  ///< Lower is older.
+        int age;              ///< Lower is older.
+        bool plainMesh;       ///< It is a mesh renderer and nothing more.
+        bool isQuad = false;  ///< Its place in `quads_` holds it.
+        bool visible = false;
         int layer = 0;
         std::uint32_t rank = 0;  ///< Its queue and sorting order.
         Bounds bounds;
-        bool visible = false;
         const Mesh* mesh = nullptr;
     };
 
     /// An entry's place in a camera's drawing order.
     struct Turn {
         std::uint64_t key;
-        Renderer* renderer;
-        const Mesh* mesh;
+        std::uint32_t entry;
+        bool isQuad;
     };
 
     /// False when the renderer is no longer on stage.
-    bool refresh(Entry& entry);
+    bool refresh(Entry& entry, PlacedQuad& quad);
 
     std::vector<Entry> entries_;
+    std::vector<PlacedQuad> quads_;  ///< One for each entry.
     bool inOrder_ = true;
     std::vector<Handle<Renderer>> switchedOff_;
     std::vector<Turn> turns_;

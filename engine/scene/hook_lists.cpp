@@ -4,6 +4,9 @@
 #include <map>
 #include <vector>
 
+#include "engine/scene/prefetch.h"
+#include "engine/scene/transform.h"
+
 namespace engine {
 
 namespace {
@@ -20,6 +23,14 @@ std::vector<ObjectId> awaitingStart;
 
 constexpr void (Component::*hookMethods[frameHookCount])() = {&Component::onFixedStep, &Component::onFrame,
                                                               &Component::onLateFrame};
+
+/// Most hooks begin with their own fields and their object's place, and in a large scene would wait for both.
+[[gnu::always_inline]] inline void prefetchAhead(const std::vector<Component*>& components, std::size_t now) {
+    constexpr std::size_t lead = 6;
+    if (now + 2 * lead >= components.size()) return;
+    if (const Component* later = components[now + 2 * lead]) prefetch(later, sizeof(Component));
+    if (const Component* next = components[now + lead]) prefetch(&next->transform(), sizeof(Transform));
+}
 
 }  // namespace
 
@@ -78,6 +89,7 @@ void HookLists::run(FrameHook frameHook) {
     }
     for (auto& [order, group] : groups[hook]) {
         for (std::size_t i = 0; i < group.walkEnd; ++i) {
+            prefetchAhead(group.components, i);
             if (Component* component = group.components[i])
                 guarded(*component, [&] { (component->*hookMethods[hook])(); });
         }

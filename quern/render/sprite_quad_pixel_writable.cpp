@@ -1,5 +1,7 @@
 #include "quern/render/sprite_quad_pixel_writable.h"
 
+#include "quern/render/image_extensions.h"
+
 namespace quern {
 
 void spriteQuadPixelWritable::SetWriteAreaSize(point2 size, point2 visibleSize,
@@ -14,8 +16,7 @@ void spriteQuadPixelWritable::SetWriteAreaSize(point2 size, point2 visibleSize,
     setUseScissors(true);
     setScissorsMinMax({0, 0}, _maxUvs);
 
-    _texture = engine::create<engine::Texture>(Pixels->width(), Pixels->height());
-    _texture->setFilter(engine::FilterMode::Point);
+    _texture = imageExtensions::createImage(Pixels->size());
     renderer()->material()->setMainTexture(_texture);
 }
 

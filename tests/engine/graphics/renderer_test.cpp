@@ -105,6 +105,28 @@ TEST_F(RendererTest, CullingKeepsClockwiseFacesEvenWhenMirrored) {
     EXPECT_EQ(pixelAt(80, 60), white);
 }
 
+TEST_F(RendererTest, AQuadDrawsLikeAnyOtherMesh) {
+    const auto renderer = square({1, 0.5f, 1, 0.8f}, 0, "quarters");
+    renderer->transform().setLocalEulerAngles({0, 0, 30});
+    renderer->transform().setLocalScale({-40, 60, 1});
+    renderer->material()->setCullsBackFaces(true);
+    renderer->material()->setTextureOffset({0.25f, 0});
+    Mesh& mesh = *renderer->mesh();
+    mesh.setColors({white, red, green, blue});
+    const Image asQuad = screenshot();
+    EXPECT_NE(asQuad.at(80, 70), black);
+
+    // A spare vertex takes it off the short way that quads go.
+    const auto withSpare = [](auto list) {
+        list.push_back(list.front());
+        return list;
+    };
+    mesh.setVertices(withSpare(mesh.vertices()));
+    mesh.setUv(withSpare(mesh.uv()));
+    mesh.setColors(withSpare(mesh.colors()));
+    EXPECT_TRUE(screenshot().pixels == asQuad.pixels);
+}
+
 TEST_F(RendererTest, BuiltInSolidsFaceOutwardsAndAreOneUnitAcross) {
     for (const char* path : {"meshes/cube", "meshes/sphere", "meshes/cylinder"}) {
         const auto mesh = Resources::load<Mesh>(path);
