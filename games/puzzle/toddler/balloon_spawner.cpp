@@ -16,8 +16,9 @@ using quern::rtime::delta;
 
 namespace {
 
-/// Each balloon takes another lane than the one before, so that they do not hide each other.
+/// Every lane has its turn before one is used again, so that the balloons do not hide each other.
 constexpr int laneCount = 5;
+constexpr int laneStep = 2;
 constexpr float belowScreen = -0.16f;
 constexpr float aboveScreen = 1.32f;
 constexpr float swayRate = 1.6f;
@@ -25,6 +26,12 @@ constexpr float swayWidth = 18;
 constexpr float swayDegrees = 5;
 /// The sky is not empty when the game opens.
 constexpr float firstHeights[] = {0.5f, 0.3f, 0.1f};
+
+/// The pool outlives the game, and must not keep its pictures loaded.
+void takeBack(quern::pooledObject& balloon) {
+    balloon.getComponent<engine::SpriteRenderer>()->setSprite(nullptr);
+    balloon.deSpawn();
+}
 
 }  // namespace
 
@@ -46,15 +53,18 @@ void BalloonSpawner::onFirstFrame() {
 }
 
 void BalloonSpawner::onDisable() {
-    for (const flight& rising : std::exchange(_flights, {})) rising.balloon->deSpawn();
+    for (const flight& rising : std::exchange(_flights, {})) {
+        if (rising.balloon) takeBack(*rising.balloon);  // A closing scene may take the pool first.
+    }
 }
 
 void BalloonSpawner::launch(float height) {
+    if (Pictures.empty()) return;
     const auto balloon = Balloons.spawnGet<quern::pooledObject>();
     if (!balloon) return;
-    balloon->getComponent<engine::SpriteRenderer>()->setSprite(
-        Pictures.at(Random::range(0, static_cast<int>(Pictures.size()))));
-    _lastLane = (_lastLane + Random::range(1, laneCount)) % laneCount;
+    _lastPicture = (_lastPicture + Random::range(1, static_cast<int>(Pictures.size()))) % Pictures.size();
+    balloon->getComponent<engine::SpriteRenderer>()->setSprite(Pictures[_lastPicture]);
+    _lastLane = (_lastLane + laneStep) % laneCount;
     const float across = (_lastLane + 1 + Random::range(-0.3f, 0.3f)) / (laneCount + 1);
     const engine::Vector2 start = SkyCamera->viewportToWorld({across, height, 0}).xy();
     fly(_flights.emplace_back(flight{balloon, start, RiseSpeed.pick(), Random::range(0.f, 6.f)}));
@@ -84,7 +94,7 @@ void BalloonSpawner::onFrame() {
         fly(rising);
         const bool touched = isTouched(rising);
         if (touched) pop(rising);
-        if (touched || SkyCamera->worldToViewport(rising.position).y > aboveScreen) rising.balloon->deSpawn();
+        if (touched || SkyCamera->worldToViewport(rising.position).y > aboveScreen) takeBack(*rising.balloon);
     }
     std::erase_if(_flights, [](const flight& rising) { return !rising.balloon->active(); });
 }

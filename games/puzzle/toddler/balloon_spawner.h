@@ -50,6 +50,7 @@ private:
     std::vector<flight> _flights;
     float _untilNext = 0;
     int _lastLane = 0;
+    std::size_t _lastPicture = 0;  ///< The next balloon has another.
     int _count = 0;
 };
 

@@ -45,6 +45,39 @@ TEST_F(Moles, APerfectLevelLeadsOnAndFiveEscapesEndTheRun) {
     play("tap hub_back\nuntil menu\nwait 0.5\ntap hub_back\nuntil doors");
 }
 
+TEST_F(Moles, ATapReaches30BeyondACharacterAndHitsItOnce) {
+    enter("moles");
+    const auto game = wackAmole::singleton;
+    game->EnemiesPerLevel = 1;
+    play("until mole(Clone)");
+    const engine::Bounds bounds = find<wackAmoleEnemy>("mole(Clone)")->getBounds3();
+    const auto tapAbove = [&](float gap) {
+        tap(engine::Camera::main()->worldToScreen({bounds.center.x, bounds.max().y + gap, 0}).xy());
+        return game->ScoreText->text();
+    };
+    EXPECT_EQ(tapAbove(32), "0/1");
+    EXPECT_EQ(tapAbove(28), "1/1");
+    EXPECT_EQ(tapAbove(-150), "1/1");
+}
+
+TEST_F(Moles, TheLayoutsGoRoundWhileTheLevelsCountOn) {
+    enter("moles");
+    wackAmole::singleton->EnemiesPerLevel = 1;
+    for (const char* layout : {"layout2", "layout3", "layout4", "layout2"}) {
+        clearLevel();
+        ASSERT_TRUE(stepUntil([] { return !stageSequence::singleton->isShowing(); }));
+        EXPECT_TRUE(isActive(layout));
+    }
+    EXPECT_EQ(stageSequence::singleton->Text->text(), "Level 5");
+    EXPECT_FALSE(isActive("layout1") || isActive("layout3") || isActive("layout4"));
+
+    play("until mole(Clone)\nwait 1.7");  // Half a second to come out, and 1.33 s of taunting.
+    EXPECT_TRUE(isActive("life5"));
+    play("wait 0.25");
+    EXPECT_FALSE(isActive("life5"));
+    EXPECT_TRUE(isActive("minus_one(Clone)"));
+}
+
 TEST_F(Moles, AFullPoolSkipsTheCharacterAndFreesItsHole) {
     enter("moles");
     const auto game = wackAmole::singleton;

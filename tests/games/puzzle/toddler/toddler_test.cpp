@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "engine/graphics/particle_system.h"
 #include "games/puzzle/toddler/balloon_pop_game.h"
 #include "games/puzzle/toddler/shape_sorter.h"
@@ -45,6 +47,21 @@ TEST_F(Toddler, ShapesSlideInOnlyNearTheirHoleAndOthersFollow) {
     stepSeconds(0.4f);
     for (const std::string& name : shownBelow("shapes")) EXPECT_THAT(first, testing::Not(testing::Contains(name)));
     leaveBy("hub_back");
+}
+
+TEST_F(Toddler, EveryShapeHasItsTurnBeforeOneComesAgain) {
+    enter("matching");
+    std::set<std::string> seen;
+    for (int set = 0; set < 3; ++set) {
+        EXPECT_EQ(shownBelow("shapes"), shownBelow("holes"));
+        for (const std::string& name : shownBelow("shapes")) {
+            seen.insert(name);
+            play(fmt::format("drag shapes/{0} holes/{0}\nwait 0.6", name));
+        }
+        play("wait 2.6");
+    }
+    EXPECT_EQ(seen.size(), 9u);
+    EXPECT_EQ(shownBelow("shapes").size(), 3u);
 }
 
 TEST_F(Toddler, TheSorterSendsAWrongShapeBackAndLocksTheRightOnesIn) {
