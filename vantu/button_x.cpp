@@ -1,6 +1,7 @@
 #include "vantu/button_x.h"
 
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/screen.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/log.h"
 #include "vantu/animation2d.h"
@@ -29,13 +30,15 @@ struct IndexedMethod {
     int index;
 };
 
+// Anchors go by the screen's present shape. `UI::aspectRatio` remembers the first, which after a resize of the window
+// would put a back button out of reach.
 void shrinkForNarrowScreen(Transform& transform) {
-    const float ratio = UI::aspectRatio() / UI::idealAspectRatio();
+    const float ratio = engine::Screen::aspect() / UI::idealAspectRatio();
     if (ratio < 1) transform.setLocalScale(transform.localScale() * ratio);
 }
 
 Vector3 shiftToSide(ButtonX::HorizontalAnchor anchor) {
-    return {halfViewHeight * static_cast<float>(anchor) * (UI::idealAspectRatio() - UI::aspectRatio()), 0, 0};
+    return {halfViewHeight * static_cast<float>(anchor) * (UI::idealAspectRatio() - engine::Screen::aspect()), 0, 0};
 }
 
 }  // namespace

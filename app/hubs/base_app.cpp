@@ -12,6 +12,7 @@
 #include "quern/engine/camera_manager.h"
 #include "quern/engine/pools/pool_collector.h"
 #include "quern/input/input_manager.h"
+#include "vantu/button_x.h"
 
 namespace tovemark {
 
@@ -39,6 +40,8 @@ void baseApp::describe(engine::TypeBuilder<baseApp>& type) {
 
 void baseApp::onWake() {
     appScreen::onWake();
+    // One game's click outlives its scene, and would double that of the next.
+    vantu::ButtonXExtension::SetButtonClickSound(nullptr, 0);
     // A game in a scene of its own outlives the hub, and comes back by loading the hub's scene.
     quitGameManager::bind([hub = Handle<baseApp>(this), scene = engine::Scene::name()](const auto&) {
         hub ? hub->quitCurrentGame() : screenFader::loadScene(scene);

@@ -39,6 +39,17 @@ TEST_F(Home, TheTuneAndTheClickAreHeardUntilTheSoundIsSwitchedOffForGood) {
     EXPECT_LT(loudestDuring(1), 1e-4f);
 }
 
+TEST_F(Home, DrummingOnTheBackButtonSwitchesNothingHere) {
+    start("ToyApp");
+    const engine::Vector2 back = pointOf("hub_back");
+    for (int i = 0; i < 7; ++i) {
+        tap(back);
+        stepSeconds(0.3f);
+        ASSERT_FALSE(isActive("sound_off") || isActive("panel"));
+    }
+    EXPECT_EQ(engine::Scene::name(), "Home");
+}
+
 TEST_F(Home, TheLanguageChangesTheTextsAndOutlastsARestart) {
     start();
     play("tap btn_lang\nwait 0.5\ntap swedish\nwait 0.5");

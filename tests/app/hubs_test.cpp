@@ -5,6 +5,7 @@
 #include "app/hubs/quit_game_manager.h"
 #include "app/rewards/end_screen.h"
 #include "app/rewards/stage_sequence.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/graphics/text_mesh.h"
 #include "quern/gui/control.h"
 #include "quern/input/input_manager.h"
@@ -92,7 +93,7 @@ objects:
 
 TEST_F(Hubs, EveryDoorOpensAndBackReturns) {
     start();
-    for (const char* door : {"movies", "toys", "toddlers", "board", "pictures"}) {
+    for (const char* door : {"movies", "toys", "toddlers", "board", "pictures", "garage"}) {
         play(fmt::format("tap door_{}\nuntil hub_back\ntap hub_back\nuntil doors", door));
     }
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
@@ -133,6 +134,31 @@ TEST_F(Hubs, TheMovieAppWaitsBehindItsTitleScreen) {
     EXPECT_TRUE(find<loggingGame>("logged(Clone)")->enabled());
     play("tap hub_back\nuntil menu\ntap logged_icon\nuntil start\ntap start\ntap hub_back\nuntil menu\nwait 1");
     EXPECT_FALSE(isActive("title") || isActive("logged(Clone)"));
+}
+
+TEST_F(Hubs, AMovieAppGameGoesThroughItsWholeLife) {
+    openHub("movieApp", "{TitleScreen: title, TitlePicture: title}");
+    play("tap logged_icon\nuntil start\ntap start\nwait 1");
+    const auto game = find<loggingGame>("logged(Clone)");
+    takeCalls();
+    stageSequence::singleton->show(game, 1);
+    play("wait 4.5");
+    endScreen::singleton->show(15, game, true, 0);
+    play("until again\nwait 0.5");
+    EXPECT_TRUE(isActive("silver"));
+    play("tap again\nwait 1\ntap 50%,50%\ntap hub_back\nuntil menu");
+    EXPECT_EQ(takeCalls(), "next fadeIn continue clear reset load initialize reset finger unload quit quit");
+    EXPECT_FALSE(game);
+}
+
+TEST_F(Hubs, TheFreeTvAppEndsItsGameWhenAsked) {
+    openHub("FreeTVApp");
+    play("tap resident_icon\nuntil resident\nwait 0.5");
+    engine::AudioListener::setVolume(0);
+    FreeTVApp::singleton->quitCurrentGame();
+    play("until menu");
+    EXPECT_FALSE(isActive("resident"));
+    EXPECT_EQ(engine::AudioListener::volume(), 1);
 }
 
 TEST_F(Hubs, AGameOfTheSceneIsShownAndHiddenAndAMissingOneLeavesTheMenuAlive) {

@@ -14,7 +14,7 @@ TEST_F(Zoom, ASecondZoomRunsItsWholeTimeAndLandsExactly) {
     stepSeconds(0.5f);
     EXPECT_NEAR(camera->orthographicSize(), 4, 0.05f);
 
-    DoZoom(camera, 7, {35.55556f, -1, 99}, 1);
+    DoZoom(camera, 7, {35.55556f, -1, 99}, 1.01f);  // No whole number of frames.
     stepSeconds(1.1f);
     EXPECT_EQ(camera->orthographicSize(), 7);
     EXPECT_EQ(camera->transform().position(), Vector3(35.55556f, -1, -20));

@@ -76,6 +76,7 @@ void audioEffectCollection::initialize() {
     _initialized = true;
     _playCount = 0;
     _lastVariation = -1;
+    _lastStartFrame = -1;
 }
 
 void audioEffectCollection::shutDown() {

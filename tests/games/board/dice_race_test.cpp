@@ -3,10 +3,12 @@
 
 #include "app/hubs/quit_game_manager.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/graphics/screen.h"
 #include "engine/math/random.h"
 #include "games/board/dice_race/menu.h"
 #include "quern/audio/audio_effect_collector.h"
 #include "tests/support/play_test.h"
+#include "vantu/button_x.h"
 #include "vantu/input_x.h"
 #include "vantu/touch_drag.h"
 
@@ -452,6 +454,19 @@ TEST_F(DiceRace, OnlyOneRaceRemembersThatTheMusicIsOffAndTheHubUndoesWhatGamesLe
     EXPECT_EQ(engine::AudioListener::volume(), 0);
     play("tap exit\nuntil game_race_sea\nwait 0.5\ntap game_race_sea\nuntil OnePlayer");
     EXPECT_EQ(engine::AudioListener::volume(), 1);
+}
+
+TEST_F(DiceRace, TheNextRaceHasItsButtonsOnANarrowedScreenAndNotTheLastOnesClick) {
+    restart(1366, 768);
+    open("lucky");
+    play("wait 0.5\ntap exit");
+    engine::Screen::setWindowSize(1024, 768);
+    play("until game_race_sea\nwait 0.5\ntap game_race_sea\nuntil OnePlayer\nwait 0.5");
+    EXPECT_GT(pointOf("BackPS2").x, 40);
+
+    const auto sources = Scene::findComponents<AudioSource>().size();
+    vantu::ButtonXExtension::PlayButtonClickSound();
+    EXPECT_EQ(Scene::findComponents<AudioSource>().size(), sources);
 }
 
 TEST_F(DiceRace, TheAppsSoundSwitchSilencesARace) {
