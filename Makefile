@@ -6,7 +6,7 @@ TARGET ?= all
 CODE_FOLDERS = $(wildcard engine quern vantu app media games launcher tools tests bench)
 EACH_SOURCE = find $(CODE_FOLDERS) \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -r -n 40 -P $(JOBS)
 
-.PHONY: build run test sanitize soak bench screens sheet format check-format packages clean
+.PHONY: build run test sanitize soak fuzz bench screens sheet format check-format packages clean
 
 # Builds everything, or TARGET="one or more targets".
 build: build/build.ninja
@@ -32,6 +32,15 @@ soak: build
 	SOAK_SEED=$(SEED) SOAK_SECONDS=600 SOAK_VISITS=50 GTEST_FILTER='Every/Route.*' \
 		ctest --preset sanitize -j $(JOBS) -R app_tests
 	SOAK_KILLS=200 TOVEMARK_BUILD=build python3 -B -m unittest tests/tools/kill_test.py
+
+# Feeds damaged input to what reads stored data: each of FUZZERS for FUZZ_SECONDS. See docs/fuzzing.md.
+FUZZERS ?= $(notdir $(wildcard tests/fuzz/seeds/*))
+FUZZ_SECONDS ?= 300
+fuzz: packages
+	@tools/install-packages tests/fuzz/packages.txt
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@echo $(FUZZERS) | xargs -n 1 -P $(JOBS) tests/fuzz/run $(FUZZ_SECONDS)
 
 bench: TARGET = bench frame_times tovemark
 bench: build

@@ -4,7 +4,7 @@
 
 namespace quern {
 
-void bezierCurveTweener2::easedRange::describe(engine::TypeBuilder<easedRange>& type) {
+void easedRange::describe(engine::TypeBuilder<easedRange>& type) {
     type.field("From", &easedRange::From).field("To", &easedRange::To).field("Ease", &easedRange::Ease);
 }
 

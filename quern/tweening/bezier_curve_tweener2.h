@@ -6,20 +6,20 @@
 
 namespace quern {
 
+/// A number that follows the progress by an ease of its own.
+struct easedRange {
+    static void describe(engine::TypeBuilder<easedRange>& type);
+
+    float at(float percent) const { return easeMath::animate(Ease, percent, From, To); }
+
+    float From = 0;
+    float To = 1;
+    easeType Ease = easeType::linear;
+};
+
 /// Moves an object along a cubic curve: its own while it plays, any other through `Animate`.
 class bezierCurveTweener2 : public baseTweener {
 public:
-    /// A number that follows the progress by an ease of its own.
-    struct easedRange {
-        static void describe(engine::TypeBuilder<easedRange>& type);
-
-        float at(float percent) const { return easeMath::animate(Ease, percent, From, To); }
-
-        float From = 0;
-        float To = 1;
-        easeType Ease = easeType::linear;
-    };
-
     static void describe(engine::TypeBuilder<bezierCurveTweener2>& type);
 
     /// Poses the target for that progress. It need not be playing.
