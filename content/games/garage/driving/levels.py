@@ -216,7 +216,7 @@ def spawn_lines(kind, spans, degrees, ground_offset, anchors):
 
 def template(name, level):
     def surface(part):
-        material = {"shader": "shaders/opaque", "texture": f"{HERE}/{name}_{part}"}
+        material = {"shader": "shaders/opaque", "cull": True, "texture": f"{HERE}/{name}_{part}"}
         return {"name": part, "MeshRenderer": {"mesh": f"{HERE}/{part}_mesh", "material": material}}
 
     anchors = []
@@ -225,7 +225,7 @@ def template(name, level):
         "SpriteAtlas": atlas(f"{name}_props", level.props),
         "SpriteAtlasBuoyancy": atlas(f"{name}_bobbing", level.bobbing),
         "SpriteAtlasCollidable": atlas(f"{name}_collidable", level.collidable),
-        "SpawnLines": spawn_lines("props", PROP_LINES, PROP_ANGLE, 0.25, anchors),
+        "SpawnLines": spawn_lines("props", PROP_LINES, PROP_ANGLE, 0.42, anchors),
         "ItemSpawnLines": spawn_lines("stars", STAR_LINES, ITEM_ANGLE, 2, anchors),
         "PuddleSpawnLines": spawn_lines("puddles", PUDDLE_LINES, ITEM_ANGLE, 0.1, anchors),
         "HitDist": 1.1,

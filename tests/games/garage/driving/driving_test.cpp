@@ -291,6 +291,16 @@ TEST_F(Driving, EveryLevelPutsItsThingsOnTheRoadAndSplashes) {
     }
 }
 
+TEST_F(Driving, TheRoadShowsBehindTheCockpitAndOnlyToItsOwnCamera) {
+    stepSeconds(1);
+    EXPECT_EQ(ui->UiCamera->cullingMask(), ~engine::Layers::mask({"Driving"}));
+    const Vector2 lane =
+        game->CameraTransform->sceneObject().getComponent<engine::Camera>()->viewportToScreen({0.45f, 0.5f, 0}).xy();
+    const engine::Color32 shown = pixelAt(static_cast<int>(lane.x), static_cast<int>(lane.y));
+    EXPECT_NEAR(shown.r, 157, 12);
+    EXPECT_NEAR(shown.g, 173, 12);
+}
+
 TEST(DrivingTime, DropsTheFractionAndKeepsTheSeconds) {
     EXPECT_EQ(DrivingGame::formatTime(7.9f, true), "07");
     EXPECT_EQ(DrivingGame::formatTime(119.7f, true), "01:59");
