@@ -26,6 +26,7 @@ void MovieAutoPlayer::describe(engine::TypeBuilder<MovieAutoPlayer>& type) {
 
 void MovieAutoPlayer::AutoPlay() {
     const movieList& films = Collection->getAllMovieData();
+    for (const auto& film : films) film->updateState();  // The language may have changed.
     do {
         ++_index;
     } while (_index < std::ssize(films) && !films[_index]->isPlayable());

@@ -43,6 +43,7 @@ void uncover(quern::colorTweener& fader) {
 }  // namespace
 
 void GarageScreen::ToBuilder() {
+    if (isInCockpit()) return ToCar();  // Its tool was tapped on the way out.
     placeAnchored();
     putToolsAway();
     ShowCarPartButtons(0);
@@ -103,6 +104,7 @@ void GarageScreen::PlayToolAnim(int index, float addDelay) {
 }
 
 void GarageScreen::ToContentMenu(State toState) {
+    if (_state != State::Menu) ToMenu();  // The way back leads there.
     _state = toState;
     cover(*Fader);
 }

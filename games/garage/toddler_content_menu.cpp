@@ -16,6 +16,7 @@
 #include "engine/platform/log.h"
 #include "games/garage/garage_app.h"
 #include "games/garage/garage_screen.h"
+#include "games/garage/star_score_screen.h"
 #include "media/movie_auto_player.h"
 #include "media/movie_linker.h"
 #include "media/movie_manager_screen.h"
@@ -90,7 +91,7 @@ void ToddlerContentMenu::onFirstFrame() {
     SnapSound.initialize(this);
 }
 
-void ToddlerContentMenu::onDisable() {
+void ToddlerContentMenu::despawnClouds() {
     for (quern::poolReference& pool : CloudPools) pool.DespawnAll();
 }
 
@@ -119,6 +120,9 @@ void ToddlerContentMenu::Unload() {
     if (_loadedGameRoot) _loadedGameRoot->setActive(false);  // Its cameras go now, before they are listed anew.
     engine::destroy(std::exchange(_loadedGameRoot, nullptr));
     _loadedGame = nullptr;
+    // A game that was left early no longer waits for the bank.
+    if (const auto bank = StarScoreScreen::singleton; bank && bank->active()) bank->Hide();
+    despawnClouds();  // Their pictures go with the atlases.
     for (const std::string& atlas : SpriteAtlases) {
         if (!resourceDatabase::singleton->unloadSpriteAtlas(atlas, true))
             engine::logWarning("Couldn't unload atlas " + atlas);

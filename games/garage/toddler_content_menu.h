@@ -90,13 +90,14 @@ private:
     void onEnable() override;
     void onFirstFrame() override;
     void onFrame() override;
-    void onDisable() override;
+    void onDisable() override { despawnClouds(); }
 
     void openPage(bool movies);
     void beginTransition();
     void finishTransition();
     void createGame();
     void spawnClouds();
+    void despawnClouds();
     void clickMovie(std::string_view button);
     bool clickGame(std::string_view button);
     bool clickTool(std::string_view button);

@@ -184,5 +184,26 @@ TEST_F(ContentMenu, TheBankStoresAWinAtOnceAndCountsItUp) {
     EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), 25);
 }
 
+TEST_F(ContentMenu, AGameThatIsLeftWhileTheBankCountsTakesTheBankWithIt) {
+    ToddlerContentMenu::singleton->SetLoadGameResource("Games/PaintGame");
+    play("until paint_bucket\nwait 0.5");
+    StarScoreScreen::singleton->Show(5);
+    play("tap back_btn\nuntil menu_root\nwait 1");
+    EXPECT_FALSE(StarScoreScreen::singleton->active());
+    EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), 5);
+}
+
+TEST_F(ContentMenu, PlayAllOfflineOffersOnlyWhatIsDownloadedInThisLanguage) {
+    play("tap btn_downloads\nwait 0.5\ntap row2/action");
+    ASSERT_TRUE(stepUntil([] { return film(1)->Local; }));
+    setSource("");
+    play("tap btn_moviedownloader_close\nwait 0.5\ntap btn_playall\nwait 0.5");
+    EXPECT_EQ(find<engine::TextMesh>("autoplay/panel/film/title")->text(), film(1)->title());
+
+    play("tap btn_stop\nwait 0.5\ntap films_page/btn_lang\nwait 0.5\ntap swedish\nwait 0.5\ntap btn_playall");
+    EXPECT_FALSE(find<MovieAutoPlayer>("autoplay")->isRunning());
+    expectMessage("NoServer");
+}
+
 }  // namespace
 }  // namespace tovemark

@@ -248,6 +248,18 @@ TEST_F(GarageApp, GoingToTheMenuAndBackKeepsOneRow) {
     EXPECT_EQ(screen().CurrentState(), State::Builder);
 }
 
+TEST_F(GarageApp, AToolTappedOnItsWayOutLeadsToOneWholeView) {
+    enter("garage");
+    play("tap back2\nwait 1.5\ntap interiorbtn\ntap build\nwait 3");
+    EXPECT_TRUE(isActive("car_view") && !isActive("cockpit_view"));
+    EXPECT_THAT(shownInTab(), ElementsAre(false, true, true, true));
+
+    play("tap back2\nwait 1.5\ntap interiorbtn\ntap tool_movies/movies\nuntil movie:1\nwait 1");
+    play("tap menu_root/home\nwait 3");
+    EXPECT_TRUE(isActive("car_view") && isActive("build"));
+    EXPECT_FALSE(isActive("cockpit_view") || isActive("tab"));
+}
+
 TEST_F(GarageApp, LeavingInTheMiddleOfAnythingGivesAWholeWorkshopNextTime) {
     enter("garage");
     for (const char* doing : {"down 1 tabbutton", "tap tab_right", "tap interiorbtn", "tap back2",

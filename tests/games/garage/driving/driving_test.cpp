@@ -155,7 +155,7 @@ TEST_F(Driving, TiltAndKeysSteerUnlessAFingerHoldsTheWheel) {
 
     fingerUp();
     stepSeconds(1);
-    EXPECT_FLOAT_EQ(std::abs(cameraX()), 2);
+    EXPECT_FLOAT_EQ(cameraX(), 2) << "The right side is held down.";
 
     engine::input::setSensors({0, -1, 0});
     for (const auto& [key, x] : {std::pair{engine::KeyCode::LeftArrow, -1.9f}, {engine::KeyCode::RightArrow, 1.9f}}) {
