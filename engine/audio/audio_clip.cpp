@@ -9,7 +9,12 @@ namespace {
 Handle<Object> loadClip(std::string_view path) {
     const auto file = Resources::findFile(path, {".ogg", ".wav", ".flac"});
     if (!file) return nullptr;
-    return create<AudioClip>(std::make_shared<const Sound>(*file));
+
+    try {
+        return create<AudioClip>(std::make_shared<const Sound>(*file));
+    } catch (const std::runtime_error& error) {
+        throw DataError(error.what());
+    }
 }
 
 }  // namespace

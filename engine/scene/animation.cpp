@@ -17,6 +17,9 @@ constexpr int animationOrder = -10000;
 
 using Setter = std::function<void(float)>;
 
+/// The angles that a transform's rotation tracks wrote last. Past 90 degrees about x, they read back as other angles.
+using WrittenAngles = std::shared_ptr<Vector3>;
+
 /// 0 to 3 for "x" to "w" and "r" to "a"; else -1.
 int axisOf(std::string_view letter) {
     const std::size_t at = letter.size() == 1 ? std::string_view("xyzwrgba").find(letter[0]) : std::string_view::npos;
@@ -33,7 +36,7 @@ Vector3 withAxis(Vector3 vector, int axis, float value) {
     return vector;
 }
 
-Setter poseSetter(Transform& t, std::string_view part, int axis) {
+Setter poseSetter(Transform& t, std::string_view part, int axis, const WrittenAngles& angles) {
     if (part == "active") return [&t](float value) { t.sceneObject().setActive(value >= 0.5f); };
     if (part == "scale" && axis < 0) return [&t](float value) { t.setLocalScale({value, value, t.localScale().z}); };
     if (axis < 0 || axis > 2) return {};
@@ -41,7 +44,13 @@ Setter poseSetter(Transform& t, std::string_view part, int axis) {
     if (part == "position")
         return [&t, axis](float value) { t.setLocalPosition(withAxis(t.localPosition(), axis, value)); };
     if (part == "rotation") {
-        return [&t, axis](float value) { t.setLocalEulerAngles(withAxis(t.localEulerAngles(), axis, value)); };
+        return [&t, axis, angles](float value) {
+            constexpr float roundingDegrees = 1e-3f;
+            if (angle(t.localRotation(), Quaternion::fromEuler(*angles)) > roundingDegrees)
+                *angles = t.localEulerAngles();
+            (*angles)[axis] = value;
+            t.setLocalEulerAngles(*angles);
+        };
     }
     return {};
 }
@@ -58,9 +67,9 @@ Setter fieldSetter(Component& component, std::string_view property) {
 }
 
 /// The component that a property belongs to and how to write it; no setter when there is no such property.
-std::pair<ObjectId, Setter> findSetter(Transform& transform, std::string_view property) {
+std::pair<ObjectId, Setter> findSetter(Transform& transform, std::string_view property, const WrittenAngles& angles) {
     const auto [head, rest] = splitAtDot(property);
-    if (Setter pose = poseSetter(transform, head, axisOf(rest))) return {transform.objectId(), pose};
+    if (Setter pose = poseSetter(transform, head, axisOf(rest), angles)) return {transform.objectId(), pose};
     const TypeInfo* type = TypeRegistry::instance().find(head);
     for (Component* component : transform.sceneObject().components()) {
         if (type && type->isInstance(*component)) return {component->objectId(), fieldSetter(*component, rest)};
@@ -83,6 +92,7 @@ struct Animation::Target {
     std::string key;
     ObjectId component;
     Setter set;
+    WrittenAngles angles;
     float sum = 0;
     float weight = 0;
 };
@@ -184,9 +194,11 @@ void Animation::bind(AnimationState& playing) {
         if (known != targets_.end()) continue;
 
         const Handle<Transform> driven = isSelf ? &transform() : transform().find(track.path);
-        auto [component, set] = driven ? findSetter(*driven, track.property) : std::pair<ObjectId, Setter>();
+        const auto sibling = std::ranges::find(targets_, driven.objectId(), &Target::component);
+        const WrittenAngles angles = sibling != targets_.end() ? sibling->angles : std::make_shared<Vector3>();
+        auto [component, set] = driven ? findSetter(*driven, track.property, angles) : std::pair<ObjectId, Setter>();
         if (!set) logError(fmt::format("{}: clip '{}' finds no '{}'.", sceneObject().path(), playing.name(), key));
-        targets_.push_back({key, component, std::move(set)});
+        targets_.push_back({key, component, std::move(set), angles});
     }
 }
 

@@ -18,6 +18,7 @@ from bake.jobs import call
 from bake.project import Project
 from bake.source import BakeError
 
+BUILD = Path(os.environ.get("TOVEMARK_BUILD", Path(__file__).resolve().parents[2] / "build"))
 RED, BLUE = (255, 0, 0, 255), (0, 0, 255, 255)
 
 
@@ -41,7 +42,7 @@ class BakeTest(unittest.TestCase):
                 file.unlink()
             else:
                 file.write_text(textwrap.dedent(text))
-        return sorted(baker.bake(Project(self.root / "content"), self.out, 2))
+        return sorted(baker.bake(Project(self.root / "content", BUILD / "check_yaml"), self.out, 2))
 
     def picture(self, name):
         """The picture's size, and a function from x and y to RGBA."""
@@ -68,6 +69,10 @@ class BakeTest(unittest.TestCase):
         self.assertEqual([first(50, 20)[3], second(70, 2)[3]], [0, 0])
         self.assertEqual(first(59, 20), (255, 0, 0, 0), "colour bleeds under the clear edge")
         self.assertEqual((self.out / "p_1.import").read_text(), "density=2\n")
+
+    def test_an_svg_hands_its_own_style_down(self):
+        self.bake({"a.svg": '<svg viewBox="2 2 8 8" fill="$red"><rect x="2" y="2" width="8" height="8"/></svg>'})
+        self.assertEqual(self.picture("a.png")[1](1, 1), RED)
 
     def test_atlas_definition_points_at_its_frames(self):
         self.bake(
@@ -127,6 +132,9 @@ class BakeTest(unittest.TestCase):
             ("a.svg", '<svg viewBox="0 0 1 1">\n<g>\n</svg>', r"a.svg:3: .*broken SVG"),
             ("a.svg", '<svg viewBox="0 0 1 1">\n\n<put>nothing</put></svg>', r"a.svg:3: .*unknown picture"),
             ("a.yaml", "a: 1\nb: $mauve", r"a.yaml:2: .*unknown colour"),
+            ("a.yaml", "a: 1\nb: [2}", r"a.yaml:2: .*broken YAML"),
+            ("a.yaml", "a: 1\nb: 2\na: 3", r"a.yaml:3: .*given twice"),
+            ("a.py", "\nwrite('b.yaml', 'a: [1}')", r"a.py:2: .*broken YAML in line 1 of b.yaml"),
             ("a.py", "x = 0\n1 / x", r"a.py:2: .*ZeroDivision"),
             ("a.sounds", "\na: sox nonsense", r"a.sounds:2: .*sox"),
             ("a.sounds", "a loop: harp C4; flute C2", r"a.sounds:1: .*equally long"),

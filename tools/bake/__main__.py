@@ -17,13 +17,14 @@ def main():
     parser.add_argument("--content", type=Path, default=Path("content"), help="the folder of sources")
     parser.add_argument("--out", type=Path, required=True, help="the resource folder, or the sheet's PNG file")
     parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="how many things to render at once")
+    parser.add_argument("--check-yaml", type=Path, help="the check_yaml program; without it YAML is not checked")
     parser.add_argument("--sheet", action="store_true", help="draw a contact sheet instead of baking")
     parser.add_argument("--dir", type=Path, help="the sheet's folder or file (default: the kit and the picture set)")
     parser.add_argument("--names", default="", help="the sheet's names, between blanks; * matches anything")
     options = parser.parse_args()
 
     try:
-        project = Project(options.content)
+        project = Project(options.content, options.check_yaml)
         if options.sheet:
             print(*sheet.draw(project, options.dir, options.names.split(), options.out, options.jobs))
             print(options.out)

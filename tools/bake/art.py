@@ -16,6 +16,7 @@ DEFAULT_DENSITY = 2
 _IMPORT_WORDS = ("repeat", "point", "mipmaps")
 _FLAGS = {"jpg", "corner", "clip", "crisp", *_IMPORT_WORDS}
 _SETTINGS = {"density", "pivot"}
+_INHERITED = re.compile(r"(fill|stroke|font)(-[a-z]+)?|opacity|style|text-anchor")
 _SVG = re.compile(r"<svg\b([^>]*)>(.*)</svg>", re.DOTALL)
 
 
@@ -140,7 +141,8 @@ class Art:
         if len(box) != 4:
             raise place.error('the <svg> element needs a viewBox="x y width height"')
 
-        markup = f'<g transform="translate({-box[0]:g} {-box[1]:g})">{root[2]}</g>'
+        style = "".join(f' {key}="{value}"' for key, value in attributes.items() if _INHERITED.fullmatch(key))
+        markup = f'<g transform="translate({-box[0]:g} {-box[1]:g})"{style}>{root[2]}</g>'
         body = Line(markup, Place(place.file, 1 + text.count("\n", 0, root.start(2))))
         options = [f"{box[2]:g}x{box[3]:g}", "corner", *attributes.get("data-bake", "").split()]
         self._add(Entry("/" + path, None, options, [body], place))

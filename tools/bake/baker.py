@@ -18,9 +18,11 @@ def bake(project, out, workers):
         fcntl.flock(file, fcntl.LOCK_EX)
         file.seek(0)
         baker = _Baker(project, out, _parsed(file.read()))
-        baker.run(workers)
-        file.truncate(0)
-        json.dump(baker.state, file)
+        try:
+            baker.run(workers)
+        finally:  # Also when interrupted, or a file already replaced would pass for its older self.
+            file.truncate(0)
+            json.dump(baker.state, file)
 
     if baker.errors:
         raise BakeError("\n".join(dict.fromkeys(baker.errors)))

@@ -7,6 +7,7 @@ from pathlib import Path
 from . import sounds
 from .art import Art, Scope
 from .generator import generate
+from .jobs import call
 from .palette import Palette
 from .source import BakeError, Place, outline, resource_path
 
@@ -14,6 +15,7 @@ _PALETTE = "kit/colours.palette"
 _FOLDER_PATH = ".path"
 _COPIED = {".yaml", ".xml", ".txt", ".bytes", ".glsl"}
 _NOT_BAKED = {".md", ".palette"}
+_YAML_FAULT = re.compile(r": :(\d+): (.*)")
 _CLAIMED_PATH = re.compile(r"(?:#|//|<!--) path: (\S+)")
 
 
@@ -27,10 +29,11 @@ def stamp(file):
 
 
 class Project:
-    def __init__(self, root):
+    def __init__(self, root, yaml_checker=None):
         if not root.is_dir():
             raise BakeError(f"{root} is not a folder")
         self.root = root.resolve()
+        self.yaml_checker = yaml_checker
         self._files = sorted(file for file in self.root.rglob("*") if "__pycache__" not in file.parts and file.is_file())
         self._kit_files = sorted(self.root.glob("kit/*.art"))
 
@@ -91,7 +94,20 @@ class Plan:
         if isinstance(data, str):
             data = self.project.palette.substitute(data, place, quote='"') if path.endswith(".yaml") else data
             data = data.encode()
+        if path.endswith(".yaml") and isinstance(data, bytes) and self.project.yaml_checker:
+            self._check_yaml(path, place, data)
         self.outputs.append((path, place, data))
+
+    def _check_yaml(self, path, place, data):
+        try:
+            call(self.project.yaml_checker, stdin=data)
+        except BakeError as error:
+            if not (fault := _YAML_FAULT.search(str(error))):
+                raise
+            line, message = fault.groups()
+            if self.source.suffix == ".yaml":
+                raise Place(place.file, int(line)).error(f"broken YAML: {message}") from None
+            raise place.error(f"broken YAML in line {line} of {path}: {message}") from None
 
     def add_all(self, outputs):
         for output in outputs:

@@ -171,6 +171,42 @@ TEST_F(Hooks, DelayedCallsFireOnInactiveObjectsAndCancelByName) {
     EXPECT_EQ(Probe::take(), "a.destroy");
 }
 
+TEST_F(Hooks, DelayedCallsFollowTheTimeScaleAndARoutineStopsByItsHandle) {
+    const auto probe = makeProbe("a");
+    probe->setEnabled(false);
+    Probe::take();
+    const RoutineHandle stopped = probe->startRoutine(count(probe, 0));
+    const RoutineHandle other = probe->startRoutine(count(probe, 10));
+    probe->invoke("ping", 0.5f);
+    stopped.stop();
+    Time::setScale(0.5f);
+    step(59);
+    EXPECT_EQ(Probe::take(), "");
+    step();
+    EXPECT_EQ(Probe::take(), "a.ping");
+    EXPECT_EQ(probe->number, 2);
+    EXPECT_TRUE(other.running());
+}
+
+TEST_F(Hooks, TheEnabledFlagMayBeWrittenFromAnyHook) {
+    const std::pair<std::string, std::string> cases[] = {{"wake", "a.wake"},
+                                                         {"enable", "a.wake a.enable a.disable"},
+                                                         {"first", "a.wake a.enable a.first a.disable"},
+                                                         {"frame", "a.wake a.enable a.first a.frame a.disable"}};
+    for (const auto& [switchOffIn, expected] : cases) {
+        const auto object = SceneObject::create("a");
+        object->setActive(false);
+        const auto probe = object->addComponent<Probe>();
+        probe->react = [probe, when = switchOffIn](const std::string& hook) {
+            if (hook == when) probe->setEnabled(false);
+        };
+        Probe::take();
+        object->setActive(true);
+        step(3);
+        EXPECT_EQ(Probe::take(), expected);
+    }
+}
+
 TEST_F(Hooks, AMessageReachesEveryComponentOfAnActiveObject) {
     const auto first = makeProbe("a");
     const auto second = first->sceneObject().addComponent<test::EarlyProbe>();

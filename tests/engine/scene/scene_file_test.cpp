@@ -166,5 +166,27 @@ Animation:
     EXPECT_FALSE(animation->isPlaying("hold"));
 }
 
+TEST_F(SceneFiles, AClipTurnsAnObjectHeadOverHeels) {
+    const auto object = instantiate(loadTemplate(R"(
+rotation: [0, 20, 0]
+Animation:
+  clips:
+    - {name: flip, tracks: [[., rotation.x, {linear: [[0, 0], [1, 360]]}], [., rotation.z, {linear: [[0, 0], [1, 60]]}]]}
+)"));
+    for (int frame = 1; frame < 60; ++frame) {
+        step();
+        const Quaternion expected = Quaternion::fromEuler(6.0f * frame, 20, frame);
+        ASSERT_LT(angle(object->transform().localRotation(), expected), 0.1f) << frame;
+    }
+}
+
+TEST_F(SceneFiles, ADamagedSoundIsALoggedErrorLikeAnyOtherFaultOfAScene) {
+    writeResource("noise.ogg", "no sound");
+    writeResource("scenes/Next.yaml", "objects: [{AudioSource: {clip: noise}}]");
+    Scene::load("Next");
+    step();
+    EXPECT_TRUE(log.takeError("noise.ogg"));
+}
+
 }  // namespace
 }  // namespace engine
