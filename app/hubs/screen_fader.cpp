@@ -1,6 +1,7 @@
 #include "app/hubs/screen_fader.h"
 
 #include "app/hubs/controls.h"
+#include "engine/scene/time.h"
 #include "quern/engine/resources/resource_collector.h"
 #include "quern/engine/sprites/sprite_database.h"
 
@@ -14,7 +15,7 @@ void screenFader::onWake() {
     colorTweener::onWake();
     singleton = this;
     _covering = true;
-    Tweener.setPercent(1);
+    Tweener.setPercent(engine::Time::framesBegun() > 0 ? 1 : 0);  // The app's first scene has no cover to come out of.
     uncover();
 }
 

@@ -70,6 +70,45 @@ bool decodePng(File file, Image& image) {
     return true;
 }
 
+/// The mean of four colours, in which each counts as much as it is opaque.
+Color32 blended(Color32 a, Color32 b, Color32 c, Color32 d) {
+    if (a == b && a == c && a == d) return a;
+
+    const int alpha = a.a + b.a + c.a + d.a;
+    if (alpha == 0) return a;
+    const auto mean = [&](std::uint8_t Color32::*channel) {
+        return (a.*channel * a.a + b.*channel * b.a + c.*channel * c.a + d.*channel * d.a + alpha / 2) / alpha;
+    };
+    return {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), (alpha + 2) / 4};
+}
+
+/// Fails for an interlaced file, whose rows do not come in order.
+bool decodePngHalved(File file, const ImageInfo& info, Image& half) {
+    const PngContext png = openPng(file);
+    spng_ihdr header{};
+    if (spng_get_ihdr(png.get(), &header) != 0 || header.interlace_method != SPNG_INTERLACE_NONE) return false;
+    if (spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0)
+        return false;
+
+    std::vector<Color32> rows(2 * info.width);
+    Color32* const upper = rows.data();
+    for (int y = 0; y < half.height; ++y) {
+        Color32* const lower = 2 * y + 1 < info.height ? upper + info.width : upper;
+        for (Color32* row = upper; row <= lower; row += info.width) {
+            const int status = spng_decode_row(png.get(), row, info.width * sizeof(Color32));
+            if (status != 0 && status != SPNG_EOI) return false;
+        }
+
+        Color32* const to = &half.at(0, half.height - 1 - y);
+        for (int x = 0; x < half.width; ++x) {
+            const int right = std::min(2 * x + 1, info.width - 1);
+            to[x] = blended(upper[2 * x], upper[right], lower[2 * x], lower[right]);
+        }
+    }
+    return true;
+}
+
+/// Scales the picture down to the size of `image` on the way, if that is smaller.
 bool decodeJpeg(File file, Image& image) {
     const JpegContext jpeg(tjInitDecompress(), tjDestroy);
     return tjDecompress2(jpeg.get(), file.data(), file.size(), reinterpret_cast<unsigned char*>(image.pixels.data()),
@@ -133,6 +172,15 @@ std::optional<Image> decodeImage(File file) {
     Image image(info->width, info->height);
     if (!(info->png ? decodePng(file, image) : decodeJpeg(file, image))) return std::nullopt;
     return image;
+}
+
+std::optional<Image> decodeImageAtHalfSize(File file) {
+    const std::optional<ImageInfo> info = readImageInfo(file);
+    if (!info) return std::nullopt;
+
+    Image half((info->width + 1) / 2, (info->height + 1) / 2);
+    if (!(info->png ? decodePngHalved(file, *info, half) : decodeJpeg(file, half))) return std::nullopt;
+    return half;
 }
 
 std::vector<std::uint8_t> encodePng(const Image& image) {

@@ -60,6 +60,8 @@ struct ImageInfo {
 std::optional<ImageInfo> readImageInfo(std::span<const std::uint8_t> file);
 /// Decodes a PNG or JPEG file; none when it is neither, or damaged.
 std::optional<Image> decodeImage(std::span<const std::uint8_t> file);
+/// The same at half the width and height, rounded up. The whole picture is never in memory.
+std::optional<Image> decodeImageAtHalfSize(std::span<const std::uint8_t> file);
 /// The picture as a PNG file. Throws for an empty picture.
 std::vector<std::uint8_t> encodePng(const Image& image);
 /// The picture as a JPEG file, without its alpha. The quality runs from 1 to 100.

@@ -216,12 +216,18 @@ void Painter::applyProperties() {
     }
 }
 
+float Painter::detailWanted() const {
+    const Pass& current = passes_.back();
+    const bool perspective = current.toClip.row(3).xyz() != Vector3::zero();
+    return current.texture || perspective ? std::numeric_limits<float>::infinity() : pixelsPerUnitAt({});
+}
+
 void Painter::bindTexture(int unit, Texture* texture) {
     if (!texture && !white_.exists()) {
         white_.upload(Image(1, 1, Color32::white()));
         white_.setSampling(FilterMode::Point, TextureWrap::Clamp);
     }
-    const GLuint name = texture ? texture->onDevice().name() : white_.name();
+    const GLuint name = texture ? texture->onDevice(detailWanted()).name() : white_.name();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, name);
 }

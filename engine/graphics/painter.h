@@ -95,6 +95,8 @@ private:
     void bindTarget();
     void applyBlendAndDepth();
     void applyProperties();
+    /// The pixels per unit that pictures need. Those seen in perspective or drawn into a texture need all they have.
+    float detailWanted() const;
     void bindTexture(int unit, Texture* texture);
 
     std::vector<Pass> passes_{1};  ///< The first has no target.

@@ -19,6 +19,9 @@ namespace {
 /// Pictures from files get this many levels unasked, which keeps them smooth down to a thirtieth of their size.
 constexpr int automaticLevels = 5;
 
+/// Smaller pictures load quickly anyway, and are more often drawn enlarged.
+constexpr int leastSideToHalve = 512;
+
 std::span<const std::uint8_t> asBytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
@@ -91,6 +94,7 @@ Handle<Object> Texture::loadResource(std::string_view path) {
         create<Texture>(info.width, info.height, info.png ? TextureFormat::Rgba32 : TextureFormat::Rgb24);
     texture->source_ = [file = *file, info] { return decodeFile(file, info); };
     texture->fromFile_ = true;
+    if (std::min(info.width, info.height) >= leastSideToHalve) texture->halvableFile_ = *file;
     if (const auto sidecar = Resources::findFile(path, {".import"})) texture->applyImportFile(*sidecar);
     return texture;
 }
@@ -145,6 +149,7 @@ Image& Texture::edit(const PixelRect& part) {
     fetchPixels();
     source_ = nullptr;
     fromFile_ = false;
+    halvableFile_.clear();
     if (image_.contains(part)) changed_ = changed_.united(part);
     return image_;
 }
@@ -187,7 +192,29 @@ int Texture::levelsToUpload() const {
     return fromFile_ && !mipmaps_ ? std::min(automaticLevels, levelsOf(width_, height_)) : mipmapCount();
 }
 
-const device::GpuTexture& Texture::onDevice() {
+const device::GpuTexture& Texture::onDevice(float pixelsPerUnit) {
+    if (!servesAtHalfSize(pixelsPerUnit)) bringDeviceUpToDate();
+    gpu_.setSampling(filter(), wrap());
+    return gpu_;
+}
+
+bool Texture::servesAtHalfSize(float pixelsPerUnit) {
+    constexpr float rounding = 1.01f;
+    if (2 * pixelsPerUnit > density_ * rounding || filter() == FilterMode::Point) halvableFile_.clear();
+    if (halvableFile_.empty()) return false;
+    if (gpu_.exists()) return true;
+
+    std::optional<Image> half = decodeImageAtHalfSize(asBytes(Resources::readFile(halvableFile_)));
+    if (!half) {
+        halvableFile_.clear();
+        return false;
+    }
+    ++Painter::instance().statistics.uploads;
+    gpu_.upload(std::move(*half), levelsToUpload() - 1);
+    return true;
+}
+
+void Texture::bringDeviceUpToDate() {
     const int levels = levelsToUpload();
     const bool fits = gpu_.exists() && gpu_.width() == width_ && gpu_.height() == height_ && gpu_.levels() == levels;
 
@@ -199,8 +226,6 @@ const device::GpuTexture& Texture::onDevice() {
         gpu_.update(image_, changed_);
     }
     changed_ = {};
-    gpu_.setSampling(filter(), wrap());
-    return gpu_;
 }
 
 void Texture::leavePixelsOnDevice(Source readBack) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -95,8 +96,9 @@ public:
     /// Pixels per world unit when the picture is used as a sprite.
     float density() const { return density_; }
 
-    /// The up-to-date copy on the drawing device. For the engine's own use.
-    const device::GpuTexture& onDevice();
+    /// The up-to-date copy on the drawing device. For the engine's own use. A resource that has only been wanted with
+    /// no more than half its density in pixels per unit is there at half its size, which is far quicker to load.
+    const device::GpuTexture& onDevice(float pixelsPerUnit = std::numeric_limits<float>::infinity());
 
 protected:
     /// Gives the pixels anew, so that they need not stay in memory.
@@ -111,9 +113,12 @@ private:
     void fetchPixels() const;
     Image& edit(const PixelRect& part);
     int levelsToUpload() const;
+    bool servesAtHalfSize(float pixelsPerUnit);
+    void bringDeviceUpToDate();
 
     mutable Image image_;  ///< Empty while the source, or else plain transparency, stands in for it.
     Source source_;
+    std::string halvableFile_;  ///< The resource's file, until the picture is changed or wanted at its full size.
     bool fromFile_ = false;  ///< Still just as it was decoded.
     mutable bool wasRead_ = false;
     PixelRect changed_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace engine::device {
 namespace {
@@ -36,18 +37,20 @@ Color32 average(Color32 a, Color32 b, Color32 c, Color32 d) {
     return std::bit_cast<Color32>((even >> 2 & everyOtherByte) | (odd >> 2 & everyOtherByte) << 8);
 }
 
-/// The picture at half the size. A software driver takes many times longer to make these itself.
-Image halved(const Image& image) {
-    Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+/// Shrinks a picture to half its size, in place. A software driver takes many times longer to make these itself.
+void halve(Image& image) {
     const int right = image.width > 1 ? 1 : 0;
     const int up = image.height > 1 ? image.width : 0;
-    for (int y = 0; y < half.height; ++y) {
-        const Color32* from = image.pixels.data() + 2 * y * image.width;
-        Color32* to = &half.at(0, y);
-        for (int x = 0; x < half.width; ++x, from += 2)
-            to[x] = average(from[0], from[right], from[up], from[up + right]);
+    const int wholeWidth = std::exchange(image.width, std::max(image.width / 2, 1));
+    image.height = std::max(image.height / 2, 1);
+
+    Color32* to = image.pixels.data();
+    for (int y = 0; y < image.height; ++y) {
+        const Color32* from = image.pixels.data() + 2 * y * wholeWidth;
+        for (int x = 0; x < image.width; ++x, from += 2)
+            *to++ = average(from[0], from[right], from[up], from[up + right]);
     }
-    return half;
+    image.pixels.resize(to - image.pixels.data());
 }
 
 void write(int level, int x, int y, const Image& image) {
@@ -88,7 +91,7 @@ void GpuTexture::upload(Image image, int levels) {
     premultiply(image);
     write(0, 0, 0, image);
     for (int level = 1; level < levels; ++level) {
-        image = halved(image);
+        halve(image);
         write(level, 0, 0, image);
     }
 }

@@ -42,6 +42,33 @@ TEST(ImageTest, SurvivesEncoding) {
     EXPECT_THAT(photo.at(8, 24), isAbout(blue));
 }
 
+TEST(ImageTest, DecodesAtHalfSizeWithoutTheColourOfTransparentPixels) {
+    Image image(3, 3, green);
+    image.paste({0, 1, 2, 2}, std::vector{red, blue.withAlpha(0), red, blue.withAlpha(0)});
+    std::vector<std::uint8_t> file = encodePng(image);
+    EXPECT_THAT(decodeImageAtHalfSize(file).value().pixels,
+                testing::ElementsAre(green, green, red.withAlpha(128), green));
+    file.resize(file.size() - 24);
+    EXPECT_FALSE(decodeImageAtHalfSize(file));
+
+    const Image photo = decodeImageAtHalfSize(encodeJpeg(quarters(65), 95)).value();
+    EXPECT_EQ(photo.width, 33);
+    EXPECT_THAT(photo.at(8, 24), isAbout(blue));
+}
+
+TEST_F(TextureTest, LargeResourceStaysAtHalfSizeUntilItIsSeenCloser) {
+    writeResource("large.png", encodePng(quarters(512)));
+    writeResource("large.import", "density=2");
+    const auto texture = add<SpriteRenderer>("{at: [80, 60], SpriteRenderer: large}")->sprite()->texture();
+
+    EXPECT_EQ(pixelAt(70, 70), blue);
+    EXPECT_EQ(texture->onDevice(1).width(), 256);
+
+    camera->setOrthographicSize(40);
+    EXPECT_EQ(pixelAt(70, 70), blue);
+    EXPECT_EQ(texture->onDevice(1).width(), 512);
+}
+
 TEST_F(TextureTest, DecodingTakesSizeAndAlphaOrChangesNothing) {
     const auto texture = create<Texture>(2, 2, TextureFormat::Rgb24);
     const std::vector<std::uint8_t> png = encodePng(Image(5, 3, red.withAlpha(77)));
