@@ -15,7 +15,7 @@ void screenFader::onWake() {
     colorTweener::onWake();
     singleton = this;
     _covering = true;
-    Tweener.setPercent(engine::Time::framesBegun() > 0 ? 1 : 0);  // The app's first scene has no cover to come out of.
+    Tweener.setPercent(engine::Time::frameCount() > 1 ? 1 : 0);  // The app's first scene has no cover to come out of.
     uncover();
 }
 

@@ -29,6 +29,7 @@ class WindowTest(unittest.TestCase):
     def setUp(self):
         self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.environment = {"PATH": os.environ["PATH"], "HOME": str(self.folder), "ALSOFT_DRIVERS": "none"}
+        self.environment["ASAN_OPTIONS"] = "detect_leaks=0"  # The GL driver is unloaded without freeing all it holds.
 
     def install(self, program, scene=None):
         if scene:
