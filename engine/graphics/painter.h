@@ -45,6 +45,8 @@ public:
     Vector3 viewUp() const { return passes_.back().toClip.row(1).xyz().normalized(); }
     /// How many pixels of the target a world unit covers at a point.
     float pixelsPerUnitAt(Vector3 point) const;
+    /// The pixels per unit that pictures need. Those seen in perspective or drawn into a texture need all they have.
+    float detailWanted() const;
 
     /// Fills the viewport, and forgets the depth.
     void clear(Color color);
@@ -95,8 +97,6 @@ private:
     void bindTarget();
     void applyBlendAndDepth();
     void applyProperties();
-    /// The pixels per unit that pictures need. Those seen in perspective or drawn into a texture need all they have.
-    float detailWanted() const;
     void bindTexture(int unit, Texture* texture);
 
     std::vector<Pass> passes_{1};  ///< The first has no target.

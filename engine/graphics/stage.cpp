@@ -11,6 +11,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/prefetch.h"
 #include "engine/scene/scene_object.h"
 
@@ -53,6 +54,13 @@ std::uint32_t rankOf(const Renderer& renderer) {
     const int queue = material ? material->renderQueue() : Shader::blendedQueue;
     const int order = std::clamp(renderer.sortingOrder(), -range / 2, range / 2 - 1) + range / 2;
     return static_cast<std::uint32_t>(std::min(queue, range - 1)) * range + order;
+}
+
+void preparePicture(Renderer& renderer, const Painter& painter) {
+    Handle<Texture> picture = renderer.sharedMaterial() ? renderer.sharedMaterial()->mainTexture() : nullptr;
+    if (const auto* sprites = dynamic_cast<SpriteRenderer*>(&renderer); sprites && sprites->sprite())
+        picture = sprites->sprite()->texture();
+    if (picture) guarded(renderer, [&] { picture->prepareFor(painter.detailWanted()); });
 }
 
 /// A number that is lower the greater the distance is.
@@ -182,8 +190,9 @@ void Stage::draw(const Camera& camera, Painter& painter) {
 
     turns_.clear();
     for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-        const Entry& entry = entries_[i];
+        Entry& entry = entries_[i];
         if (!view.sees(entry.layer, entry.bounds)) continue;
+        if (!std::exchange(entry.wasDrawn, true)) preparePicture(*entry.renderer, painter);
         turns_.push_back(
             {std::uint64_t{entry.rank} << 32 | farFirst(dot(entry.bounds.center, forward)), i, entry.isQuad});
     }

@@ -38,6 +38,7 @@ private:
         bool plainMesh;       ///< It is a mesh renderer and nothing more.
         bool isQuad = false;  ///< Its place in `quads_` holds it.
         bool visible = false;
+        bool wasDrawn = false;
         int layer = 0;
         std::uint32_t rank = 0;  ///< Its queue and sorting order.
         Bounds bounds;

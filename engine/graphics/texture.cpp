@@ -19,8 +19,8 @@ namespace {
 /// Pictures from files get this many levels unasked, which keeps them smooth down to a thirtieth of their size.
 constexpr int automaticLevels = 5;
 
-/// Smaller pictures load quickly anyway, and are more often drawn enlarged.
-constexpr int leastSideToHalve = 512;
+/// A picture with a shorter side loads quickly as it is, and is more often drawn enlarged.
+constexpr int largeSide = 512;
 
 std::span<const std::uint8_t> asBytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -94,7 +94,7 @@ Handle<Object> Texture::loadResource(std::string_view path) {
         create<Texture>(info.width, info.height, info.png ? TextureFormat::Rgba32 : TextureFormat::Rgb24);
     texture->source_ = [file = *file, info] { return decodeFile(file, info); };
     texture->fromFile_ = true;
-    if (std::min(info.width, info.height) >= leastSideToHalve) texture->halvableFile_ = *file;
+    texture->file_ = *file;
     if (const auto sidecar = Resources::findFile(path, {".import"})) texture->applyImportFile(*sidecar);
     return texture;
 }
@@ -121,7 +121,18 @@ void Texture::applyImportFile(const std::string& file) {
 }
 
 void Texture::fetchPixels() const {
-    if (image_.pixels.empty()) image_ = source_ ? source_() : Image(width_, height_);
+    if (!image_.pixels.empty()) return;
+    if (std::optional<Image> prepared = takePrepared(width_)) {
+        image_ = std::move(*prepared);
+    } else {
+        image_ = source_ ? source_() : Image(width_, height_);
+    }
+}
+
+std::optional<Image> Texture::takePrepared(int width) const {
+    std::optional<Image> image = prepared_.valid() ? prepared_.get() : std::nullopt;
+    if (image && image->width != width) image.reset();
+    return image;
 }
 
 const Image& Texture::image() const {
@@ -149,7 +160,8 @@ Image& Texture::edit(const PixelRect& part) {
     fetchPixels();
     source_ = nullptr;
     fromFile_ = false;
-    halvableFile_.clear();
+    file_.clear();
+    prepared_ = {};
     if (image_.contains(part)) changed_ = changed_.united(part);
     return image_;
 }
@@ -193,20 +205,33 @@ int Texture::levelsToUpload() const {
 }
 
 const device::GpuTexture& Texture::onDevice(float pixelsPerUnit) {
-    if (!servesAtHalfSize(pixelsPerUnit)) bringDeviceUpToDate();
+    if (!halfSizeWillDo(pixelsPerUnit) || !serveAtHalfSize()) bringDeviceUpToDate();
     gpu_.setSampling(filter(), wrap());
     return gpu_;
 }
 
-bool Texture::servesAtHalfSize(float pixelsPerUnit) {
+void Texture::prepareFor(float pixelsPerUnit) {
+    if (gpu_.exists() || file_.empty() || prepared_.valid() || !image_.pixels.empty()) return;
+    if (std::min(width_, height_) < largeSide) return;
+
+    const auto decode = halfSizeWillDo(pixelsPerUnit) ? decodeImageAtHalfSize : decodeImage;
+    prepared_ =
+        std::async(std::launch::async, [decode, bytes = Resources::readFile(file_)] { return decode(asBytes(bytes)); });
+}
+
+bool Texture::halfSizeWillDo(float pixelsPerUnit) {
     constexpr float rounding = 1.01f;
-    if (2 * pixelsPerUnit > density_ * rounding || filter() == FilterMode::Point) halvableFile_.clear();
-    if (halvableFile_.empty()) return false;
+    if (2 * pixelsPerUnit > density_ * rounding || filter() == FilterMode::Point) wantedWhole_ = true;
+    return !wantedWhole_ && !file_.empty() && std::min(width_, height_) >= largeSide;
+}
+
+bool Texture::serveAtHalfSize() {
     if (gpu_.exists()) return true;
 
-    std::optional<Image> half = decodeImageAtHalfSize(asBytes(Resources::readFile(halvableFile_)));
+    std::optional<Image> half = takePrepared((width_ + 1) / 2);
+    if (!half) half = decodeImageAtHalfSize(asBytes(Resources::readFile(file_)));
     if (!half) {
-        halvableFile_.clear();
+        wantedWhole_ = true;
         return false;
     }
     ++Painter::instance().statistics.uploads;

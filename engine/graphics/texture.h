@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <limits>
 #include <optional>
 #include <span>
@@ -99,6 +100,8 @@ public:
     /// The up-to-date copy on the drawing device. For the engine's own use. A resource that has only been wanted with
     /// no more than half its density in pixels per unit is there at half its size, which is far quicker to load.
     const device::GpuTexture& onDevice(float pixelsPerUnit = std::numeric_limits<float>::infinity());
+    /// Starts decoding a resource that is about to be drawn, so that a new screen's pictures are decoded side by side.
+    void prepareFor(float pixelsPerUnit);
 
 protected:
     /// Gives the pixels anew, so that they need not stay in memory.
@@ -113,12 +116,17 @@ private:
     void fetchPixels() const;
     Image& edit(const PixelRect& part);
     int levelsToUpload() const;
-    bool servesAtHalfSize(float pixelsPerUnit);
+    bool halfSizeWillDo(float pixelsPerUnit);
+    bool serveAtHalfSize();
+    /// What `prepareFor` decoded, if it has this width.
+    std::optional<Image> takePrepared(int width) const;
     void bringDeviceUpToDate();
 
     mutable Image image_;  ///< Empty while the source, or else plain transparency, stands in for it.
     Source source_;
-    std::string halvableFile_;  ///< The resource's file, until the picture is changed or wanted at its full size.
+    std::string file_;  ///< A resource's file, until the picture is changed.
+    bool wantedWhole_ = false;
+    mutable std::future<std::optional<Image>> prepared_;
     bool fromFile_ = false;  ///< Still just as it was decoded.
     mutable bool wasRead_ = false;
     PixelRect changed_;

@@ -183,7 +183,7 @@ private:
     Engine& engine_;
     DeviceInput devices_;
     FramePacer pacer_;
-    Clock::time_point lastTick_ = Clock::now();
+    Clock::time_point lastTick_ = Clock::now() - std::chrono::milliseconds(17);  ///< The first frame is due at once.
     int stepsSincePicture_ = 0;
     bool visible_ = true;
 };
