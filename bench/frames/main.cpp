@@ -22,7 +22,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr int monkeySeconds = 15;
 
 struct FrameTimes {
-    std::vector<double> ours;   ///< All but the driver's clear and draw calls.
+    std::vector<double> ours;   ///< All but the driver's clear, upload and draw calls.
     std::vector<double> whole;  ///< Until the picture is finished.
 };
 

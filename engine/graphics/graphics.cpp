@@ -4,6 +4,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/debug_draw.h"
+#include "engine/graphics/device/driver_time.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/stage.h"
@@ -70,6 +71,7 @@ void drawScene(const Painter::Pass& screen, bool surveyIsStale) {
     const std::size_t outerPasses = painter.passCount();
     const std::vector<Handle<Camera>> cameras = Camera::all();
     painter.statistics = {};
+    device::DriverTime::seconds = 0;
     painter.pushPass(screen);
     if (std::ranges::none_of(cameras, clearsScreen)) painter.clear(Color::black());
 
@@ -83,6 +85,7 @@ void drawScene(const Painter::Pass& screen, bool surveyIsStale) {
         drawCamera(*camera);
     }
     popPassesDownTo(outerPasses);
+    painter.statistics.driverSeconds = device::DriverTime::seconds;
 }
 
 void drawBars() {

@@ -16,7 +16,7 @@ struct Statistics {
     int drawCalls = 0;
     int vertices = 0;
     int renderers = 0;         ///< Counted once for each camera that drew them.
-    double driverSeconds = 0;  ///< Time spent inside the driver's clear and draw calls.
+    double driverSeconds = 0;  ///< Time spent inside the driver's clear, upload and draw calls.
     int uploads = 0;           ///< Textures that were sent to the device, whole or in part.
 };
 

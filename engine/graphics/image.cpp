@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <spng.h>
+#include <sys/mman.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
@@ -21,6 +22,12 @@ constexpr int pngCompressionLevel = 2;
 
 std::size_t byteCount(const Image& image) {
     return image.pixels.size() * sizeof(Color32);
+}
+
+/// Touching new memory a small page at a time takes longer than decoding a picture into it. It is only a wish.
+void preferHugePages(void* memory, std::size_t size) {
+    constexpr std::size_t hugePage = 2 << 20;
+    if (std::align(hugePage, hugePage, memory, size)) madvise(memory, size - size % hugePage, MADV_HUGEPAGE);
 }
 
 void requireInside(const Image& image, const PixelRect& part) {
@@ -131,7 +138,11 @@ Image::Image(int width, int height, Color32 fill) : width(width), height(height)
     if (std::min(width, height) < 0 || std::max(width, height) > maxImageSide) {
         throw std::invalid_argument(fmt::format("A picture cannot be {}x{} pixels", width, height));
     }
-    pixels.assign(static_cast<std::size_t>(width) * height, fill);
+    pixels.reserve(static_cast<std::size_t>(width) * height);
+    preferHugePages(pixels.data(), pixels.capacity() * sizeof(Color32));
+
+    const std::vector<Color32> row(width, fill);  // Copying rows is several times quicker than filling.
+    for (int y = 0; y < height; ++y) pixels.insert(pixels.end(), row.begin(), row.end());
 }
 
 bool Image::contains(const PixelRect& part) const {

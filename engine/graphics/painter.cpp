@@ -2,21 +2,10 @@
 
 #include <GLES3/gl3.h>
 
-#include <chrono>
+#include "engine/graphics/device/driver_time.h"
 
 namespace engine {
 namespace {
-
-/// Adds the time that it lives to a total.
-class Stopwatch {
-public:
-    explicit Stopwatch(double& total) : total_(total) {}
-    ~Stopwatch() { total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
-
-private:
-    double& total_;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
 
 /// Makes room for `more` after the `used` part of a list.
 template <class T>
@@ -92,7 +81,7 @@ void Painter::clear(Color color) {
     forgetDepth();
     bindTarget();
 
-    const Stopwatch stopwatch(statistics.driverSeconds);
+    const device::DriverTime timed;
     const float alpha = pass().texture ? clamp01(color.a) : 1;
     glClearColor(color.r * alpha, color.g * alpha, color.b * alpha, alpha);
     const PixelRect& area = pass().viewport;
@@ -172,7 +161,7 @@ void Painter::flush() {
     applyProperties();
     bindTarget();
 
-    const Stopwatch stopwatch(statistics.driverSeconds);
+    const device::DriverTime timed;
     applyBlendAndDepth();
     glFrontFace(GL_CW);
     setSwitch(GL_CULL_FACE, state_.cull);

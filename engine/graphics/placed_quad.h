@@ -9,13 +9,17 @@ namespace engine {
 
 class MeshRenderer;
 class Painter;
+class SpriteRenderer;
+class Texture;
 
-/// All that it takes to draw a mesh renderer of four vertices, in world space and in one place. The drawing order
+/// All that it takes to draw a sprite or a mesh of four vertices, in world space and in one place. The drawing order
 /// jumps about, and a list of these is far quicker to jump about in than the scene is. For the engine's own use.
-class alignas(64) PlacedQuad {
+class PlacedQuad {
 public:
     /// Copies the renderer as it is now. False when its mesh is not a sound quad.
     bool take(const MeshRenderer& renderer);
+    /// The same for a sprite. False when it has no picture.
+    bool take(const SpriteRenderer& renderer);
     /// The box around its corners.
     Bounds bounds() const {
         const auto& [a, b, c, d] = corners_;
@@ -28,6 +32,7 @@ public:
 private:
     std::array<Vertex, 4> corners_;
     const Material* material_ = nullptr;
+    Texture* texture_ = nullptr;  ///< In place of the material's.
     Color color_;
     std::array<std::uint8_t, 6> triangles_{};
     bool mirrored_ = false;

@@ -98,14 +98,14 @@ template <class Entry>
 [[gnu::always_inline]] inline void prefetchForSurvey(const std::vector<Entry>& entries, std::size_t now) {
     constexpr std::size_t lead = 6;
     if (now + 3 * lead >= entries.size()) return;
-    prefetch(entries[now + 3 * lead].renderer, sizeof(MeshRenderer));
+    prefetch(entries[now + 3 * lead].renderer, std::max(sizeof(MeshRenderer), sizeof(SpriteRenderer)));
 
     const Entry& later = entries[now + 2 * lead];
     if (later.mesh) prefetch(later.mesh, meshHeadSize);
     if (later.id.alive()) prefetch(&later.renderer->sceneObject(), sizeof(SceneObject));
 
     const Entry& next = entries[now + lead];
-    if (!next.isQuad || !next.id.alive()) return;
+    if (!next.plainMesh || !next.id.alive()) return;
     if (const Mesh* mesh = static_cast<const MeshRenderer*>(next.renderer)->sharedMesh().get()) {
         __builtin_prefetch(mesh->vertices().data());
         __builtin_prefetch(mesh->triangles().data());
@@ -125,7 +125,7 @@ void Stage::add(Renderer& renderer) {
     if (std::exchange(renderer.onStage_, true)) return;
     if (!entries_.empty() && entries_.back().age > renderer.instanceId()) inOrder_ = false;
     entries_.push_back(
-        {&renderer, renderer.objectId(), renderer.instanceId(), typeid(renderer) == typeid(MeshRenderer)});
+        {&renderer, renderer.objectId(), renderer.instanceId(), typeid(renderer) == typeid(MeshRenderer), typeid(renderer) == typeid(SpriteRenderer)});
 }
 
 void Stage::clear() {
@@ -159,8 +159,8 @@ bool Stage::refresh(Entry& entry, PlacedQuad& quad) {
     entry.layer = renderer.sceneObject().layer();
     entry.rank = rankOf(renderer);
     entry.mesh = renderer.drawnMesh();
-    entry.isQuad = entry.plainMesh && quad.take(static_cast<const MeshRenderer&>(renderer));
-    guarded(renderer, [&] { entry.bounds = entry.isQuad ? quad.bounds() : renderer.bounds(); });
+    entry.isQuad = entry.plainMesh ? quad.take(static_cast<const MeshRenderer&>(renderer)) : entry.plainSprite && quad.take(static_cast<const SpriteRenderer&>(renderer));
+    guarded(renderer, [&] { entry.bounds = entry.isQuad && entry.plainMesh ? quad.bounds() : renderer.bounds(); });
     return true;
 }
 
@@ -198,13 +198,16 @@ void Stage::draw(const Camera& camera, Painter& painter) {
     }
     sortByKey(turns_, spareTurns_);
 
-    constexpr std::size_t lead = 8;
+    constexpr std::size_t lead = 16;
     for (std::size_t i = 0; i < turns_.size(); ++i) {
         if (i + lead < turns_.size()) prefetch(&quads_[turns_[i + lead].entry], sizeof(PlacedQuad));
 
         const Turn& turn = turns_[i];
-        Renderer& renderer = *entries_[turn.entry].renderer;
-        guarded(renderer, [&] { turn.isQuad ? quads_[turn.entry].draw(painter) : renderer.draw(painter); });
+        try {  // Not `guarded`, which would fetch every quad's entry only to name it in an error.
+            turn.isQuad ? quads_[turn.entry].draw(painter) : entries_[turn.entry].renderer->draw(painter);
+        } catch (const std::exception&) {
+            reportException(*entries_[turn.entry].renderer);
+        }
     }
     painter.flush();
     painter.statistics.renderers += static_cast<int>(turns_.size());

@@ -36,6 +36,7 @@ private:
         ObjectId id;
         int age;              ///< Lower is older.
         bool plainMesh;       ///< It is a mesh renderer and nothing more.
+        bool plainSprite;     ///< It is a sprite renderer and nothing more.
         bool isQuad = false;  ///< Its place in `quads_` holds it.
         bool visible = false;
         bool wasDrawn = false;

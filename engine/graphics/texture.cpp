@@ -246,7 +246,14 @@ void Texture::bringDeviceUpToDate() {
     if (!fits || !changed_.empty()) ++Painter::instance().statistics.uploads;
     if (!fits || (!changed_.empty() && (levels > 1 || fromFile_))) {
         fetchPixels();
-        gpu_.upload(source_ && !wasRead_ ? std::exchange(image_, {}) : image_, levels);
+        if (source_ && !wasRead_) {
+            gpu_.upload(std::exchange(image_, {}), levels);
+        } else if (levels > 1) {
+            gpu_.upload(image_.cropped(image_.area()), levels);
+        } else {
+            if (!fits) gpu_.allocate(width_, height_);
+            gpu_.update(image_, image_.area());
+        }
     } else if (!changed_.empty()) {
         gpu_.update(image_, changed_);
     }

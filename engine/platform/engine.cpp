@@ -1,6 +1,7 @@
 #include "engine/platform/engine.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -24,6 +25,23 @@ namespace {
 constexpr float frameSeconds = Time::fixedDelta;
 
 bool running = false;
+int framesInScene = 0;
+
+/// Memory that is new to the process is slow to touch, and loading a screen goes through many large buffers. So all
+/// threads share one heap, and what a decoded picture leaves free serves the next picture or the driver's copy.
+void reuseLargeBuffers() {
+    constexpr int keptBytes = 32 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, keptBytes);
+    mallopt(M_TRIM_THRESHOLD, keptBytes);
+}
+
+/// Gives the system back what loading left free, once the new scene has had time to draw its pictures.
+void trimHeapAfterLoading() {
+    constexpr int settledFrame = 20;
+    if (framesInScene < settledFrame && ++framesInScene == settledFrame) malloc_trim(0);
+    if (Scene::loadPending()) framesInScene = 0;
+}
 
 Environment prepareEnvironment(const EngineOptions& options) {
     Environment environment = options.environment;
@@ -52,6 +70,7 @@ void registerTypes(const EngineOptions& options) {
 Engine::Engine(EngineOptions options) {
     if (running) throw std::logic_error("Only one engine can run at a time");
 
+    reuseLargeBuffers();
     registerTypes(options);
     Application::reset(prepareEnvironment(options));
     Resources::setFolders({options.resourceFolders.begin(), options.resourceFolders.end()});
@@ -82,6 +101,7 @@ void Engine::loadScene(std::string_view name) {
     Scene::load(name);
     Screen::adoptWindowSize();
     Frame::loadPendingScene();
+    framesInScene = 0;
 }
 
 void Engine::step(bool draw) {
@@ -92,6 +112,7 @@ void Engine::step(bool draw) {
     Frame::runLogic();
     graphics::runFrame(draw);
 
+    trimHeapAfterLoading();
     if (Scene::loadPending()) Screen::adoptWindowSize();
     Frame::end();
     audio::runFrame(frameSeconds);

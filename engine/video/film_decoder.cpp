@@ -206,7 +206,10 @@ void FilmDecoder::offer(Sound sound) {
 
 FilmDecoder::Due FilmDecoder::take(double time, double soundTime, std::chrono::milliseconds patience) {
     std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, patience, [this] { return finished_ || pictures_.size() == picturesAhead; });
+    const auto reaches = [](const auto& queue, double moment) { return !queue.empty() && queue.back().time > moment; };
+    changed_.wait_for(lock, patience, [&] {
+        return finished_ || pictures_.size() == picturesAhead || (reaches(pictures_, time) && reaches(sounds_, soundTime));
+    });
 
     Due due;
     for (; !pictures_.empty() && pictures_.front().time <= time; pictures_.pop_front()) {

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <utility>
+
+#include "engine/graphics/device/driver_time.h"
 
 namespace engine::device {
 namespace {
@@ -12,29 +15,46 @@ namespace {
 /// Uploads go through a unit of their own, so that they never disturb a draw that is being set up.
 constexpr GLenum uploadUnit = GL_TEXTURE15;
 
+/// A picture that must stay as it is goes up in bands, whose copies fit the processor's cache.
+constexpr int bandHeight = 32;
+
 void bindForUpload(GLuint name) {
     glActiveTexture(uploadUnit);
     glBindTexture(GL_TEXTURE_2D, name);
 }
 
-void premultiply(Image& image) {
-    for (Color32& pixel : image.pixels) {
-        const int alpha = pixel.a;
-        if (alpha == 255) continue;
-        pixel = {(pixel.r * alpha + 127) / 255, (pixel.g * alpha + 127) / 255, (pixel.b * alpha + 127) / 255, alpha};
+void premultiply(Color32& pixel) {
+    const int alpha = pixel.a;
+    pixel = {(pixel.r * alpha + 127) / 255, (pixel.g * alpha + 127) / 255, (pixel.b * alpha + 127) / 255, alpha};
+}
+
+/// Most of a picture is opaque or empty, so it is looked at in runs, which the compiler tests in one go.
+void premultiply(std::span<Color32> pixels) {
+    constexpr std::size_t run = 16;
+    for (; pixels.size() >= run; pixels = pixels.subspan(run)) {
+        std::uint32_t bits[run];
+        std::memcpy(bits, pixels.data(), sizeof bits);
+        std::uint32_t inAll = ~0u;
+        std::uint32_t inAny = 0;
+        for (const std::uint32_t pixel : bits) {
+            inAll &= pixel;
+            inAny |= pixel;
+        }
+        if (std::bit_cast<Color32>(inAll).a == 255 || inAny == 0) continue;
+        for (Color32& pixel : pixels.first(run)) premultiply(pixel);
     }
+    for (Color32& pixel : pixels) premultiply(pixel);
 }
 
 /// The mean of four colours, worked out two channels at a time.
-Color32 average(Color32 a, Color32 b, Color32 c, Color32 d) {
+std::uint32_t average(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     constexpr std::uint32_t everyOtherByte = 0x00ff00ff;
-    std::uint32_t even = 0x00020002;  // Rounds to nearest.
-    std::uint32_t odd = even;
-    for (const Color32 color : {a, b, c, d}) {
-        even += std::bit_cast<std::uint32_t>(color) & everyOtherByte;
-        odd += std::bit_cast<std::uint32_t>(color) >> 8 & everyOtherByte;
-    }
-    return std::bit_cast<Color32>((even >> 2 & everyOtherByte) | (odd >> 2 & everyOtherByte) << 8);
+    constexpr std::uint32_t toNearest = 0x00020002;
+    const auto mean = [&](int shift) {
+        const auto two = [&](std::uint32_t color) { return color >> shift & everyOtherByte; };
+        return (two(a) + two(b) + two(c) + two(d) + toNearest) >> 2 & everyOtherByte;
+    };
+    return mean(0) | mean(8) << 8;
 }
 
 /// Shrinks a picture to half its size, in place. A software driver takes many times longer to make these itself.
@@ -47,13 +67,17 @@ void halve(Image& image) {
     Color32* to = image.pixels.data();
     for (int y = 0; y < image.height; ++y) {
         const Color32* from = image.pixels.data() + 2 * y * wholeWidth;
-        for (int x = 0; x < image.width; ++x, from += 2)
-            *to++ = average(from[0], from[right], from[up], from[up + right]);
+        for (const Color32* const end = to + image.width; to != end; ++to, from += 2) {
+            const auto bits = [from](int at) { return std::bit_cast<std::uint32_t>(from[at]); };
+            const std::uint32_t mean = average(bits(0), bits(right), bits(up), bits(up + right));
+            std::memcpy(static_cast<void*>(to), &mean, sizeof mean);
+        }
     }
     image.pixels.resize(to - image.pixels.data());
 }
 
 void write(int level, int x, int y, const Image& image) {
+    const DriverTime timed;  // A software driver first finishes the drawing that uses the texture.
     glTexSubImage2D(GL_TEXTURE_2D, level, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.pixels.data());
 }
@@ -78,6 +102,7 @@ void GpuTexture::allocate(int width, int height, int levels) {
     ++allocation_;
     sampling_.reset();
     bindForUpload(object_.create());
+    const DriverTime timed;
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
 }
 
@@ -88,7 +113,7 @@ void GpuTexture::upload(Image image, int levels) {
         allocate(image.width, image.height, levels);
     }
 
-    premultiply(image);
+    premultiply(image.pixels);
     write(0, 0, 0, image);
     for (int level = 1; level < levels; ++level) {
         halve(image);
@@ -97,10 +122,12 @@ void GpuTexture::upload(Image image, int levels) {
 }
 
 void GpuTexture::update(const Image& image, const PixelRect& part) {
-    Image changed = image.cropped(part);
-    premultiply(changed);
     bindForUpload(name());
-    write(0, part.x, part.y, changed);
+    for (int row = 0; row < part.height; row += bandHeight) {
+        Image band = image.cropped({part.x, part.y + row, part.width, std::min(bandHeight, part.height - row)});
+        premultiply(band.pixels);
+        write(0, part.x, part.y + row, band);
+    }
 }
 
 void GpuTexture::setSampling(FilterMode filter, TextureWrap wrap) {
