@@ -124,8 +124,8 @@ Stage& Stage::instance() {
 void Stage::add(Renderer& renderer) {
     if (std::exchange(renderer.onStage_, true)) return;
     if (!entries_.empty() && entries_.back().age > renderer.instanceId()) inOrder_ = false;
-    entries_.push_back(
-        {&renderer, renderer.objectId(), renderer.instanceId(), typeid(renderer) == typeid(MeshRenderer), typeid(renderer) == typeid(SpriteRenderer)});
+    entries_.push_back({&renderer, renderer.objectId(), renderer.instanceId(), typeid(renderer) == typeid(MeshRenderer),
+                        typeid(renderer) == typeid(SpriteRenderer)});
 }
 
 void Stage::clear() {
@@ -159,7 +159,8 @@ bool Stage::refresh(Entry& entry, PlacedQuad& quad) {
     entry.layer = renderer.sceneObject().layer();
     entry.rank = rankOf(renderer);
     entry.mesh = renderer.drawnMesh();
-    entry.isQuad = entry.plainMesh ? quad.take(static_cast<const MeshRenderer&>(renderer)) : entry.plainSprite && quad.take(static_cast<const SpriteRenderer&>(renderer));
+    entry.isQuad = entry.plainMesh ? quad.take(static_cast<const MeshRenderer&>(renderer))
+                                   : entry.plainSprite && quad.take(static_cast<const SpriteRenderer&>(renderer));
     guarded(renderer, [&] { entry.bounds = entry.isQuad && entry.plainMesh ? quad.bounds() : renderer.bounds(); });
     return true;
 }

@@ -1,7 +1,6 @@
 #include "engine/platform/engine.h"
 
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <stdexcept>
 
@@ -13,6 +12,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/heap.h"
 #include "engine/platform/log.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
@@ -27,19 +27,10 @@ constexpr float frameSeconds = Time::fixedDelta;
 bool running = false;
 int framesInScene = 0;
 
-/// Memory that is new to the process is slow to touch, and loading a screen goes through many large buffers. So all
-/// threads share one heap, and what a decoded picture leaves free serves the next picture or the driver's copy.
-void reuseLargeBuffers() {
-    constexpr int keptBytes = 32 << 20;
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, keptBytes);
-    mallopt(M_TRIM_THRESHOLD, keptBytes);
-}
-
 /// Gives the system back what loading left free, once the new scene has had time to draw its pictures.
 void trimHeapAfterLoading() {
     constexpr int settledFrame = 20;
-    if (framesInScene < settledFrame && ++framesInScene == settledFrame) malloc_trim(0);
+    if (framesInScene < settledFrame && ++framesInScene == settledFrame) heap::trim();
     if (Scene::loadPending()) framesInScene = 0;
 }
 
@@ -70,7 +61,7 @@ void registerTypes(const EngineOptions& options) {
 Engine::Engine(EngineOptions options) {
     if (running) throw std::logic_error("Only one engine can run at a time");
 
-    reuseLargeBuffers();
+    heap::reuseLargeBuffers();
     registerTypes(options);
     Application::reset(prepareEnvironment(options));
     Resources::setFolders({options.resourceFolders.begin(), options.resourceFolders.end()});

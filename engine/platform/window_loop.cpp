@@ -14,6 +14,7 @@
 #include "engine/platform/device_input.h"
 #include "engine/platform/engine.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/heap.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -207,6 +208,7 @@ void run(const AppDescription& app) {
 }  // namespace
 
 int runInWindow(const AppDescription& app) {
+    heap::reuseLargeBuffers();  // The window brings threads, before there is an engine.
     try {
         run(app);
         return EXIT_SUCCESS;

@@ -208,7 +208,8 @@ FilmDecoder::Due FilmDecoder::take(double time, double soundTime, std::chrono::m
     std::unique_lock lock(mutex_);
     const auto reaches = [](const auto& queue, double moment) { return !queue.empty() && queue.back().time > moment; };
     changed_.wait_for(lock, patience, [&] {
-        return finished_ || pictures_.size() == picturesAhead || (reaches(pictures_, time) && reaches(sounds_, soundTime));
+        return finished_ || pictures_.size() == picturesAhead ||
+               (reaches(pictures_, time) && reaches(sounds_, soundTime));
     });
 
     Due due;
