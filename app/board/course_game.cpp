@@ -19,10 +19,6 @@ constexpr float clearedLevelSeconds = 2;
 constexpr float boardReturnSeconds = 1;
 constexpr std::string_view boardReturn = "SetMenuActive";
 
-bool endScreenShows() {
-    return endScreen::singleton && endScreen::singleton->active();
-}
-
 void showCommonObjects() {
     if (!movieApp::singleton) return;
     for (const auto& object : movieApp::singleton->CommonObjs) {
@@ -144,7 +140,7 @@ void courseGame::showLevelCleared() {
 }
 
 bool courseGame::finishCourse(int result) {
-    if (endScreenShows()) return false;
+    if (endScreen::shows()) return false;
     readCount();
     const bool neverCompleted = LevelsCLeared <= levelsInCourse;
     if (_rules.marksCompletion && neverCompleted) storeCount(completedCount);
@@ -170,7 +166,7 @@ void courseGame::showFinalReward(int result, bool neverCompleted) {
 }
 
 bool courseGame::loseCourse() {
-    if (endScreenShows()) return false;
+    if (endScreen::shows()) return false;
     if (endScreen::singleton) endScreen::singleton->show(LevelsOnARow + _rules.deathBonus, this, false, 0);
     setRow(0);
     Life = fullLife;

@@ -18,10 +18,6 @@ namespace tovemark {
 
 namespace {
 
-bool endScreenShows() {
-    return endScreen::singleton && endScreen::singleton->active();
-}
-
 bool transitionShows() {
     return stageSequence::singleton && stageSequence::singleton->isShowing();
 }
@@ -50,14 +46,14 @@ void baseApp::onWake() {
 
 void baseApp::onLateFrame() {
     // A game's own back button goes with the game when the end screen hides it.
-    const bool gameBringsItsOwn = _game && _game->useCustomBackButton() && _game->active() && !endScreenShows();
+    const bool gameBringsItsOwn = _game && _game->useCustomBackButton() && _game->active() && !endScreen::shows();
     BackButton->setActive(!gameBringsItsOwn);
 }
 
 bool baseApp::assignPointer(quern::inputPointer2& pointer) {
     if (appScreen::assignPointer(pointer)) return true;
     // Taken, so that it does not reach a game that has registered itself either.
-    if (_phase != phase::playing || endScreenShows() || transitionShows()) return true;
+    if (_phase != phase::playing || endScreen::shows() || transitionShows()) return true;
     if (_hosted) return _hosted->assignPointer(pointer);
     const auto handler = gameHandler();
     return handler && handler->canReceivePointers() && handler->assignPointer(pointer);

@@ -28,6 +28,9 @@ public:
 
     static void describe(engine::TypeBuilder<endScreen>& type);
 
+    /// Whether the scene has an end screen, and it is up.
+    static bool shows() { return singleton && singleton->active(); }
+
     /// With the medal that the game's `BronzeScore` and `SilverScore` give. The fade always starts from 0.
     void show(int totalScore, const Handle<miniGame>& game, bool showRestartBtn, float startFade);
     /// With that medal. Without the restart button, the one that is shown says "go on".

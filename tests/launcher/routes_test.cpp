@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/audio/audio.h"
 #include "engine/scene/object_store.h"
 #include "tests/support/play_test.h"
 #include "tools/playtest/route.h"
@@ -23,6 +24,21 @@ std::map<std::string, int> census() {
 
 class Route : public test::PlayTest, public testing::WithParamInterface<std::string> {
 protected:
+    /// A plain player neither mixes sound nor draws. This one mixes every frame and draws now and then.
+    playtest::Player playerWithSoundAndPicture() {
+        constexpr int framesBetweenPictures = 10 * 60;
+        playtest::Player child = player();
+        engine::audio::startRecording();
+        child.frame = [this, frames = 0]() mutable {
+            step();
+            if (++frames % framesBetweenPictures != 0) return;
+            screenshot();
+            engine::audio::stopRecording();  // Ten minutes of it would be hundreds of megabytes.
+            engine::audio::startRecording();
+        };
+        return child;
+    }
+
     const playtest::Route route{routeFile(GetParam())};
 };
 
@@ -33,7 +49,7 @@ TEST_P(Route, SurvivesAMonkeyWithoutAWarningAndTapsLeadHome) {
         options.seed = seed + width;
         restart(width, height);
         start();
-        playtest::Player child = player();
+        playtest::Player child = playerWithSoundAndPicture();
         ASSERT_NO_THROW({
             route.followFromHome(child);
             screenshot();

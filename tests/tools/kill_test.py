@@ -1,5 +1,6 @@
 """Kills the app at random moments while it saves, and checks that what it had stored is whole each time."""
 
+import contextlib
 import os
 import pathlib
 import random
@@ -13,6 +14,7 @@ import zlib
 ROOT = pathlib.Path(__file__).parents[2]
 PLAYTEST = pathlib.Path(os.environ.get("TOVEMARK_BUILD", ROOT / "build")) / "playtest"
 KILLS = int(os.environ.get("SOAK_KILLS", 5))
+PATIENCE_SECONDS = 60
 ROUTE = ROOT / "tests/routes/garage_paint.play"
 PAINT_AND_SAVE = "drag 40%,40% 60%,70% 0.2\ntap save_btn\nwait 2\n"
 
@@ -42,19 +44,34 @@ class KillTest(unittest.TestCase):
         result = subprocess.run(command, input=script, text=True, capture_output=True, timeout=120)
         self.assertEqual(result.returncode, 0, result.stderr)
 
-    def kill_while_saving(self):
+    def files(self, pattern):
+        """What can be seen from outside of the files with such names."""
+        seen = {}
+        for path in self.data.glob(pattern):
+            with contextlib.suppress(FileNotFoundError):
+                seen[path.name] = path.stat().st_mtime_ns
+        return seen
+
+    def kill_while_saving(self, pattern):
+        """A save is over in a moment, so the kill is aimed: it follows closely on a change to one of those files."""
         self.ready.unlink(missing_ok=True)
         with subprocess.Popen([PLAYTEST, "--data", self.data, ROUTE, self.endless], stderr=subprocess.DEVNULL) as app:
-            while not self.ready.exists() and app.poll() is None:
-                time.sleep(0.005)
-            time.sleep(random.uniform(0, 1.2))
-            self.assertIsNone(app.poll(), "it had stopped by itself")
-            app.kill()
+            try:
+                while not self.ready.exists() and app.poll() is None:
+                    time.sleep(0.005)
+                time.sleep(random.uniform(0, 0.5))
+                before, deadline = self.files(pattern), time.monotonic() + PATIENCE_SECONDS
+                while self.files(pattern) == before and app.poll() is None:
+                    self.assertLess(time.monotonic(), deadline, f"it never saved {pattern}")
+                time.sleep(random.choice([0, random.uniform(0, 0.005)]))
+                self.assertIsNone(app.poll(), "it had stopped by itself")
+            finally:
+                app.kill()
 
     def test_the_store_and_the_paintings_are_whole_after_every_kill(self):
         self.play(PAINT_AND_SAVE * 6)
-        for _ in range(KILLS):
-            self.kill_while_saving()
+        for kill in range(KILLS):
+            self.kill_while_saving("preferences*" if kill % 2 else "Image*")
             for slot in range(1, 7):
                 self.assertTrue(is_whole_png((self.data / f"Image{slot}").read_bytes()), slot)
 

@@ -70,7 +70,13 @@ void Route::walkOut(Player& player, std::size_t tap) const {
 
 void Route::soak(Player& player, int seconds) const {
     const std::string scene = engine::Scene::name();
-    const auto hasLeft = [&] { return engine::Scene::name() != scene || isAtHub(); };
+    std::vector<std::size_t> passed;
+    for (std::size_t tap = 0; tap < taps_.size(); ++tap) {
+        if (!canTap(tap)) passed.push_back(tap);
+    }
+    const auto hasLeft = [&] {
+        return engine::Scene::name() != scene || std::ranges::any_of(passed, [&](auto tap) { return canTap(tap); });
+    };
     for (int frames = seconds * 60; (frames -= player.runMonkey(frames, hasLeft)) > 0;) {
         walkHome(player);
         followFromHome(player);

@@ -22,14 +22,14 @@ public:
     void followFromHome(Player& player) const { follow(player, 0); }
     void followFromHub(Player& player) const { follow(player, taps_.at(1).line); }
 
-    bool isAtHome() const { return canTap(0); }
     bool isAtHub() const { return canTap(1); }
 
     /// Taps back and close buttons until it is there. Throws `ScriptError` at a dead end.
     void walkHome(Player& player) const { walkOut(player, 0); }
     void walkToHub(Player& player) const { walkOut(player, 1); }
 
-    /// Lets the monkey play in the game for that long, and brings it back whenever it has left.
+    /// Lets the monkey play in the game for that long, and brings it back whenever it has left: when it is in
+    /// another scene, or at a button that the route has passed.
     void soak(Player& player, int seconds) const;
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/math/random.h"
 #include "engine/platform/log.h"
 #include "games/board/dice_race/menu.h"
+#include "quern/core/number_text.h"
 #include "vantu/button_x.h"
 #include "vantu/sound_player.h"
 #include "vantu/ui.h"
@@ -38,10 +39,6 @@ constexpr Vector3 winScreenHome{53.33334f, 0, 0};
 
 int randomDice() {
     return Random::range(0, 100) % diceFaces;
-}
-
-std::string flagText(bool flag) {
-    return flag ? "True" : "False";
 }
 
 }  // namespace
@@ -137,7 +134,7 @@ Vector3 Game::standOn(const place& square, int player) const {
 }
 
 void Game::enableInput(bool on) {
-    trace(Trace::turns, "enableInput(" + flagText(on) + ");");
+    trace(Trace::turns, "enableInput(" + quern::numberText::toString(on) + ");");
     inputOn = on;
     for (const auto& collider : cols) {
         if (collider) collider->setEnabled(on);
@@ -255,7 +252,7 @@ Routine Game::rollDice() {
 }
 
 Routine Game::Move(int steps, bool backward) {
-    trace(Trace::moves, "Should go back:" + flagText(backward));
+    trace(Trace::moves, "Should go back:" + quern::numberText::toString(backward));
     co_await seconds(pauseSeconds);
     for (int step = 0; step < steps; ++step) {
         const place* next = backward ? currentPlayerPlace().prevPlace : currentPlayerPlace().nextPlace;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/log.h"
+#include "quern/core/number_text.h"
 #include "quern/engine/pools/pool_collector.h"
 #include "quern/engine/resources/resource_classes.h"
 #include "quern/engine/resources/resource_collector.h"
@@ -17,10 +18,6 @@ using engine::Handle;
 template <class T>
 std::vector<Handle<T>> presentIn(const resourceCollection<T>* collection) {
     return collection ? collection->present() : std::vector<Handle<T>>();
-}
-
-std::string_view flagText(bool flag) {
-    return flag ? "True" : "False";
 }
 
 }  // namespace
@@ -191,8 +188,8 @@ void resourcePackage::loadSprites(bool debugMessages) {
 
     for (const auto& atlas : presentIn(spriteAtlases())) {
         if (debugMessages) {
-            engine::logInfo(
-                fmt::format("autoload: {}  isloaded: {}", flagText(atlas->AutoLoad), flagText(atlas->isLoaded())));
+            engine::logInfo(fmt::format("autoload: {}  isloaded: {}", numberText::toString(atlas->AutoLoad),
+                                        numberText::toString(atlas->isLoaded())));
         }
         if (!atlas->AutoLoad) continue;
         if (atlas->isLoaded()) {
