@@ -71,7 +71,12 @@ class KillTest(unittest.TestCase):
     def test_the_store_and_the_paintings_are_whole_after_every_kill(self):
         self.play(PAINT_AND_SAVE * 6)
         for kill in range(KILLS):
-            self.kill_while_saving("preferences*" if kill % 2 else "Image*")
+            with contextlib.ExitStack() as stack:
+                # Writing over a painting would leave it broken too briefly for a kill to hit. An open file shows it.
+                old = {stack.enter_context((self.data / name).open()): at for name, at in self.files("Image?").items()}
+                self.kill_while_saving("preferences*" if kill % 2 else "Image*")
+                for file, written_at in old.items():
+                    self.assertEqual(os.fstat(file.fileno()).st_mtime_ns, written_at, "it was written in place")
             for slot in range(1, 7):
                 self.assertTrue(is_whole_png((self.data / f"Image{slot}").read_bytes()), slot)
 
