@@ -211,10 +211,12 @@ const device::GpuTexture& Texture::onDevice(float pixelsPerUnit) {
 }
 
 void Texture::prepareFor(float pixelsPerUnit) {
-    if (gpu_.exists() || file_.empty() || prepared_.valid() || !image_.pixels.empty()) return;
-    if (std::min(width_, height_) < largeSide) return;
+    if (file_.empty() || prepared_.valid() || !image_.pixels.empty() || std::min(width_, height_) < largeSide) return;
 
-    const auto decode = halfSizeWillDo(pixelsPerUnit) ? decodeImageAtHalfSize : decodeImage;
+    const bool half = halfSizeWillDo(pixelsPerUnit);
+    if (gpu_.exists() && (half || gpu_.width() == width_)) return;
+
+    const auto decode = half ? decodeImageAtHalfSize : decodeImage;
     prepared_ =
         std::async(std::launch::async, [decode, bytes = Resources::readFile(file_)] { return decode(asBytes(bytes)); });
 }
