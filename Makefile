@@ -42,9 +42,10 @@ fuzz: packages
 	cmake --build --preset fuzz -j $(JOBS)
 	@echo $(FUZZERS) | xargs -n 1 -P $(JOBS) tests/fuzz/run $(FUZZ_SECONDS)
 
+# Each family of benchmarks has a process of its own, since the heap that one leaves behind slows the next.
 bench: TARGET = bench frame_times tovemark
 bench: build
-	build/bench
+	build/bench --benchmark_list_tests | cut -d/ -f1 | uniq | xargs -I % build/bench --benchmark_filter=^%
 	build/frame_times tests/routes
 	python3 -B bench/start_up.py build/tovemark
 
