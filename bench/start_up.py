@@ -1,5 +1,5 @@
 """Starts the app in a real window under Xvfb, and measures the time to its home screen, its memory there, and its use
-of the processor while its window is hidden."""
+of the processor while the home screen stands still and while its window is hidden."""
 
 import mmap
 import os
@@ -63,11 +63,16 @@ def run_once(program, display, folder):
         time.sleep(1)
         memory = resident_mebibytes(app)
 
+        time.sleep(1)  # The cover has lifted and the doors have settled.
+        before = processor_seconds(app)
+        time.sleep(2)
+        shown = (processor_seconds(app) - before) * 50
+
         subprocess.run(["xdotool", "search", "--name", "Tovemark", "windowunmap", "--sync"], env=environment, check=True)
         time.sleep(0.3)
         before = processor_seconds(app)
         time.sleep(1)
-        return milliseconds, memory, (processor_seconds(app) - before) * 100
+        return milliseconds, memory, shown, (processor_seconds(app) - before) * 100
     finally:
         app.terminate()
         app.wait()
@@ -81,7 +86,8 @@ def main(program):
         finally:
             display.close()
     print(f"\n| what | median of {RUNS} | least | most |\n|---|--:|--:|--:|")
-    labels = "start to the home screen (ms)", "resident memory there (MiB)", "processor use while hidden (%)"
+    labels = ("start to the home screen (ms)", "resident memory there (MiB)",
+              "processor use at the still home screen, shown (%)", "processor use while hidden (%)")
     for label, values in zip(labels, zip(*runs)):
         print(f"| {label} | {statistics.median(values):.0f} | {min(values):.0f} | {max(values):.0f} |")
 

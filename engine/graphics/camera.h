@@ -7,6 +7,7 @@
 #include "engine/math/matrix.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/redraw.h"
 
 namespace engine {
 
@@ -29,31 +30,61 @@ public:
     static std::vector<Handle<Camera>> all();
 
     bool orthographic() const { return orthographic_; }
-    void setOrthographic(bool orthographic) { orthographic_ = orthographic; }
+    void setOrthographic(bool orthographic) {
+        redraw::mark();
+        orthographic_ = orthographic;
+    }
     /// Half the height that an orthographic camera sees.
     float orthographicSize() const { return size_; }
-    void setOrthographicSize(float size) { size_ = size; }
+    void setOrthographicSize(float size) {
+        redraw::mark();
+        size_ = size;
+    }
     /// The vertical angle of a perspective camera, in degrees.
     float fieldOfView() const { return fieldOfView_; }
-    void setFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    void setFieldOfView(float degrees) {
+        redraw::mark();
+        fieldOfView_ = degrees;
+    }
     float nearClip() const { return near_; }
-    void setNearClip(float distance) { near_ = distance; }
+    void setNearClip(float distance) {
+        redraw::mark();
+        near_ = distance;
+    }
     float farClip() const { return far_; }
-    void setFarClip(float distance) { far_ = distance; }
+    void setFarClip(float distance) {
+        redraw::mark();
+        far_ = distance;
+    }
 
     /// Cameras of greater depth draw later, on top.
     float depth() const { return depth_; }
-    void setDepth(float depth) { depth_ = depth; }
+    void setDepth(float depth) {
+        redraw::mark();
+        depth_ = depth;
+    }
     /// The layers that it sees.
     LayerMask cullingMask() const { return cullingMask_; }
-    void setCullingMask(LayerMask mask) { cullingMask_ = mask; }
+    void setCullingMask(LayerMask mask) {
+        redraw::mark();
+        cullingMask_ = mask;
+    }
     ClearMode clearMode() const { return clear_; }
-    void setClearMode(ClearMode mode) { clear_ = mode; }
+    void setClearMode(ClearMode mode) {
+        redraw::mark();
+        clear_ = mode;
+    }
     Color background() const { return background_; }
-    void setBackground(Color color) { background_ = color; }
+    void setBackground(Color color) {
+        redraw::mark();
+        background_ = color;
+    }
     /// What it draws into; none for the screen.
     const Handle<RenderTexture>& target() const { return target_; }
-    void setTarget(Handle<RenderTexture> target) { target_ = std::move(target); }
+    void setTarget(Handle<RenderTexture> target) {
+        redraw::mark();
+        target_ = std::move(target);
+    }
 
     /// The size of the screen, or of the target.
     int pixelWidth() const;

@@ -1,6 +1,7 @@
 #include "engine/graphics/debug_draw.h"
 
 #include "engine/graphics/immediate.h"
+#include "engine/scene/redraw.h"
 
 namespace engine {
 namespace {
@@ -11,10 +12,12 @@ bool linesShown = false;
 }  // namespace
 
 void DebugDraw::line(Vector3 start, Vector3 end, Color color, float duration) {
+    redraw::mark();
     livingLines.push_back({start, end, color, duration});
 }
 
 void DebugDraw::ray(Vector3 start, Vector3 direction, Color color, float duration) {
+    redraw::mark();
     line(start, start + direction, color, duration);
 }
 
@@ -27,6 +30,7 @@ void DebugDraw::clear() {
 }
 
 void DebugDraw::setShown(bool shown) {
+    redraw::mark();
     linesShown = shown;
 }
 
@@ -43,6 +47,7 @@ void DebugDraw::draw() {
 }
 
 void DebugDraw::age(float seconds) {
+    if (linesShown && !livingLines.empty()) redraw::mark();
     for (Line& line : livingLines) line.duration -= seconds;
     std::erase_if(livingLines, [](const Line& line) { return line.duration <= 0; });
 }

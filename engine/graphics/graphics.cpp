@@ -8,6 +8,7 @@
 #include "engine/graphics/painter.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/stage.h"
+#include "engine/scene/redraw.h"
 #include "engine/scene/scene.h"
 
 namespace engine::graphics {
@@ -110,10 +111,12 @@ void detachWindow() {
     device::detachWindow();
 }
 
-void runFrame(bool draw) {
+bool runFrame(bool draw) {
     popPassesDownTo(0);  // A hook that threw may have left its target pushed.
     Stage::instance().survey();
     const bool hooksRan = Stage::instance().sendViewEvents();
+
+    draw = draw && redraw::take();
 
     if (draw && device::hasWindow()) {
         drawBars();
@@ -122,6 +125,8 @@ void runFrame(bool draw) {
         drawScene(hiddenScreen.pass(), hooksRan);
     }
     DebugDraw::age(Time::delta());
+    if (draw) redraw::take();  // What drawing itself changed, such as a text laid out anew, is in this picture.
+    return draw;
 }
 
 void present() {

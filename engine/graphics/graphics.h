@@ -28,7 +28,8 @@ void attachWindow(SDL_Window* window);
 void detachWindow();
 
 /// The drawing phase of a frame: sends view events and, if `draw`, draws every camera with its after-render calls.
-void runFrame(bool draw);
+/// Draws only when something has changed what is drawn since the last picture (`redraw::mark`); true when it drew.
+bool runFrame(bool draw);
 /// Shows what was drawn. Does nothing without a window.
 void present();
 /// Waits until the driver has finished drawing, for those who measure a whole frame.

@@ -1,6 +1,7 @@
 #include "engine/graphics/material.h"
 
 #include "engine/assets/resources.h"
+#include "engine/scene/redraw.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,7 @@ Handle<Texture> Material::texture(std::string_view property) const {
 }
 
 void Material::setTexture(std::string_view property, Handle<Texture> texture) {
+    redraw::mark();
     (property == mainTextureName ? texture_ : textures_.byName[std::string(property)]) = std::move(texture);
 }
 
@@ -61,6 +63,7 @@ Color Material::color(std::string_view property) const {
 }
 
 void Material::setColor(std::string_view property, Color color) {
+    redraw::mark();
     (property == colorName ? color_ : colors_.byName[std::string(property)]) = color;
 }
 
@@ -69,6 +72,7 @@ float Material::number(std::string_view property) const {
 }
 
 void Material::setNumber(std::string_view property, float number) {
+    redraw::mark();
     numbers_.byName[std::string(property)] = number;
 }
 

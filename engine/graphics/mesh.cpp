@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/built_in.h"
+#include "engine/scene/redraw.h"
 
 namespace engine {
 namespace {
@@ -35,12 +36,14 @@ void Mesh::onFieldsSet() {
 }
 
 void Mesh::setVertices(ListOf<Vector3> vertices) {
+    redraw::mark();
     if (vertices.size() != vertices_.size()) valid_.reset();
     bounds_.reset();
     replace(vertices_, vertices);
 }
 
 void Mesh::setTriangles(ListOf<int> triangles) {
+    redraw::mark();
     valid_.reset();
     replace(triangles_, triangles);
 }
@@ -50,26 +53,32 @@ const std::vector<Vector2>& Mesh::uv(int set) const {
 }
 
 void Mesh::setUv(ListOf<Vector2> uv, int set) {
+    redraw::mark();
     replace(checkedSet(set) == 0 ? uv_ : moreUv_[set - 1], uv);
 }
 
 void Mesh::setColors(ListOf<Color32> colors) {
+    redraw::mark();
     replace(colors_, colors);
 }
 
 void Mesh::setNormals(ListOf<Vector3> normals) {
+    redraw::mark();
     replace(normals_, normals);
 }
 
 void Mesh::setTangents(ListOf<Vector4> tangents) {
+    redraw::mark();
     replace(tangents_, tangents);
 }
 
 void Mesh::setBindPoses(ListOf<Matrix4> poses) {
+    redraw::mark();
     replace(bindPoses_, poses);
 }
 
 void Mesh::setBoneWeights(ListOf<BoneWeight> weights) {
+    redraw::mark();
     replace(boneWeights_, weights);
 }
 
@@ -87,6 +96,7 @@ bool Mesh::isValid() const {
 }
 
 void Mesh::recalculateNormals() {
+    redraw::mark();
     if (!isValid()) throw std::out_of_range("The mesh's triangles do not match its vertices");
 
     normals_.assign(vertices_.size(), {});
@@ -99,6 +109,7 @@ void Mesh::recalculateNormals() {
 }
 
 void Mesh::clear() {
+    redraw::mark();
     assign(Mesh());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/matrix.h"
+#include "engine/scene/redraw.h"
 
 namespace engine {
 
@@ -63,7 +64,10 @@ public:
     const std::vector<Vector4>& tangents() const { return tangents_; }
     void setTangents(ListOf<Vector4> tangents);
     int subMeshCount() const { return subMeshCount_; }
-    void setSubMeshCount(int count) { subMeshCount_ = count; }
+    void setSubMeshCount(int count) {
+        redraw::mark();
+        subMeshCount_ = count;
+    }
 
     /// For each bone, from the mesh's space to the bone's.
     const std::vector<Matrix4>& bindPoses() const { return bindPoses_; }

@@ -1,6 +1,7 @@
 #include "engine/graphics/mesh_renderer.h"
 
 #include "engine/graphics/painter.h"
+#include "engine/scene/redraw.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ void MeshRenderer::describe(TypeBuilder<MeshRenderer>& type) {
 }
 
 void MeshRenderer::setSharedMesh(Handle<Mesh> mesh) {
+    redraw::mark();
     if (mesh_ && mesh == mesh_) return;
     dropOwnCopy(mesh_, ownsMesh_);
     mesh_ = std::move(mesh);
@@ -21,6 +23,7 @@ const Handle<Mesh>& MeshRenderer::mesh() {
 }
 
 void MeshRenderer::setMesh(Handle<Mesh> mesh) {
+    redraw::mark();
     setSharedMesh(std::move(mesh));
     ownsMesh_ = true;
 }

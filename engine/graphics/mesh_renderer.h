@@ -4,6 +4,7 @@
 
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/renderer.h"
+#include "engine/scene/redraw.h"
 
 namespace engine {
 
@@ -41,7 +42,10 @@ public:
     static void describe(TypeBuilder<SkinnedMeshRenderer>& type);
 
     const std::vector<Handle<Transform>>& bones() const { return bones_; }
-    void setBones(std::vector<Handle<Transform>> bones) { bones_ = std::move(bones); }
+    void setBones(std::vector<Handle<Transform>> bones) {
+        redraw::mark();
+        bones_ = std::move(bones);
+    }
 
     /// Where the vertices are now, in world space.
     std::vector<Vector3> posedVertices() const;

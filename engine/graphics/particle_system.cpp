@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/graphics/painter.h"
 #include "engine/math/random.h"
+#include "engine/scene/redraw.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -81,7 +82,9 @@ void ParticleSystem::onDeactivated() {
 }
 
 void ParticleSystem::onLateFrame() {
+    const bool wasPlaying = isPlaying();
     if (Time::delta() > 0) advance(Time::delta());
+    if (wasPlaying || isPlaying()) redraw::mark();
 }
 
 void ParticleSystem::play() {

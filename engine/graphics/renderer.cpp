@@ -1,6 +1,7 @@
 #include "engine/graphics/renderer.h"
 
 #include "engine/graphics/stage.h"
+#include "engine/scene/redraw.h"
 
 namespace engine {
 
@@ -11,27 +12,32 @@ void Renderer::describe(TypeBuilder<Renderer>& type) {
 }
 
 void Renderer::setSharedMaterial(Handle<Material> material) {
+    redraw::mark();
     if (material_ && material == material_) return;
     dropOwnCopy(material_, ownsMaterial_);
     material_ = std::move(material);
 }
 
 const Handle<Material>& Renderer::material() {
+    redraw::mark();
     if (!ownsMaterial_ || !material_) material_ = material_ ? material_->copy() : create<Material>();
     ownsMaterial_ = true;
     return material_;
 }
 
 void Renderer::onEnable() {
+    redraw::mark();
     shown_ = true;
     Stage::instance().add(*this);
 }
 
 void Renderer::onDisable() {
+    redraw::mark();
     shown_ = false;
 }
 
 void Renderer::onDestroy() {
+    redraw::mark();
     dropOwnCopy(material_, ownsMaterial_);
 }
 

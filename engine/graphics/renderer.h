@@ -4,6 +4,7 @@
 #include "engine/math/bounds.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_store.h"
+#include "engine/scene/redraw.h"
 
 namespace engine {
 
@@ -25,10 +26,16 @@ public:
 
     /// A tint over everything that it draws.
     Color color() const { return color_; }
-    void setColor(Color color) { color_ = color; }
+    void setColor(Color color) {
+        redraw::mark();
+        color_ = color;
+    }
     /// A higher order draws on top, whatever the distance.
     int sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int order) { sortingOrder_ = order; }
+    void setSortingOrder(int order) {
+        redraw::mark();
+        sortingOrder_ = order;
+    }
 
     /// The box around it in world space; always up to date, also while it is switched off.
     virtual Bounds bounds() const = 0;

@@ -1,4 +1,5 @@
 #include "engine/graphics/screen.h"
+#include "engine/scene/redraw.h"
 
 #include <algorithm>
 
@@ -39,10 +40,12 @@ float Screen::aspect() {
 }
 
 void Screen::setWindowSize(int width, int height) {
+    redraw::mark();
     windowRect = {0, 0, std::max(width, 1), std::max(height, 1)};
 }
 
 void Screen::adoptWindowSize() {
+    redraw::mark();
     screenRect =
         fitInWindow(clamp(static_cast<float>(windowRect.width) / windowRect.height, narrowestAspect, widestAspect));
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/graphics/painter.h"
+#include "engine/scene/redraw.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ Vector2 SpriteRenderer::size() const {
 }
 
 void SpriteRenderer::setSize(Vector2 size) {
+    redraw::mark();
     size_ = size;
     width_ = height_ = 0;
 }

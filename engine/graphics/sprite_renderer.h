@@ -4,6 +4,7 @@
 
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
+#include "engine/scene/redraw.h"
 
 namespace engine {
 
@@ -13,7 +14,10 @@ public:
     static void describe(TypeBuilder<SpriteRenderer>& type);
 
     const Handle<Sprite>& sprite() const { return sprite_; }
-    void setSprite(Handle<Sprite> sprite) { sprite_ = std::move(sprite); }
+    void setSprite(Handle<Sprite> sprite) {
+        redraw::mark();
+        sprite_ = std::move(sprite);
+    }
 
     /// The size that it is drawn at, in the object's units.
     Vector2 size() const;
@@ -21,13 +25,22 @@ public:
     void setSize(Vector2 size);
     /// The sprite's pivot, unless one was set here.
     Vector2 pivot() const;
-    void setPivot(Vector2 pivot) { pivot_ = pivot; }
+    void setPivot(Vector2 pivot) {
+        redraw::mark();
+        pivot_ = pivot;
+    }
 
     /// Mirrors the sprite about its pivot.
     bool flipX() const { return flipX_; }
-    void setFlipX(bool flip) { flipX_ = flip; }
+    void setFlipX(bool flip) {
+        redraw::mark();
+        flipX_ = flip;
+    }
     bool flipY() const { return flipY_; }
-    void setFlipY(bool flip) { flipY_ = flip; }
+    void setFlipY(bool flip) {
+        redraw::mark();
+        flipY_ = flip;
+    }
 
     /// The box that it fills in its object's space.
     Bounds localBounds() const;

@@ -12,6 +12,7 @@
 #include "engine/graphics/built_in.h"
 #include "engine/graphics/painter.h"
 #include "engine/platform/log.h"
+#include "engine/scene/redraw.h"
 
 namespace engine {
 namespace {
@@ -157,6 +158,7 @@ Color Texture::sampleBilinear(float u, float v) const {
 }
 
 Image& Texture::edit(const PixelRect& part) {
+    redraw::mark();
     fetchPixels();
     source_ = nullptr;
     fromFile_ = false;

@@ -11,6 +11,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/sampling.h"
 #include "engine/math/vector.h"
+#include "engine/scene/redraw.h"
 
 namespace engine {
 
@@ -28,17 +29,32 @@ public:
     int mipmapCount() const;
 
     FilterMode filter() const { return filter_; }
-    void setFilter(FilterMode filter) { filter_ = filter; }
+    void setFilter(FilterMode filter) {
+        redraw::mark();
+        filter_ = filter;
+    }
     TextureWrap wrap() const { return wrap_; }
-    void setWrap(TextureWrap wrap) { wrap_ = wrap; }
+    void setWrap(TextureWrap wrap) {
+        redraw::mark();
+        wrap_ = wrap;
+    }
 
     /// Settings that files carry; drawing does not use them.
     int anisotropy() const { return anisotropy_; }
-    void setAnisotropy(int level) { anisotropy_ = level; }
+    void setAnisotropy(int level) {
+        redraw::mark();
+        anisotropy_ = level;
+    }
     float mipmapBias() const { return mipmapBias_; }
-    void setMipmapBias(float bias) { mipmapBias_ = bias; }
+    void setMipmapBias(float bias) {
+        redraw::mark();
+        mipmapBias_ = bias;
+    }
     bool linearColor() const { return linearColor_; }
-    void setLinearColor(bool linear) { linearColor_ = linear; }
+    void setLinearColor(bool linear) {
+        redraw::mark();
+        linearColor_ = linear;
+    }
 
 protected:
     /// Throws for a side below 1 or above `maxImageSide`.

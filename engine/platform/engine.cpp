@@ -95,18 +95,19 @@ void Engine::loadScene(std::string_view name) {
     framesInScene = 0;
 }
 
-void Engine::step(bool draw) {
+bool Engine::step(bool draw) {
     Frame::begin(frameSeconds);
     input::beginFrame();
     colliderEvents_.runFrame();
     Frame::runFixedSteps([] { Physics::step(Time::fixedDelta); });
     Frame::runLogic();
-    graphics::runFrame(draw);
+    const bool drew = graphics::runFrame(draw);
 
     trimHeapAfterLoading();
     if (Scene::loadPending()) Screen::adoptWindowSize();
     Frame::end();
     audio::runFrame(frameSeconds);
+    return drew;
 }
 
 void Engine::setPaused(bool paused) {

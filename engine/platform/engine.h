@@ -46,8 +46,9 @@ public:
     /// Loads a scene now, between two frames. Throws if there is none of that name.
     void loadScene(std::string_view name);
 
-    /// Runs one frame of 1/60 s. Cameras draw only if `draw`; their view events fire either way.
-    void step(bool draw = false);
+    /// Runs one frame of 1/60 s. Cameras draw only if `draw` and something on screen has changed since the last
+    /// picture; their view events fire either way. True when it drew a picture, which is then due to be shown.
+    bool step(bool draw = false);
 
     /// Tells the app that it has gone to the background or come back. No frames should run in between.
     void setPaused(bool paused);

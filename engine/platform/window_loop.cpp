@@ -16,6 +16,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/heap.h"
 #include "engine/platform/log.h"
+#include "engine/scene/redraw.h"
 
 namespace engine {
 namespace {
@@ -132,6 +133,7 @@ private:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 Screen::setWindowSize(window_.pixelSize().x, window_.pixelSize().y);
                 break;
+            case SDL_WINDOWEVENT_EXPOSED: redraw::mark(); break;
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN: setVisible(false); break;
             case SDL_WINDOWEVENT_RESTORED:
@@ -142,6 +144,7 @@ private:
 
     void setVisible(bool visible) {
         visible_ = visible;
+        redraw::mark();
         engine_.setPaused(!visible && !Application::runsInBackground());
     }
 
@@ -154,9 +157,10 @@ private:
         }
 
         devices_.poll(static_cast<float>(steps * FramePacer::stepSeconds));
-        const bool draw = isPictureDue(steps);
-        for (int step = 1; step <= steps; ++step) engine_.step(draw && step == steps);
-        if (draw) graphics::present();
+        const bool due = isPictureDue(steps);
+        bool drew = false;
+        for (int step = 1; step <= steps; ++step) drew = engine_.step(due && step == steps);
+        if (drew) graphics::present();  // Otherwise the last picture is still right.
         serveRequests();
     }
 

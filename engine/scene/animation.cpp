@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/platform/log.h"
+#include "engine/scene/redraw.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ Setter fieldSetter(Component& component, std::string_view property) {
     return [&component, field, axis = std::max(axisOf(letter), 0)](float value) {
         field.type->setNumber(field.value, axis, value);
         component.onFieldsSet();
+        redraw::mark();
     };
 }
 

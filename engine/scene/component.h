@@ -60,7 +60,8 @@ public:
     /// Only on a component that has woken.
     virtual void onDestroy() {}
 
-    /// On a camera's object, when the camera has drawn.
+    /// On a camera's object, when the camera has drawn. Frames in which nothing changed are not drawn: a hook that
+    /// draws something of its own calls `redraw::mark` for every frame that should show it, and the one after.
     virtual void onAfterRender() {}
     /// The object's renderer came into, or left, the view of all cameras. Also on disabled components.
     virtual void onEnterView() {}

@@ -6,6 +6,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/object_store.h"
+#include "engine/scene/redraw.h"
 #include "engine/scene/scheduler.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ std::string SceneObject::path() const {
 }
 
 void SceneObject::setLayer(int layer) {
+    redraw::mark();
     if (layer < 0 || layer >= Layers::count) throw std::out_of_range(fmt::format("There is no layer {}.", layer));
     layer_ = layer;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/redraw.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -96,6 +97,7 @@ Vector3 Transform::inverseTransformPoint(const Vector3& world) const {
 }
 
 void Transform::invalidateTree() {
+    redraw::mark();
     stale_ = true;
     for (Transform* child : children_) child->invalidate();
 }

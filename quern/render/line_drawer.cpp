@@ -1,5 +1,6 @@
 #include "quern/render/line_drawer.h"
 
+#include "engine/scene/redraw.h"
 #include "engine/scene/scene_object.h"
 #include "quern/geometry/radians2.h"
 #include "quern/render/immediate_batch.h"
@@ -84,23 +85,28 @@ void lineDrawer::describe(engine::TypeBuilder<lineDrawer>& type) {
 
 void lineDrawer::drawCircle(Vector2 position, float radius, float thickness, Color32 color) {
     setColor(color);
+    engine::redraw::mark();
     if (Enable2D) _circleSegments.push_back({{position, radius}, color, thickness});
 }
 
 void lineDrawer::drawCircleLines(Vector2 point, float radius, Color32 color) {
     setColor(color);
+    engine::redraw::mark();
     if (Enable2D) _circleSegmentOutlines.push_back({{point, radius}, color, 0});
 }
 
 void lineDrawer::addSegment(Vector3 a, Vector3 b, Color32 color) {
+    engine::redraw::mark();
     if (Enable3D) _lineSegments3.push_back({a, b, color});
 }
 
 void lineDrawer::addSegment(Vector2 a, Vector2 b, Color32 color) {
+    engine::redraw::mark();
     if (Enable2D) _lineSegments2.push_back({a, b, color});
 }
 
 void lineDrawer::addSegment(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color32 color) {
+    engine::redraw::mark();
     if (Enable2D) _quadSegments2.push_back({a, b, c, d, color});
 }
 
@@ -194,6 +200,8 @@ void lineDrawer::onWake() {
 
 void lineDrawer::onAfterRender() {
     Immediate::setMaterial(Material);
+    const bool drewLines = !_lineSegments3.empty() || !_lineSegments2.empty() || !_quadSegments2.empty() ||
+                           !_circleSegments.empty() || !_circleSegmentOutlines.empty();
     drawLines();
     clearLines();
 
@@ -201,6 +209,13 @@ void lineDrawer::onAfterRender() {
     for (const auto& [subscription, callback] : callbacks) {
         if (onDraw.contains(subscription)) callback();
     }
+    _drewLines = drewLines;
+}
+
+void lineDrawer::onFrame() {
+    // The next picture must draw what the callbacks draw each time, or take away the lines of the last one.
+    if (_drewLines || !onDraw.empty()) engine::redraw::mark();
+    clearLines();
 }
 
 }  // namespace quern

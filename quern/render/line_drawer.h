@@ -98,7 +98,7 @@ public:
     void unsubscribe(int subscription) { onDraw.erase(subscription); }
 
     void onWake() override;
-    void onFrame() override { clearLines(); }
+    void onFrame() override;
     void onAfterRender() override;
 
     engine::Handle<engine::Material> Material;  ///< None draws plain colour.
@@ -138,6 +138,7 @@ private:
     std::vector<circleSegment2> _circleSegmentOutlines;
     std::map<int, glDrawCallback> onDraw;
     int _lastSubscription = 0;
+    bool _drewLines = false;  ///< In the last picture, which the next must then take away.
 };
 
 }  // namespace quern

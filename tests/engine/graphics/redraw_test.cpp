@@ -1,0 +1,109 @@
+#include "engine/scene/redraw.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/text_mesh.h"
+#include "engine/scene/animation.h"
+#include "tests/engine/graphics/drawing_test.h"
+
+namespace engine {
+namespace {
+
+using namespace test;
+
+/// A scene of every kind of drawn thing, in which nothing moves by itself.
+class Redraw : public DrawingTest {
+protected:
+    Redraw() {
+        sprite = add<SpriteRenderer>("{name: sprite, at: [40, 60], SpriteRenderer: quarters}");
+        square = add<MeshRenderer>("{name: square, at: [120, 60], scale: 20, MeshRenderer: {mesh: meshes/quad}}");
+        text = add<TextMesh>("{name: text, at: [80, 20], TextMesh: {text: Hej, characterSize: 2}}");
+        particles =
+            add<ParticleSystem>("{name: particles, at: [80, 100], ParticleSystem: {playOnWake: false, lifetime: 0.1}}");
+        settle();
+    }
+
+    /// Runs frames that ask for a picture, and counts those that draw one.
+    int picturesIn(int frames) {
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) drawn += runningEngine().step(true) ? 1 : 0;
+        return drawn;
+    }
+
+    void settle() { picturesIn(3); }
+
+    Handle<SpriteRenderer> sprite;
+    Handle<MeshRenderer> square;
+    Handle<TextMesh> text;
+    Handle<ParticleSystem> particles;
+};
+
+TEST_F(Redraw, AStillSceneDrawsNoPictureButAnyChangeDrawsOne) {
+    EXPECT_EQ(picturesIn(60), 0);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a move",
+         [&] {
+             sprite->transform().translate({1, 0, 0});
+         }},
+        {"a turn",
+         [&] {
+             square->transform().rotate({0, 0, 5});
+         }},
+        {"a sprite", [&] { sprite->setFlipX(true); }},
+        {"a tint", [&] { square->setColor(Color::red()); }},
+        {"a material", [&] { square->material()->setColor(Color::blue()); }},
+        {"a named colour", [&] { square->material()->setColor("_TintColor", Color::green()); }},
+        {"a picture's pixels", [&] { sprite->sprite()->texture()->setPixel(0, 0, white); }},
+        {"a mesh", [&] { square->mesh()->setColors(std::vector<Color32>(4, red)); }},
+        {"a text", [&] { text->setText("Hopp"); }},
+        {"a camera", [&] { camera->setOrthographicSize(50); }},
+        {"a hidden object", [&] { sprite->sceneObject().setActive(false); }},
+        {"a shown object", [&] { sprite->sceneObject().setActive(true); }},
+        {"a switched-off renderer", [&] { square->setEnabled(false); }},
+        {"a new object", [&] { spawn("{at: [10, 10], SpriteRenderer: quarters}"); }},
+        {"a layer", [&] { text->sceneObject().setLayer(5); }},
+        {"a window size", [&] { Screen::setWindowSize(200, 120); }},
+        {"a request", [] { redraw::mark(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        EXPECT_EQ(picturesIn(1), 1);
+        EXPECT_EQ(picturesIn(30), 0);
+    }
+
+    // An object goes at the end of the frame, so the frame after shows it gone.
+    destroy(Handle<SceneObject>(&square->sceneObject()));
+    EXPECT_EQ(picturesIn(2), 1);
+    EXPECT_EQ(picturesIn(30), 0);
+}
+
+TEST_F(Redraw, MovingThingsDrawEveryFrameUntilTheyRest) {
+    particles->emit(5);
+    EXPECT_EQ(picturesIn(3), 3);
+    settle();  // The particles have died, and the last picture shows none.
+    EXPECT_EQ(picturesIn(30), 0);
+
+    const auto animation = add<Animation>(
+        "{at: [40, 60], SpriteRenderer: quarters, Animation: {playAutomatically: false, clips: "
+        "[{name: slide, tracks: [[., position.x, {linear: [[0, 40], [0.5, 60]]}]]}]}}");
+    settle();
+    animation->play("slide");
+    EXPECT_EQ(picturesIn(20), 20);
+    picturesIn(15);  // The clip runs out, and the pose stays where it ended.
+    EXPECT_EQ(picturesIn(30), 0);
+}
+
+TEST_F(Redraw, AScreenCaptureAlwaysDraws) {
+    settle();
+    const Image still = screenshot();
+    EXPECT_THAT(still.at(40 - 19, 60 - 19), isAbout(red));
+    EXPECT_EQ(picturesIn(10), 0);
+}
+
+}  // namespace
+}  // namespace engine
