@@ -165,6 +165,8 @@ public:
     std::vector<Handle<engine::Transform>> scaleObjects;
 
 protected:
+    friend struct railProbe;  // Tests lay grids of their own.
+
     /// The pointer state of a finger that drags a piece.
     static constexpr int draggingPiece = 28;
 
