@@ -7,6 +7,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/storage/preferences.h"
+#include "games/puzzle/rail/rail_builder_game.h"
 #include "games/puzzle/rail/water_game_menu.h"
 #include "tests/support/play_test.h"
 
@@ -34,7 +35,7 @@ protected:
     void enterPipes() {
         enter("pipes");
         for (const auto& each : movieApp::singleton->Games) {
-            if (const auto pipes = each.as<WaterGameMenu>()) game = pipes;
+            if (const auto pipes = each.as<WaterGameMenu>()) game = pipes.get();
         }
     }
 
@@ -77,6 +78,10 @@ protected:
         std::vector<point2> aside;
         for (int moves = 0; game->state() == railState::Building; ++moves) {
             ASSERT_LT(moves, 200) << "The track is not finished.";
+            if (pieces.empty()) {
+                play("tap go");
+                break;
+            }
             const auto& tray = game->railItemTypes();
             bool laid = false;
             for (int slot = 0; slot < std::ssize(tray) && !laid; ++slot) {
@@ -123,7 +128,7 @@ protected:
         }
     }
 
-    Handle<WaterGameMenu> game;
+    railCore* game = nullptr;
 };
 
 TEST_F(Pipes, TwelveLevelsEndOnGoldAndTheButtonLeadsBackToTheBoard) {
@@ -231,6 +236,36 @@ TEST_F(Pipes, ANewDealingEndsADragAndDealsEachSlotOnce) {
     game->ResetItems();
     play("wait .5");
     EXPECT_EQ(game->railItemTypes().size(), game->RailItems.size());
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+TEST_F(Pipes, TheToysSevenLevelsWaitForGoAndEndWithTheirSum) {
+    enter("rail_builder");
+    const auto builder = engine::Scene::find("rail_builder_game(Clone)")->getComponent<railBuilderGame>();
+    game = builder.get();
+    int sum = 0;
+    for (int level = 0; level < 7; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_EQ(game->gridSize(), point2(3 + level, 3 + level));
+        ASSERT_NO_FATAL_FAILURE(solve());
+        ASSERT_EQ(game->state(), railState::RunningTrain);
+        play("tap go");  // Ignored while the train runs.
+        ASSERT_EQ(game->state(), railState::RunningTrain);
+        ASSERT_TRUE(stepUntil([&] { return game->state() == railState::Goal; }, 40));
+        sum += game->score();
+        if (level == 6) break;
+        ASSERT_TRUE(stepUntil([] { return !stageSequence::singleton->isShowing(); }));
+        play("wait .3");
+    }
+    EXPECT_EQ(game->totalScore(), sum);
+    play("until again");
+    EXPECT_EQ(find<engine::TextMesh>("plate/score")->text(), std::to_string(sum));
+    const char* medal = sum <= builder->BronzeScore ? "bronze" : sum <= builder->SilverScore ? "silver" : "gold";
+    EXPECT_TRUE(isActive(medal)) << sum;
+    play("wait .5\ntap again\nwait 1");
+    EXPECT_EQ(game->gridSize(), point2(3, 3));
+    EXPECT_EQ(game->level(), 0);
+    play("wait .5\ntap hub_back\nuntil game_rail_builder\nwait 1\ntap hub_back\nuntil door_toys");
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
 }
 

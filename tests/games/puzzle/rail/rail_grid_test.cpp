@@ -4,6 +4,7 @@
 #include "app/hubs/movie_app.h"
 #include "engine/graphics/camera.h"
 #include "engine/math/random.h"
+#include "games/puzzle/rail/rail_builder_game.h"
 #include "games/puzzle/rail/water_game_menu.h"
 #include "tests/support/play_test.h"
 
@@ -126,14 +127,28 @@ protected:
     }
 
     railProbe probe() { return {*game}; }
+    static void layThousands(railCore& core);
 
     Handle<WaterGameMenu> game;
 };
 
 TEST_F(RailGrid, EveryGridJoinsStartAndGoalAndTheSearchAgreesWithTheRules) {
+    layThousands(*game);
+}
+
+TEST_F(RailGrid, TheToysGridsToo) {
+    PlayTest::enter("rail_builder");
+    const auto builder = engine::Scene::find("rail_builder_game(Clone)")->getComponent<railBuilderGame>();
+    layThousands(*builder);
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+void RailGrid::layThousands(railCore& core) {
+    railProbe probe{core};
+    railCore* game = &core;
     for (int side = 3; side <= 9; ++side) {
         SCOPED_TRACE(side);
-        probe().side(side);
+        probe.side(side);
         int routes = 0;
         for (std::uint32_t seed = 1; seed <= 1000; ++seed) {
             engine::Random::seed(seed);
