@@ -13,6 +13,8 @@ namespace tovemark {
 namespace {
 
 constexpr std::array<std::string_view, 2> sheets{"rail_builder", "rail_builder_b"};
+constexpr std::array<std::string_view, 2> missingSheets{"Couldn't find sheet rail_builder",
+                                                        "Couldn't find sheet rail_builder_b"};
 
 }  // namespace
 
@@ -65,9 +67,9 @@ void railBuilderGame::registerHandler(bool add) {
 
 void railBuilderGame::loadGame() {
     miniGame::loadGame();
-    for (const std::string_view sheet : sheets) {
-        if (!quern::resourceDatabase::singleton->loadSpriteAtlas(sheet))
-            engine::logError("Couldn't find sheet " + std::string(sheet));
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        if (!quern::resourceDatabase::singleton->loadSpriteAtlas(sheets[i]))
+            engine::logError(std::string(missingSheets[i]));
     }
     initializeTypes();
     initializeSprites();

@@ -11,7 +11,13 @@ namespace tovemark {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> sheets{"Game8_2", "FireGameSprites"};
+struct sheet {
+    std::string_view id, missing, stuck;
+};
+constexpr std::array<sheet, 2> sheets{{
+    {"Game8_2", "Couldn't find sheet Game8_2", "Could not unload atlas Game8_2"},
+    {"FireGameSprites", "Couldn't find sheet FireGameSprites", "Could not unload atlas FireGameSprites"},
+}};
 constexpr int lastLevel = levelsInCourse - 1;
 constexpr int pastTheCourse = levelsInCourse;
 constexpr float goalSeconds = 1.5f;
@@ -49,9 +55,8 @@ void WaterGameMenu::initializeGame() {
 }
 
 void WaterGameMenu::loadGame() {
-    for (const std::string_view sheet : sheets) {
-        if (!quern::resourceDatabase::singleton->loadSpriteAtlas(sheet))
-            engine::logError("Couldn't find sheet " + std::string(sheet));
+    for (const sheet& each : sheets) {
+        if (!quern::resourceDatabase::singleton->loadSpriteAtlas(each.id)) engine::logError(std::string(each.missing));
     }
     initializeTypes();
     initializeSprites();
@@ -61,9 +66,9 @@ void WaterGameMenu::loadGame() {
 void WaterGameMenu::quitGame() {
     stopRoutine(goalRoutine);
     emptyPools();
-    for (const std::string_view sheet : sheets) {
-        if (!quern::resourceDatabase::singleton->unloadSpriteAtlas(sheet, false))
-            engine::logWarning("Could not unload atlas " + std::string(sheet));
+    for (const sheet& each : sheets) {
+        if (!quern::resourceDatabase::singleton->unloadSpriteAtlas(each.id, false))
+            engine::logWarning(std::string(each.stuck));
     }
     courseGame::quitGame();
 }
