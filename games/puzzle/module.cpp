@@ -8,6 +8,7 @@
 #include "games/puzzle/puzzles/cutout_game.h"
 #include "games/puzzle/puzzles/puzzle_game.h"
 #include "games/puzzle/puzzles/puzzle_menu.h"
+#include "games/puzzle/rail/module.h"
 #include "games/puzzle/toddler/balloon_pop_game.h"
 #include "games/puzzle/toddler/balloon_spawner.h"
 #include "games/puzzle/toddler/shape_sorter.h"
@@ -25,6 +26,7 @@ void registerPuzzleGames([[maybe_unused]] engine::TypeRegistry& types) {
     types.add<movies::puzzleGame1, movies::Game1PuzzleContainer, movies::Game1PuzzlePiece>();
     types.add<MemoryGameBasic, memoryGame, MemoryCard>();
     registerMaze(types);
+    registerRail(types);
 }
 
 }  // namespace tovemark

@@ -1,0 +1,273 @@
+#include <deque>
+#include <map>
+
+#include "app/board/game_selection_script.h"
+#include "app/hubs/movie_app.h"
+#include "app/rewards/stage_sequence.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/text_mesh.h"
+#include "engine/storage/preferences.h"
+#include "games/puzzle/rail/rail_builder_game.h"
+#include "games/puzzle/rail/water_game_menu.h"
+#include "tests/support/play_test.h"
+
+namespace tovemark {
+namespace {
+
+using engine::Preferences;
+using engine::Vector2;
+using quern::point2;
+
+constexpr int horizontal = 1, vertical = 2, downRight = 3, rightUp = 4, upLeft = 5, leftDown = 6, dig = 7;
+
+/// The piece that takes a runner in moving `in` and out moving `out`.
+int pieceFor(point2 in, point2 out) {
+    if (in == out) return in.y == 0 ? horizontal : vertical;
+    const auto opens = [&](point2 side) { return side == -in || side == out; };
+    if (opens(point2::south) && opens(point2::east)) return downRight;
+    if (opens(point2::east) && opens(point2::north)) return rightUp;
+    if (opens(point2::north) && opens(point2::west)) return upLeft;
+    return leftDown;
+}
+
+class Pipes : public test::PlayTest {
+protected:
+    void enterPipes() {
+        enter("pipes");
+        for (const auto& each : movieApp::singleton->Games) {
+            if (const auto pipes = each.as<WaterGameMenu>()) game = pipes.get();
+        }
+    }
+
+    static Vector2 onScreen(Vector2 world) { return engine::Camera::main()->worldToScreen({world, 0}).xy(); }
+
+    void dragPiece(int slot, point2 cell) {
+        drag(onScreen(game->RailItems[slot]->transform().position().xy()), onScreen(game->GetGridPosCenter(cell)), 12);
+        step(2);
+    }
+
+    /// The shortest way of free cells from the start to the goal, with the piece that each cell needs.
+    std::vector<std::pair<point2, int>> plan() const {
+        const int n = game->gridSize().x;
+        std::map<std::pair<int, int>, point2> cameFrom;
+        std::deque<point2> queue{game->startPos()};
+        cameFrom[{game->startPos().x, game->startPos().y}] = game->startPos();
+        for (; !queue.empty(); queue.pop_front()) {
+            for (const point2 side : {point2::east, point2::north, point2::south, point2::west}) {
+                const point2 next = queue.front() + side;
+                const bool open = point2::insideRect(next, point2::zero, {n - 1, n - 1}) &&
+                                  (next == game->goalPos() || game->IsFree(next));
+                if (!open || cameFrom.contains({next.x, next.y})) continue;
+                cameFrom[{next.x, next.y}] = queue.front();
+                queue.push_back(next);
+            }
+        }
+        std::vector<point2> cells{game->goalPos()};
+        while (cells.back() != game->startPos()) cells.push_back(cameFrom.at({cells.back().x, cells.back().y}));
+        std::ranges::reverse(cells);
+        std::vector<std::pair<point2, int>> pieces;
+        for (std::size_t i = 1; i + 1 < cells.size(); ++i)
+            pieces.emplace_back(cells[i], pieceFor(cells[i] - cells[i - 1], cells[i + 1] - cells[i]));
+        return pieces;
+    }
+
+    /// Lays the planned track from the tray, putting pieces that do not fit aside, until the water runs.
+    void solve() {
+        auto pieces = plan();
+        ASSERT_FALSE(pieces.empty());
+        std::vector<point2> aside;
+        for (int moves = 0; game->state() == railState::Building; ++moves) {
+            ASSERT_LT(moves, 200) << "The track is not finished.";
+            if (pieces.empty()) {
+                play("tap go");
+                break;
+            }
+            const auto& tray = game->railItemTypes();
+            bool laid = false;
+            for (int slot = 0; slot < std::ssize(tray) && !laid; ++slot) {
+                for (auto piece = pieces.begin(); piece != pieces.end() && !laid; ++piece) {
+                    if (tray[slot] != &game->TileTypes[piece->second] || !game->IsFree(piece->first)) continue;
+                    const point2 cell = piece->first;
+                    pieces.erase(piece);
+                    dragPiece(slot, cell);
+                    laid = true;
+                }
+            }
+            if (laid) continue;
+            // No piece fits: one goes aside, onto a free cell off the track, or digs one up again.
+            const auto digger = std::ranges::find(tray, &game->TileTypes[dig]);
+            if (digger != tray.end() && !aside.empty()) {
+                dragPiece(static_cast<int>(digger - tray.begin()), aside.back());
+                aside.pop_back();
+                continue;
+            }
+            const int n = game->gridSize().x;
+            point2 spare{-1, -1};
+            for (int y = 0; y < n && spare.x < 0; ++y) {
+                for (int x = 0; x < n; ++x) {
+                    const bool onTrack = std::ranges::any_of(pieces, [&](const auto& p) {
+                        return p.first == point2{x, y};
+                    });
+                    if (game->IsFree({x, y}) && !onTrack) {
+                        spare = {x, y};
+                        break;
+                    }
+                }
+            }
+            if (spare.x < 0) {
+                // The board is full: clear it, and plan anew on the next grid.
+                play("tap reset");
+                ASSERT_TRUE(stepUntil([&] { return game->state() == railState::Building; }, 10));
+                pieces = plan();
+                aside.clear();
+                continue;
+            }
+            const int pick = tray[0] == &game->TileTypes[dig] ? 1 : 0;
+            aside.push_back(spare);
+            dragPiece(pick, spare);
+        }
+    }
+
+    railCore* game = nullptr;
+};
+
+TEST_F(Pipes, TwelveLevelsEndOnGoldAndTheButtonLeadsBackToTheBoard) {
+    enterPipes();
+    ASSERT_EQ(game->gridSize(), point2(3, 3));
+    play("wait .5");
+    for (int level = 0; level < 12; ++level) {
+        SCOPED_TRACE(level);
+        const int side = std::min(level < 2 ? 3 + level : level / 2 + 4, 9);
+        ASSERT_EQ(game->gridSize(), point2(side, side));
+        ASSERT_NO_FATAL_FAILURE(solve());
+        ASSERT_EQ(game->state(), railState::RunningTrain) << "The last piece starts the run.";
+        const int cells = static_cast<int>(game->movingPath().size());
+        ASSERT_TRUE(stepUntil([&] { return game->state() == railState::CountScore; }, 30));
+        EXPECT_EQ(game->score(), cells);
+        ASSERT_TRUE(stepUntil([&] { return game->state() == railState::Goal; }, 30));
+        const int score = game->score();
+        if (level == 11) break;
+        ASSERT_TRUE(stepUntil([] { return stageSequence::singleton->isShowing(); }, 3));
+        EXPECT_EQ(stageSequence::singleton->Text->text(),
+                  "Level " + std::to_string(level + 1) + "\nScore " + std::to_string(score));
+        ASSERT_TRUE(stepUntil([] { return !stageSequence::singleton->isShowing(); }));
+        EXPECT_GE(Preferences::getInt("Fire"), level + 2);
+        play("wait .4");
+    }
+    play("until continue");
+    EXPECT_TRUE(isActive("gold"));
+    EXPECT_EQ(find<engine::TextMesh>("plate/score")->text(), "12");
+    EXPECT_EQ(Preferences::getInt("FireLevelsOnARow"), 0);
+    play("wait .5\ntap continue\nwait 1");
+    EXPECT_TRUE(GameSelectionScript::singleton->active());
+    EXPECT_FALSE(isActive("field"));
+    play("tap back_menu\nuntil game_pipes\nwait 1\ntap hub_back\nuntil door_movies");
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+TEST_F(Pipes, ResetClearsTheRailsOneByOneKeepsTheRocksAndDealsANewTray) {
+    Preferences::setInt("Fire", 2);
+    enterPipes();
+    play("tap back\nwait 1\ntap pipes_level_02\nuntil field\nwait .5");
+    ASSERT_EQ(game->gridSize(), point2(4, 4));
+    int rocks = 0;
+    std::vector<point2> free;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const auto tile = game->tileAt({x, y});
+            rocks += tile && tile->TileType()->Blocked;
+            if (game->IsFree({x, y}) && point2::manhattanDistance({x, y}, game->goalPos()) > 1 &&
+                point2::manhattanDistance({x, y}, game->startPos()) > 1)
+                free.push_back({x, y});
+        }
+    }
+    EXPECT_LE(rocks, 2);
+    ASSERT_GE(free.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        if (game->railItemTypes()[0] == &game->TileTypes[dig])
+            dragPiece(1, free[i]);
+        else
+            dragPiece(0, free[i]);
+    }
+    const int laid = 2;
+    const auto pieces = [&] {
+        int count = 0;
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                const auto tile = game->tileAt({x, y});
+                count += tile && !tile->TileType()->Blocked && !game->IsStartGoal({x, y});
+            }
+        }
+        return count;
+    };
+    ASSERT_EQ(pieces(), laid);
+    play("tap reset");
+    ASSERT_EQ(game->state(), railState::Removing);
+    EXPECT_LT(pieces(), laid + 1);
+    ASSERT_TRUE(stepUntil([&] { return game->state() == railState::Rest; }, 3));
+    EXPECT_EQ(pieces(), 0);
+    ASSERT_TRUE(stepUntil([&] { return game->state() == railState::Building; }, 1));
+    EXPECT_EQ(game->railItemTypes().size(), game->RailItems.size());
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+TEST_F(Pipes, ANewDealingEndsADragAndDealsEachSlotOnce) {
+    enterPipes();
+    play("wait .5");
+    const engine::Vector3 origin = game->RailItems[2]->transform().position();
+    const Vector2 slot = onScreen(origin.xy());
+    fingerDown(slot, 1);
+    step(2);
+    fingerMove(onScreen(game->GetGridPosCenter({1, 1})), 1);
+    step(2);
+    ASSERT_EQ(game->draggingItem(), 2);
+    play("tap reset");  // With a second finger, while the first still holds the piece.
+    ASSERT_TRUE(stepUntil([&] { return game->state() == railState::Building; }, 3));
+    EXPECT_EQ(game->draggingItem(), -1);
+    EXPECT_THAT(game->RailItems[2]->transform().position(), test::isNear(origin));
+    step(10);
+    fingerUp(1);
+    step(3);
+    EXPECT_EQ(game->railItemTypes().size(), game->RailItems.size());
+    EXPECT_FALSE(isActive("field/marker"));
+    // Two dealings at once: every slot is dealt exactly once, in order.
+    game->ResetItems();
+    step(2);
+    game->ResetItems();
+    play("wait .5");
+    EXPECT_EQ(game->railItemTypes().size(), game->RailItems.size());
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+TEST_F(Pipes, TheToysSevenLevelsWaitForGoAndEndWithTheirSum) {
+    enter("rail_builder");
+    const auto builder = engine::Scene::find("rail_builder_game(Clone)")->getComponent<railBuilderGame>();
+    game = builder.get();
+    int sum = 0;
+    for (int level = 0; level < 7; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_EQ(game->gridSize(), point2(3 + level, 3 + level));
+        ASSERT_NO_FATAL_FAILURE(solve());
+        ASSERT_EQ(game->state(), railState::RunningTrain);
+        play("tap go");  // Ignored while the train runs.
+        ASSERT_EQ(game->state(), railState::RunningTrain);
+        ASSERT_TRUE(stepUntil([&] { return game->state() == railState::Goal; }, 40));
+        sum += game->score();
+        if (level == 6) break;
+        ASSERT_TRUE(stepUntil([] { return !stageSequence::singleton->isShowing(); }));
+        play("wait .3");
+    }
+    EXPECT_EQ(game->totalScore(), sum);
+    play("until again");
+    EXPECT_EQ(find<engine::TextMesh>("plate/score")->text(), std::to_string(sum));
+    const char* medal = sum <= builder->BronzeScore ? "bronze" : sum <= builder->SilverScore ? "silver" : "gold";
+    EXPECT_TRUE(isActive(medal)) << sum;
+    play("wait .5\ntap again\nwait 1");
+    EXPECT_EQ(game->gridSize(), point2(3, 3));
+    EXPECT_EQ(game->level(), 0);
+    play("wait .5\ntap hub_back\nuntil game_rail_builder\nwait 1\ntap hub_back\nuntil door_toys");
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace tovemark
