@@ -1,6 +1,7 @@
 #include "app/rewards/prize_room.h"
 #include "app/game/mini_game.h"
 #include "app/rewards/prize_shelf.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/type_info.h"
 #include "engine/storage/preferences.h"
@@ -66,13 +67,20 @@ TEST_F(PrizeRoom, MedalsComeOutOneAfterAnotherWithASound) {
     prizeRoom::add(medal::bronze, "wackAmole");
     prizeRoom::add(medal::gold, "wackAmole");
     play("tap door_prizes\nuntil shelf_moles");
+    find<engine::AudioSource>("menu")->stop();  // So that only the medals are heard.
+    const auto loudestDuring = [this](float seconds) {
+        float loudest = 0;
+        for (const float sample : recordSound(seconds)) loudest = std::max(loudest, std::abs(sample));
+        return loudest;
+    };
     EXPECT_FALSE(shelf("shelf_moles")->shows(medal::bronze));
+    EXPECT_LT(loudestDuring(0.3f), 1e-4f);
     EXPECT_TRUE(stepUntil([] { return shelf("shelf_moles")->shows(medal::bronze); }, 2));
     EXPECT_FALSE(shelf("shelf_moles")->shows(medal::gold));
-    float loudest = 0;
-    for (const float sample : recordSound(0.4f)) loudest = std::max(loudest, std::abs(sample));
+    const float chime = loudestDuring(0.4f);
     EXPECT_TRUE(shelf("shelf_moles")->shows(medal::gold));
-    EXPECT_GT(loudest, 0.01f);
+    EXPECT_GT(chime, 0.01f);
+    EXPECT_LT(chime, 0.5f);  // Soft.
 }
 
 TEST_F(PrizeRoom, EveryShelfNamesAGameClass) {
