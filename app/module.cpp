@@ -20,6 +20,8 @@
 #include "app/popups/parent_locked_popup.h"
 #include "app/popups/popup_dialog.h"
 #include "app/rewards/end_screen.h"
+#include "app/rewards/prize_room_app.h"
+#include "app/rewards/prize_shelf.h"
 #include "app/rewards/stage_sequence.h"
 
 namespace tovemark {
@@ -29,6 +31,7 @@ void registerApp(engine::TypeRegistry& types) {
     types.add<baseApp, toddlerApp, RaziApp, boardGameApp, FreeTVApp, movieApp>();
     types.alias<toddlerApp>("toyApp").alias<RaziApp>("DribbelBoppApp").alias<RaziApp>("DribbelBoppAppSprak");
     types.add<endScreen, stageSequence>();
+    types.add<prizeRoomApp, prizeShelf>();
     types.add<GameSelectionScript, levelIcon, LabButton>();
     types.add<InfoScreen, languagePopup, parentLockedPopup, popupDialog>();
     types.add<audioAttachement, ColorAttachement, backButton, cameraRelative, textureResourced, SplashLoader>();

@@ -1,7 +1,9 @@
 #include "app/hubs/app_screen.h"
 
 #include "app/hubs/controls.h"
+#include "app/hubs/screen_fader.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/graphics/screen.h"
 #include "engine/platform/application.h"
 #include "engine/scene/time.h"
 #include "quern/gui/button.h"
@@ -42,6 +44,15 @@ bool appScreen::assignPointer(quern::inputPointer2& pointer) {
     const bool isLeftOver =
         engine::Time::frameCount() <= _wakeFrame + 1 && pointer.touch().phase != engine::TouchPhase::Began;
     return isLeftOver || offerToControls(pointer);
+}
+
+void appScreen::onFrame() {
+    _bounce.step(BounceSpeed);
+    if (!engine::Screen::matchesWindow() && canReshape()) screenFader::reopenScene();
+}
+
+bool appScreen::canReshape() const {
+    return false;
 }
 
 void appScreen::OnClick(quern::iGuiClickable& sender, quern::worldPointer) {

@@ -36,9 +36,14 @@ public:
 
     void onWake() override;
     void onFirstFrame() override;
-    void onFrame() override { _bounce.step(BounceSpeed); }
+    /// Opens the scene again when the window has changed its shape while it may.
+    void onFrame() override;
 
     float BounceSpeed = 1;
+
+protected:
+    /// Whether the screen may take a new shape now: only while nothing covers it and no popup or game is open.
+    virtual bool canReshape() const;
 
 private:
     buttonBounce _bounce;

@@ -50,6 +50,10 @@ void baseApp::onLateFrame() {
     BackButton->setActive(!gameBringsItsOwn);
 }
 
+bool baseApp::canReshape() const {
+    return _phase == phase::menu && allControlsAllowed();
+}
+
 bool baseApp::assignPointer(quern::inputPointer2& pointer) {
     if (appScreen::assignPointer(pointer)) return true;
     // Taken, so that it does not reach a game that has registered itself either.

@@ -41,6 +41,8 @@ public:
 protected:
     enum class phase { menu, loading, playing, leaving };
 
+    /// Only in the menu: a game keeps its screen until it ends.
+    bool canReshape() const override;
     /// Sets going an `iGame` that has been loaded.
     virtual void presentGame(const menuEntry& entry);
     /// Gives the game the screen and the pointers.

@@ -32,6 +32,10 @@ void allowOnlyControlsOn(std::string_view layer) {
     control::hitMask = engine::Layers::mask({layer});
 }
 
+bool allControlsAllowed() {
+    return control::hitMask == control::allLayers;
+}
+
 std::string lowerCaseName(const quern::iGuiClickable& control) {
     return quern::utf8::toLower(control.Name());
 }

@@ -21,6 +21,8 @@ bool offerToControls(quern::inputPointer2& pointer);
 void allowAllControls();
 void blockAllControls();
 void allowOnlyControlsOn(std::string_view layer);
+/// Whether all answer: nothing covers the screen, and no popup is open.
+bool allControlsAllowed();
 
 std::string lowerCaseName(const quern::iGuiClickable& control);
 engine::Handle<engine::Transform> transformOf(quern::iGuiClickable& control);

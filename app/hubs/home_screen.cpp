@@ -23,6 +23,10 @@ void homeScreen::onWake() {
     showSoundSetting();
 }
 
+bool homeScreen::canReshape() const {
+    return allControlsAllowed();
+}
+
 void homeScreen::showSoundSetting() {
     SoundOn->setActive(quern::audioEffectCollector::AudioEnabled());
     SoundOff->setActive(!quern::audioEffectCollector::AudioEnabled());

@@ -19,6 +19,9 @@ public:
     engine::Handle<languagePopup> LangPopup;
     engine::Handle<InfoScreen> Info;
 
+protected:
+    bool canReshape() const override;
+
 private:
     void onWake() override;
     void showSoundSetting();

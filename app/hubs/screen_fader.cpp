@@ -15,7 +15,8 @@ void screenFader::onWake() {
     colorTweener::onWake();
     singleton = this;
     _covering = true;
-    Tweener.setPercent(engine::Time::frameCount() > 1 ? 1 : 0);  // The app's first scene has no cover to come out of.
+    // The app's first scene has no cover to come out of, and neither has a scene opened again in a new shape.
+    Tweener.setPercent(engine::Time::frameCount() > 1 && !std::exchange(_reopening, false) ? 1 : 0);
     uncover();
 }
 
@@ -48,11 +49,23 @@ void screenFader::loadScene(std::string_view scene) {
     singleton ? singleton->leaveFor(scene) : engine::Scene::load(scene);
 }
 
+void screenFader::reopenScene() {
+    if (engine::Scene::loadPending()) return;
+    _reopening = true;
+    unloadScene();
+    engine::Scene::load(engine::Scene::name());
+}
+
 void screenFader::OnDone() {
     if (_nextScene.empty()) return Spinner->setActive(_covering);
+    unloadScene();
+    engine::Scene::load(_nextScene);
+}
+
+void screenFader::unloadScene() {
     if (quern::spriteDatabase::singleton) quern::spriteDatabase::singleton->unloadAll(true);
+    // The collector disposes of the rest as it goes.
     if (quern::resourceCollector::singleton) quern::resourceCollector::singleton->unloadAssets();
-    engine::Scene::load(_nextScene);  // The collector disposes of the rest as it goes.
 }
 
 }  // namespace tovemark

@@ -22,6 +22,8 @@ public:
     void leaveFor(std::string_view scene);
     /// The same through the running scene's cover, or at once when it has none.
     static void loadScene(std::string_view scene);
+    /// Opens the running scene again at once, and without the cover, so that it takes the window's new shape.
+    static void reopenScene();
 
     engine::Handle<engine::SceneObject> Spinner;  ///< Shown while the cover is whole.
 
@@ -30,6 +32,9 @@ private:
     void onDestroy() override;
     void OnDone() override;
 
+    static void unloadScene();
+
+    static inline bool _reopening = false;
     bool _covering = false;
     std::string _nextScene;
 };

@@ -7,6 +7,7 @@
 #include "app/hubs/controls.h"
 #include "app/hubs/screen_fader.h"
 #include "engine/graphics/text_mesh.h"
+#include "engine/scene/type_info.h"
 #include "quern/engine/camera_manager.h"
 #include "quern/render/repeating_uv_quad.h"
 #include "quern/tweening/ease_animator2.h"
@@ -60,7 +61,7 @@ void endScreen::show(int totalScore, const Handle<miniGame>& game, bool showRest
 void endScreen::show(int totalScore, const Handle<miniGame>& game, medal reward, bool showRestartBtn, float startFade) {
     hide();
     _game = game;
-    prizeRoom::add(reward);
+    prizeRoom::add(reward, game ? game->typeInfo().shortName() : std::string_view());
     for (int i = 0; i < std::ssize(Medals); ++i) Medals[i]->setActive(i + 1 == static_cast<int>(reward));
     for (const auto& part : {Results, RestartButton, ContinueButton}) part->setActive(false);
     setActive(true);

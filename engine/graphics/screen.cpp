@@ -21,6 +21,11 @@ PixelRect fitInWindow(float aspect) {
     return {(windowRect.width - width) / 2, (windowRect.height - height) / 2, width, height};
 }
 
+/// The part of the window that the screen would take in the next scene.
+PixelRect adoptedRect() {
+    return fitInWindow(clamp(static_cast<float>(windowRect.width) / windowRect.height, narrowestAspect, widestAspect));
+}
+
 }  // namespace
 
 int Screen::width() {
@@ -45,9 +50,18 @@ void Screen::setWindowSize(int width, int height) {
 }
 
 void Screen::adoptWindowSize() {
+<<<<<<< HEAD
     redraw::mark();
     screenRect =
         fitInWindow(clamp(static_cast<float>(windowRect.width) / windowRect.height, narrowestAspect, widestAspect));
+=======
+    screenRect = adoptedRect();
+}
+
+bool Screen::matchesWindow() {
+    const PixelRect adopted = adoptedRect();
+    return adopted.width == screenRect.width && adopted.height == screenRect.height;
+>>>>>>> h14c
 }
 
 PixelRect Screen::window() {

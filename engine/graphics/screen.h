@@ -19,6 +19,8 @@ public:
     static void setWindowSize(int width, int height);
     /// Gives the screen the largest allowed size that fits the window. Called only between scenes.
     static void adoptWindowSize();
+    /// Whether the screen has the size that `adoptWindowSize` would give it now.
+    static bool matchesWindow();
 
     /// The whole window, bars included.
     static PixelRect window();

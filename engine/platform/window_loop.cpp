@@ -16,6 +16,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/heap.h"
 #include "engine/platform/log.h"
+#include "engine/platform/window_shape.h"
 #include "engine/scene/redraw.h"
 
 namespace engine {
@@ -25,10 +26,12 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-constexpr int startWidth = 1024;
+constexpr int startWidth = 1024;  ///< Only where a display cannot tell its size.
 constexpr int startHeight = 768;
 constexpr int leastWidth = 320;
 constexpr int leastHeight = 240;
+/// Room for a title bar where the window manager does not tell its size, as before the window was first shown.
+constexpr int assumedTitleBar = 40;
 
 std::string_view variable(const char* name) {
     const char* value = std::getenv(name);
@@ -79,14 +82,27 @@ public:
     Display& operator=(const Display&) = delete;
 };
 
-/// The window that the graphics draw into.
+/// The display that the pointer is on, which is the one in front of whoever started the app; else the first.
+int displayInFront() {
+    SDL_Point pointer{};
+    SDL_GetGlobalMouseState(&pointer.x, &pointer.y);
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&pointer, &bounds)) return display;
+    }
+    return 0;
+}
+
+/// The window that the graphics draw into. It is hidden until `show`.
 class Window {
 public:
     explicit Window(const std::string& title) {
         graphics::prepareWindow();
-        window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, startWidth,
-                                       startHeight,
-                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        const int display = displayInFront();
+        const windowShape::Size size = windowedSize(display);
+        window_.reset(SDL_CreateWindow(
+            title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display), size.width,
+            size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
         if (!window_) throw std::runtime_error(fmt::format("no window could be opened ({})", SDL_GetError()));
 
         SDL_SetWindowMinimumSize(get(), leastWidth, leastHeight);
@@ -97,6 +113,33 @@ public:
 
     SDL_Window* get() const { return window_.get(); }
 
+    void show(bool fullscreen) {
+        setFullscreen(fullscreen);
+        SDL_ShowWindow(get());
+    }
+
+    bool isFullscreen() const { return (SDL_GetWindowFlags(get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+    /// Full screen on the display it is on, or a window as large as fits there.
+    void setFullscreen(bool fullscreen) {
+        const int display = std::max(SDL_GetWindowDisplayIndex(get()), 0);
+        if (fullscreen) {
+            // Covered first by hand: without a window manager, asking for full screen alone changes nothing.
+            SDL_Rect bounds{};
+            if (SDL_GetDisplayBounds(display, &bounds) == 0) {
+                SDL_SetWindowPosition(get(), bounds.x, bounds.y);
+                SDL_SetWindowSize(get(), bounds.w, bounds.h);
+            }
+            if (SDL_SetWindowFullscreen(get(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+                logWarning(fmt::format("The window cannot fill the screen: {}", SDL_GetError()));
+            return;
+        }
+        SDL_SetWindowFullscreen(get(), 0);
+        const windowShape::Size size = windowedSize(display, get());
+        SDL_SetWindowSize(get(), size.width, size.height);
+        SDL_SetWindowPosition(get(), SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
+
     SDL_Point pixelSize() const {
         SDL_Point size{};
         SDL_GL_GetDrawableSize(get(), &size.x, &size.y);
@@ -104,6 +147,17 @@ public:
     }
 
 private:
+    /// The largest window that fits in the display's free area, with its frame.
+    static windowShape::Size windowedSize(int display, SDL_Window* window = nullptr) {
+        SDL_Rect area{0, 0, startWidth, startHeight};
+        SDL_GetDisplayUsableBounds(display, &area);
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (!window || SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top == 0) {
+            top = assumedTitleBar;
+        }
+        return windowShape::windowedSize(area.w - left - right, area.h - top - bottom);
+    }
+
     Display display_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
 };
@@ -127,6 +181,11 @@ private:
     void handle(const SDL_Event& event) {
         devices_.handle(event);
         if (event.type == SDL_QUIT) Application::quit();
+        if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && event.key.repeat == 0) {
+            const bool fullscreen = !window_.isFullscreen();
+            window_.setFullscreen(fullscreen);
+            windowShape::setPrefersFullscreen(fullscreen);
+        }
         if (event.type != SDL_WINDOWEVENT) return;
 
         switch (event.window.event) {
@@ -204,6 +263,8 @@ void run(const AppDescription& app) {
     options.height = window.pixelSize().y;
 
     Engine engine(options);
+    window.show(windowShape::prefersFullscreen());
+    Screen::setWindowSize(window.pixelSize().x, window.pixelSize().y);
     if (!audio::openDevice()) logInfo("There is no sound card; running silently.");
     engine.loadScene(app.firstScene);
     Loop(window, engine).run();

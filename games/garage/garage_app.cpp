@@ -48,6 +48,10 @@ void VavurazUzirozApp::onWake() {
     GarageScreen::Instance = GarageScreen;
 }
 
+bool VavurazUzirozApp::canReshape() const {
+    return _screen == AppScreen::MainMenu && allControlsAllowed();
+}
+
 void VavurazUzirozApp::onFrame() {
     appScreen::onFrame();
     if (_currScrollList && _currScrollList->IsDragging()) StopAnimateScrollSnap();

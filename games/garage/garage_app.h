@@ -62,6 +62,10 @@ public:
     engine::Handle<engine::Transform> MinAreaDoor;  ///< The corners of where a door drag may start.
     engine::Handle<engine::Transform> MaxAreaDoor;
 
+protected:
+    /// Only at the door row.
+    bool canReshape() const override;
+
 private:
     bool doorsTakePointers() const;
     bool startDoorDrag(quern::inputPointer2& pointer);

@@ -42,15 +42,17 @@ class WindowTest(unittest.TestCase):
         self.addCleanup(process.terminate)
         return process
 
-    def start_display(self):
-        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", self.folder,
+    def start_display(self, width=WIDTH, height=HEIGHT):
+        self.size = width, height
+        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", f"{width}x{height}x24", "-fbdir", self.folder,
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
 
     def colour_at(self, x, y):
         """Reads the display's memory, an X window dump whose pixels come last."""
-        pixels = (self.folder / "Xvfb_screen0").read_bytes()[-4 * WIDTH * HEIGHT:]
-        return struct.unpack_from("<I", pixels, 4 * (y * WIDTH + x))[0] & 0xFFFFFF
+        width, height = self.size
+        pixels = (self.folder / "Xvfb_screen0").read_bytes()[-4 * width * height:]
+        return struct.unpack_from("<I", pixels, 4 * (y * width + x))[0] & 0xFFFFFF
 
     def await_colour(self, x, y, colour):
         deadline = time.monotonic() + PATIENCE_SECONDS
@@ -74,6 +76,23 @@ class WindowTest(unittest.TestCase):
 
         app.terminate()
         self.assertEqual(app.wait(PATIENCE_SECONDS), 0)
+
+    def test_opens_full_screen_and_f11_gives_a_window_that_the_next_start_keeps(self):
+        self.start_display(1280, 720)
+        program = self.install("window_probe", SCENE)
+        app = self.start(program)
+        self.await_colour(1279, 719, 0x0000FF)  # The corners too: a window of 1024 x 768 would leave them black.
+        self.await_colour(0, 0, 0x0000FF)
+
+        subprocess.run("xdotool mousemove 900 600 key F11".split(), env=self.environment, check=True)
+        self.await_colour(1279, 719, 0x000000)  # A window of 16:9 at most, less room for a title bar.
+        self.await_colour(640, 360, 0x0000FF)
+        app.terminate()
+        self.assertEqual(app.wait(PATIENCE_SECONDS), 0)
+
+        self.start(program)
+        self.await_colour(640, 360, 0x0000FF)
+        self.assertEqual(hex(self.colour_at(1279, 719)), "0x0")
 
     def test_says_in_one_line_that_resources_are_missing(self):
         self.assert_refuses_to_run(self.install("tovemark"), "its resources are not in")

@@ -71,10 +71,19 @@ TEST_F(EngineLoop, TheScreenTakesANewWindowSizeOnlyWithTheNextScene) {
     Screen::setWindowSize(1280, 720);
     step();
     EXPECT_EQ(Screen::width(), 1024);
+    EXPECT_FALSE(Screen::matchesWindow());
 
     Scene::load("Next");
     step();
     EXPECT_EQ(Screen::width(), 1280);
+    EXPECT_TRUE(Screen::matchesWindow());
+
+    // Wider than the widest screen: the bars stay, and the screen still matches.
+    Screen::setWindowSize(2560, 1080);
+    Scene::load("Next");
+    step();
+    EXPECT_EQ(Screen::width(), 1920);
+    EXPECT_TRUE(Screen::matchesWindow());
 }
 
 }  // namespace
