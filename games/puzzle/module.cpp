@@ -1,6 +1,7 @@
 #include "games/puzzle/module.h"
 
 #include "engine/scene/type_builder.h"
+#include "games/puzzle/beads/module.h"
 #include "games/puzzle/maze/module.h"
 #include "games/puzzle/memory/memory_game.h"
 #include "games/puzzle/memory/memory_game_basic.h"
@@ -25,6 +26,7 @@ void registerPuzzleGames([[maybe_unused]] engine::TypeRegistry& types) {
     types.add<movies::puzzleGame1, movies::Game1PuzzleContainer, movies::Game1PuzzlePiece>();
     types.add<MemoryGameBasic, memoryGame, MemoryCard>();
     registerMaze(types);
+    registerBeadGame(types);
 }
 
 }  // namespace tovemark
