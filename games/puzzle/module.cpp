@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_builder.h"
 #include "games/puzzle/beads/module.h"
+#include "games/puzzle/hidden/module.h"
 #include "games/puzzle/maze/module.h"
 #include "games/puzzle/memory/memory_game.h"
 #include "games/puzzle/memory/memory_game_basic.h"
@@ -27,6 +28,7 @@ void registerPuzzleGames([[maybe_unused]] engine::TypeRegistry& types) {
     types.add<MemoryGameBasic, memoryGame, MemoryCard>();
     registerMaze(types);
     registerBeadGame(types);
+    registerHiddenGame(types);
 }
 
 }  // namespace tovemark
