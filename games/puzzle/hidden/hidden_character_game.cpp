@@ -308,6 +308,7 @@ void hiddenCharacterGame::onFrame() {
         show(BackButton, false);
         MainCamera->transform().setPosition(menuCamera);
         show(DarkLigth, false);
+        show(KeyPoint, false);
         show(Portriat, false);
         show(StarCheck, false);
         return;
@@ -367,6 +368,7 @@ void hiddenCharacterGame::showPlaying() {
     show(Portriat, true);
     show(StarCheck, true);
     show(DarkLigth, NigthMode);
+    show(KeyPoint, NigthMode);  // The lamp goes with its light.
 }
 
 void hiddenCharacterGame::readTouch() {
