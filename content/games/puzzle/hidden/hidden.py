@@ -45,8 +45,8 @@ hidden_menu 1366x768 jpg:
   bush -520,250 260; fox -470,210 150; bush -470,270 200; bush 520,250 260; rabbit 560,200 130; bush 500,280 210
   tree -150,60 300; owl -150,-40 90; magnifying-glass-tilted-left 180,-200 150
 hidden_torch 180: flashlight 170 rot=-45
-hidden_glow 400: circle 380 yellow/0@yellow/25
-hidden_cover 1300 density=.3: rect black/90; erase circle 300; circle 300 black/0@black/90
+hidden_glow 400: circle 380 yellow/22@yellow/0
+hidden_cover 1300 density=.3: rect black/88; erase circle 210 blur=36
 hidden_veil 32: rect white
 hidden_trophy 400: circle 380 yellow/0@gold/40; trophy 0,10 300
 /icons/garage_hidden 240:
