@@ -100,7 +100,11 @@ TEST_F(Beads, APaintedAndIronedBoardEarnsStarsAndHangsInTheGalleryAfterARestart)
 TEST_F(Beads, OneColourEarnsNoStarsAndABeadDroppedAwayFromThePegsIsThrownAway) {
     openBoard(1);
     const int pegs = game()->pegCount();
-    paint("green", 0, pegs - 1);
+    drag(pointOf("green"), peg(0));  // A stroke may begin on the colour.
+    step();
+    ASSERT_TRUE(game()->beadOn(0));
+    EXPECT_EQ(game()->beadOn(0)->BeadType.ColorIndex, 3);
+    paint("green", 1, pegs - 1);
     play("tap AutoOff");
     ASSERT_FALSE(game()->autoPaint());
 
