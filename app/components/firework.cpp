@@ -1,5 +1,8 @@
 #include "app/components/firework.h"
 
+#include "engine/graphics/renderer.h"
+#include "quern/render/sprite_edit.h"
+
 namespace tovemark {
 
 using quern::rtime::delta;
@@ -37,7 +40,11 @@ void FireworkHidden::onFrame() {
     transform().translate({0, Speed * delta, 0});
     Timer += delta;
     Remove = Timer >= FuseSeconds;
-    if (Remove && Burst.tryInitialize(this)) Burst.spawn(position3());
+    if (!Remove) return;
+    if (Burst.tryInitialize(this)) Burst.spawn(position3());
+    // The rocket is gone with its burst, until its owner arms it again.
+    if (const auto shown = sceneObject().getComponent<engine::Renderer>()) shown->setEnabled(false);
+    if (const auto edit = sceneObject().getComponent<quern::spriteEdit>()) edit->setEnabled(false);
 }
 
 }  // namespace tovemark

@@ -1,6 +1,8 @@
 #include "games/puzzle/module.h"
 
 #include "engine/scene/type_builder.h"
+#include "games/puzzle/beads/module.h"
+#include "games/puzzle/hidden/module.h"
 #include "games/puzzle/maze/module.h"
 #include "games/puzzle/memory/memory_game.h"
 #include "games/puzzle/memory/memory_game_basic.h"
@@ -27,6 +29,8 @@ void registerPuzzleGames([[maybe_unused]] engine::TypeRegistry& types) {
     types.add<MemoryGameBasic, memoryGame, MemoryCard>();
     registerMaze(types);
     registerRail(types);
+    registerBeadGame(types);
+    registerHiddenGame(types);
 }
 
 }  // namespace tovemark
