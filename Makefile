@@ -43,11 +43,14 @@ fuzz: packages
 	@echo $(FUZZERS) | xargs -n 1 -P $(JOBS) tests/fuzz/run $(FUZZ_SECONDS)
 
 # Each family of benchmarks has a process of its own, since the heap that one leaves behind slows the next.
-bench: TARGET = bench frame_times tovemark
+# The peers and the floor run beside ours, in the same run: see docs/performance.md.
+bench: TARGET = bench frame_times tovemark empty_window
 bench: build
+	@tools/install-packages bench/packages.txt
 	build/bench --benchmark_list_tests | cut -d/ -f1 | uniq | xargs -I % build/bench --benchmark_filter=^%
+	python3 -B bench/sprite_peer.py build/bench
 	build/frame_times tests/routes
-	python3 -B bench/start_up.py build/tovemark
+	python3 -B bench/start_up.py build/tovemark build/empty_window
 
 # Every route's first screen at 4:3 and 16:9 on build/screens.png, and the README's picture.
 screens: TARGET = playtest

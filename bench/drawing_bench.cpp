@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "engine/assets/resources.h"
 #include "engine/graphics/camera.h"
@@ -17,6 +19,9 @@ namespace engine {
 namespace {
 
 constexpr int quadSide = 32;
+/// As the peer's run of the same case does: bench/love/main.lua.
+constexpr int warmUpFrames = 30;
+constexpr int timedFrames = 150;
 
 /// Bounces between the screen's edges.
 class Drifter : public Component {
@@ -70,21 +75,24 @@ void movingQuads(benchmark::State& state, bool ownMeshes) {
         ownMeshes ? addOwnMesh(*object, material) : addSprite(*object, sprite);
         object->addComponent<Drifter>();
     }
-    studio.engine.step(true);
-    graphics::captureScreen();
+    for (int frame = 0; frame < warmUpFrames; ++frame) studio.engine.step(true);
 
+    std::vector<double> seconds;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         studio.engine.step(true);
         const std::chrono::duration<double> frame = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(frame.count() - graphics::statistics().driverSeconds);
+        state.SetIterationTime(seconds.emplace_back(frame.count() - graphics::statistics().driverSeconds));
     }
+    std::ranges::sort(seconds);
+    state.counters["medianMs"] = seconds[seconds.size() / 2] * 1000;
     state.counters["drawCalls"] = graphics::statistics().drawCalls;
     state.counters["quads"] = graphics::statistics().renderers;
 }
 
 void quadCounts(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(1'000)->Arg(10'000)->Arg(100'000)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+    benchmark->Arg(1'000)->Arg(10'000)->Arg(100'000)->UseManualTime()->Iterations(timedFrames);
+    benchmark->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_CAPTURE(movingQuads, sprites, false)->Apply(quadCounts);

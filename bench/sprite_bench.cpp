@@ -58,8 +58,8 @@ void movingSprites(benchmark::State& state) {
         object->addComponent<sprite>()->setType(database.getSheet(0)->getSprite(i % database.count()));
         object->addComponent<Bouncer>();
     }
-    running.step(true);
-    engine::graphics::captureScreen();
+    constexpr int warmUpFrames = 30;  // As the peer's run of the same case does: bench/love/main.lua.
+    for (int frame = 0; frame < warmUpFrames; ++frame) running.step(true);
 
     std::vector<double> seconds;
     for (auto _ : state) {
@@ -77,7 +77,13 @@ void movingSprites(benchmark::State& state) {
     state.counters["sprites"] = engine::graphics::statistics().renderers;
 }
 
-BENCHMARK(movingSprites)->Arg(1'000)->Arg(10'000)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(movingSprites)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->UseManualTime()
+    ->Iterations(150)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quern

@@ -1,5 +1,6 @@
 """Starts the app in a real window under Xvfb, and measures the time to its home screen, its memory there, and its use
-of the processor while the home screen stands still and while its window is hidden."""
+of the processor while the home screen stands still and while its window is hidden. Starts an empty window in turn with
+it, the floor that nothing drawn with OpenGL ES can go below, and prints the app's start and memory as ratios to it."""
 
 import mmap
 import os
@@ -48,7 +49,7 @@ def resident_mebibytes(process):
     return int(Path(f"/proc/{process.pid}/statm").read_text().split()[1]) * mmap.PAGESIZE / 2**20
 
 
-def run_once(program, display, folder):
+def run_once(program, display, folder, is_app=True):
     environment = {**os.environ, "DISPLAY": display.name, "XDG_DATA_HOME": folder}
     while display.shows_door():
         time.sleep(0.01)
@@ -62,6 +63,8 @@ def run_once(program, display, folder):
         milliseconds = (time.perf_counter() - start) * 1000
         time.sleep(1)
         memory = resident_mebibytes(app)
+        if not is_app:
+            return milliseconds, memory
 
         time.sleep(1)  # The cover has lifted and the doors have settled.
         before = processor_seconds(app)
@@ -78,18 +81,27 @@ def run_once(program, display, folder):
         app.wait()
 
 
-def main(program):
+def main(program, floor):
     with tempfile.TemporaryDirectory() as folder:
         display = Display(folder)
         try:
-            runs = [run_once(program, display, folder) for _ in range(RUNS)]
+            runs, floors = [], []
+            for _ in range(RUNS):  # Alternating, so that a busy moment of the machine falls on both.
+                runs.append(run_once(program, display, folder))
+                floors.append(run_once(floor, display, folder, is_app=False))
         finally:
             display.close()
-    print(f"\n| what | median of {RUNS} | least | most |\n|---|--:|--:|--:|")
+    print(f"\n| what | median of {RUNS} | least | most | the empty window, median | ratio |\n|---|--:|--:|--:|--:|--:|")
     labels = ("start to the home screen (ms)", "resident memory there (MiB)",
               "processor use at the still home screen, shown (%)", "processor use while hidden (%)")
-    for label, values in zip(labels, zip(*runs)):
-        print(f"| {label} | {statistics.median(values):.0f} | {min(values):.0f} | {max(values):.0f} |")
+    for index, (label, values) in enumerate(zip(labels, zip(*runs))):
+        line = f"| {label} | {statistics.median(values):.0f} | {min(values):.0f} | {max(values):.0f} |"
+        if index < 2:
+            base = statistics.median(run[index] for run in floors)
+            line += f" {base:.0f} | {statistics.median(values) / base:.2f} |"
+        else:
+            line += " | |"
+        print(line)
 
 
-main(sys.argv[1])
+main(sys.argv[1], sys.argv[2])

@@ -161,7 +161,7 @@ bool Stage::refresh(Entry& entry, PlacedQuad& quad) {
     entry.mesh = renderer.drawnMesh();
     entry.isQuad = entry.plainMesh ? quad.take(static_cast<const MeshRenderer&>(renderer))
                                    : entry.plainSprite && quad.take(static_cast<const SpriteRenderer&>(renderer));
-    guarded(renderer, [&] { entry.bounds = entry.isQuad && entry.plainMesh ? quad.bounds() : renderer.bounds(); });
+    guarded(renderer, [&] { entry.bounds = entry.isQuad ? quad.bounds() : renderer.bounds(); });
     return true;
 }
 
