@@ -188,11 +188,12 @@ private:
         }
         if (event.type != SDL_WINDOWEVENT) return;
 
+        // The surface may take the window's new shape a picture or two late: keep drawing until it surely has.
+        framesToRedraw_ = settlingFrames;
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 Screen::setWindowSize(window_.pixelSize().x, window_.pixelSize().y);
                 break;
-            case SDL_WINDOWEVENT_EXPOSED: redraw::mark(); break;
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN: setVisible(false); break;
             case SDL_WINDOWEVENT_RESTORED:
@@ -216,6 +217,10 @@ private:
         }
 
         devices_.poll(static_cast<float>(steps * FramePacer::stepSeconds));
+        if (framesToRedraw_ > 0) {
+            --framesToRedraw_;
+            redraw::mark();
+        }
         const bool due = isPictureDue(steps);
         bool drew = false;
         for (int step = 1; step <= steps; ++step) drew = engine_.step(due && step == steps);
@@ -249,6 +254,8 @@ private:
     FramePacer pacer_;
     Clock::time_point lastTick_ = Clock::now() - std::chrono::milliseconds(17);  ///< The first frame is due at once.
     int stepsSincePicture_ = 0;
+    static constexpr int settlingFrames = 10;
+    int framesToRedraw_ = settlingFrames;
     bool visible_ = true;
 };
 
