@@ -4,6 +4,7 @@
 #include "games/arcade/common/image_bytes.h"
 #include "games/arcade/moles/wack_amole.h"
 #include "games/arcade/scrolling/car_star_run.h"
+#include "games/arcade/scrolling/crow_canon_game.h"
 #include "games/arcade/scrolling/game_scrolling_base.h"
 
 namespace tovemark {
@@ -13,6 +14,7 @@ void registerArcadeGames([[maybe_unused]] engine::TypeRegistry& types) {
     types.add<Spriteloader, TextureResourceManager, SpriteAnimatedBytes>();
     types.add<wackAmole, wackAmoleEnemy>();
     types.add<GameScrollingBase, Game5Obstacle, Game5Pickup, Game5Wheel, Trampoline, cargame2DstarCollect>();
+    types.add<crowCanonGame>();
 }
 
 }  // namespace tovemark

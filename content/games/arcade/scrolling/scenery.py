@@ -181,13 +181,16 @@ OWN_POOLS = [
     "car/car_cone, max: 6, allocate: 2",
     "car/car_rock, max: 6, allocate: 2",
     "car/car_log, max: 6, allocate: 2",
+    "crow/trampoline, max: 4, allocate: 2",
+    "crow/crow_cactus, max: 4, allocate: 2",
+    "crow/crow_hay, max: 4, allocate: 2",
 ]
 prop_pools = [f"props/{frame(name, kind)}, max: 6, allocate: 2" for name, kinds in PROPS.items() for kind in kinds]
 write(
     "package.yaml",
     "asset: Package\n"
     "name: scrolling\n"
-    f"atlases: [{HERE}/Game5, {HERE}/car/Game5_2]\n"
-    f"sounds: {HERE}/car/sounds/*\n"
+    f"atlases: [{HERE}/Game5, {HERE}/car/Game5_2, {HERE}/crow/Game7]\n"
+    f"sounds: [{HERE}/car/sounds/*, {HERE}/crow/sounds/*]\n"
     "pools:\n" + "".join(f"  - {{template: {HERE}/{pool}}}\n" for pool in prop_pools + OWN_POOLS),
 )
