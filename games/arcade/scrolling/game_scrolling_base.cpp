@@ -94,7 +94,11 @@ Handle<engine::Texture> GameBackgroundSet::LoadBackground(int index) const {
     const auto file = engine::Resources::load<engine::TextAsset>(path);
     auto picture = appUtils::decodeTexture(file, engine::TextureFormat::Rgb24);
     engine::destroy(file);
-    if (!picture) engine::logError("Unable to load " + path);
+    if (!picture) {
+        engine::logError("Unable to load " + path);
+        return nullptr;
+    }
+    picture->setFilter(engine::FilterMode::Bilinear);
     return picture;
 }
 
