@@ -87,21 +87,22 @@ TEST_F(CrowCannon, TheArrowHintsAfterFourSecondsAndOnlyAStrongPullFires) {
 TEST_F(CrowCannon, AFlapComesEveryTwoSecondsAtMostAndOnlyNearTheGround) {
     pullAndRelease({}, {-140, -130});
     ASSERT_TRUE(stepUntil([&] { return game->State() == State::Flying; }, 3));
-    game->setCrowVelocity({-1500, 0, 0});
-    const auto crowY = [&] { return game->CrowRoot->position().y; };
-    ASSERT_LE(crowY() + 260, 700);
-    tap(screen({300, 0}));
-    EXPECT_FLOAT_EQ(game->CrowVelocity().x, -1800 + 0 * game->CrowVelocity().y);
-    EXPECT_GE(game->CrowVelocity().y, 250);
-    const float vx = game->CrowVelocity().x;
-    tap(screen({300, 0}));
-    EXPECT_GT(game->CrowVelocity().x, vx - 1);  // No second flap yet.
-    stepSeconds(2);
-    // Far above the ground a flap does nothing.
-    game->CrowRoot->setPosition({game->CrowRoot->position().x, 500, 0});
-    game->setCrowVelocity({-1500, 400, 0});
-    tap(screen({300, 0}));
-    EXPECT_GT(game->CrowVelocity().x, -1501);
+    // A tap at a height above the ground, flying level at 1500.
+    const auto flapAt = [&](float height) {
+        game->CrowRoot->setPosition({game->CrowRoot->position().x, crowCanonGame::FloorY + height, 0});
+        game->setCrowVelocity({-1500, 0, 0});
+        tap(screen({300, 0}));
+        return game->CrowVelocity();
+    };
+    engine::Vector3 v = flapAt(260);
+    EXPECT_NEAR(v.x, -1800, 1);
+    EXPECT_GT(v.y, 200);  // 300, less the frames of the tap.
+    EXPECT_NEAR(flapAt(260).x, -1500, 1);
+    stepSeconds(1.5f);
+    EXPECT_NEAR(flapAt(260).x, -1500, 1);
+    stepSeconds(0.5f);
+    EXPECT_NEAR(flapAt(710).x, -1500, 1);
+    EXPECT_NEAR(flapAt(690).x, -1800, 1);
 }
 
 TEST_F(CrowCannon, EachTrampolineThrowsTheCrowOnce) {

@@ -75,7 +75,8 @@ SETS = {
     ],
     "town": [
         skyline(-80, 20, 2, 0.3, "sky+"),
-        wrapped("townhouse", spread(18, 1, 0.2), -10, 300),
+        *(wrapped("townhouse", spread(18, 1, 0.2)[i::4], -10, 300) + f" {colour}"
+          for i, colour in enumerate(["lilac", "sand", "rose", "mint"])),
         wrapped("cottage", spread(5, 2), 40, 170) + " red+",
         wrapped("tree", spread(9, 3), 60, 190),
         wrapped("poplar", spread(7, 4), 56, 150),
