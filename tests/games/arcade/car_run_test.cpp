@@ -115,20 +115,23 @@ TEST_F(CarRun, TenPointsBringTheFlagAndTheNextSetAndTheSixthHitEndsTheRun) {
 }
 
 TEST_F(CarRun, PickupsComeInTheirOrderAndASuperStarFliesAfterTheFinger) {
+    // The count goes on over runs: a run that ends is played again.
     std::vector<Kind> kinds;
     std::set<const void*> before;
-    ASSERT_TRUE(drive(
-        [&] {
-            std::set<const void*> now;
-            for (const auto& pickup : game->Pickups()) {
-                if (!pickup) continue;
-                now.insert(pickup.get());
-                if (!before.contains(pickup.get())) kinds.push_back(pickup->Pickup);
-            }
-            before = now;
-            return kinds.size() >= 14 || game->State() == cargame2DstarCollect::state::restart;
-        },
-        300));
+    for (int run = 0; run < 5 && kinds.size() < 14; ++run) {
+        ASSERT_TRUE(drive(
+            [&] {
+                std::set<const void*> now;
+                for (const auto& pickup : game->Pickups()) {
+                    now.insert(pickup.get());
+                    if (!before.contains(pickup.get())) kinds.push_back(pickup->Pickup);
+                }
+                before = now;
+                return kinds.size() >= 14 || game->State() == cargame2DstarCollect::state::restart;
+            },
+            300));
+        if (kinds.size() < 14) play("until again 30\nwait 0.5\ntap again\nwait 1.5");
+    }
     ASSERT_EQ(kinds.size(), 14u);
     for (int n = 1; n <= 14; ++n) {
         EXPECT_EQ(kinds[n - 1], n == 14 ? Kind::Super : n % 5 == 0 ? Kind::Triple : Kind::Normal) << n;
@@ -136,7 +139,7 @@ TEST_F(CarRun, PickupsComeInTheirOrderAndASuperStarFliesAfterTheFinger) {
 
     // Flying, the car follows a finger high up and goes twice as fast.
     ASSERT_TRUE(stepUntil([&] { return game->State() == cargame2DstarCollect::state::running; }, 30));
-    game->SuperPower();
+    game->SuperPower();  // Whether or not the car reached the super star.
     const engine::Vector3 high{0, 300, 0};
     fingerDown(engine::Camera::main()->worldToScreen(high).xy());
     stepSeconds(2);
@@ -144,7 +147,7 @@ TEST_F(CarRun, PickupsComeInTheirOrderAndASuperStarFliesAfterTheFinger) {
     EXPECT_NEAR(base->ScrollAmount(), 2 * base->CurrentSpeed() / 60, 0.5f);
     fingerUp();
     stepSeconds(3.1f);
-    EXPECT_EQ(game->SuperPowerTimer() <= 0, true);
+    EXPECT_LE(game->SuperPowerTimer(), 0);
     EXPECT_NEAR(game->CarTransform->position().y, -250, 0.01f);
 }
 
