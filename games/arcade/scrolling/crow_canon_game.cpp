@@ -15,7 +15,6 @@
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/math/random.h"
-#include "engine/physics/collider.h"
 #include "engine/platform/log.h"
 #include "engine/scene/animation.h"
 #include "games/arcade/scrolling/game_scrolling_base.h"
