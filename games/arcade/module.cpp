@@ -3,6 +3,9 @@
 #include "engine/scene/type_builder.h"
 #include "games/arcade/common/image_bytes.h"
 #include "games/arcade/moles/wack_amole.h"
+#include "games/arcade/scrolling/car_star_run.h"
+#include "games/arcade/scrolling/crow_canon_game.h"
+#include "games/arcade/scrolling/game_scrolling_base.h"
 
 namespace tovemark {
 
@@ -10,6 +13,8 @@ void registerArcadeGames([[maybe_unused]] engine::TypeRegistry& types) {
     // One line for each game.
     types.add<Spriteloader, TextureResourceManager, SpriteAnimatedBytes>();
     types.add<wackAmole, wackAmoleEnemy>();
+    types.add<GameScrollingBase, Game5Obstacle, Game5Pickup, Game5Wheel, Trampoline, cargame2DstarCollect>();
+    types.add<crowCanonGame>();
 }
 
 }  // namespace tovemark
