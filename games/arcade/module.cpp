@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_builder.h"
 #include "games/arcade/common/image_bytes.h"
+#include "games/arcade/fire/firefight_game.h"
 #include "games/arcade/moles/wack_amole.h"
 
 namespace tovemark {
@@ -10,6 +11,7 @@ void registerArcadeGames([[maybe_unused]] engine::TypeRegistry& types) {
     // One line for each game.
     types.add<Spriteloader, TextureResourceManager, SpriteAnimatedBytes>();
     types.add<wackAmole, wackAmoleEnemy>();
+    types.add<firefightGame, Fire, Firetruck>();
 }
 
 }  // namespace tovemark
