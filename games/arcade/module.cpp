@@ -1,6 +1,7 @@
 #include "games/arcade/module.h"
 
 #include "engine/scene/type_builder.h"
+#include "games/arcade/bugs/bug_catch_game.h"
 #include "games/arcade/common/image_bytes.h"
 #include "games/arcade/fire/firefight_game.h"
 #include "games/arcade/moles/wack_amole.h"
@@ -12,6 +13,7 @@ void registerArcadeGames([[maybe_unused]] engine::TypeRegistry& types) {
     types.add<Spriteloader, TextureResourceManager, SpriteAnimatedBytes>();
     types.add<wackAmole, wackAmoleEnemy>();
     types.add<firefightGame, Fire, Firetruck>();
+    types.add<bugCatchGame, Game2Entity, Game2Powerup, Game2BugCatcher>();
 }
 
 }  // namespace tovemark
