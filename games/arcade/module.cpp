@@ -5,6 +5,8 @@
 #include "games/arcade/common/image_bytes.h"
 #include "games/arcade/fire/firefight_game.h"
 #include "games/arcade/moles/wack_amole.h"
+#include "games/arcade/snake/snake_ladders_menu.h"
+#include "games/arcade/snake/truck_script.h"
 
 namespace tovemark {
 
@@ -14,6 +16,7 @@ void registerArcadeGames([[maybe_unused]] engine::TypeRegistry& types) {
     types.add<wackAmole, wackAmoleEnemy>();
     types.add<firefightGame, Fire, Firetruck>();
     types.add<bugCatchGame, Game2Entity, Game2Powerup, Game2BugCatcher>();
+    types.add<SnakeLaddersMenu, TruckScript, CartScript, ObsScript, TruckButton>();
 }
 
 }  // namespace tovemark
