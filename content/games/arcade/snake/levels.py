@@ -120,17 +120,24 @@ for number, (start, moves, cart_count, hedge_count, speed) in enumerate(ROUTES):
     write(f"/Prefab/{name}.yaml", json.dumps(level))
     routes.append(name + " " + " ".join(f"{x},{y},{side}" for (x, y), side in turns))
 
-    # The icon: the route's field in small, with its hedges and carts.
-    scale = 200 / (2 * HALF_COLUMNS + 2)
-    dots = " ".join(f"{x * scale:.0f},{-y * scale:.0f}" for x, y in walls)
-    wagons = " ".join(f"{x * scale:.0f},{-y * scale:.0f}" for x, y in carts)
-    path = " ".join(f"{x * scale:.0f},{-y * scale:.0f}" for x, y in points)
+    # The icon: the route in small, with its hedges and carts, filling the frame.
+    spots = points + walls
+    low_x, high_x = min(x for x, _ in spots), max(x for x, _ in spots)
+    low_y, high_y = min(y for _, y in spots), max(y for _, y in spots)
+    scale = min(170 / max(high_x - low_x, 1), 130 / max(high_y - low_y, 1), 30)
+    mid_x, mid_y = (low_x + high_x) / 2, (low_y + high_y) / 2
+
+    def small(spot):
+        return f"{(spot[0] - mid_x) * scale:.0f},{-(spot[1] - mid_y) * scale:.0f}"
+
+    hedge_size, cart_size = max(10, scale * 0.8), max(12, scale * 0.75)
     lines.append(
         f"/games/arcade/snake/icons/{name.replace('.', '_')} 232x196: rect {GRASS[number // 4]}; "
-        f"line {path} sand w=7; "
-        + (f"circle {dots} 11 leaf--; " if walls else "")
-        + f"rect {wagons} 10x8 r=2 orange; truck_left {start[0] * scale:.0f},{-start[1] * scale:.0f} 26"
-        + (" flip" if heading == (1, 0) else "")
+        f"line {' '.join(small(p) for p in points)} sand+ w={max(6, scale * 0.3):.0f}; "
+        + (f"hedge {' '.join(small(w) for w in walls)} {hedge_size:.0f}; " if walls else "")
+        + f"cart_h {' '.join(small(c) for c in carts)} {cart_size:.0f}; "
+        + f"truck_left {small(start)} {max(24, scale * 0.95):.0f}"
+        + (" flip" if heading == (1, 0) else " rot=90" if heading == (0, 1) else " rot=-90" if heading == (0, -1) else "")
         + "; keep level_window; level_frame " + ("lime", "orange", "teal")[number // 4]
     )
 
