@@ -1,5 +1,6 @@
 #include "app/rewards/end_screen.h"
 #include "app/rewards/stage_sequence.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/input/input_feed.h"
@@ -109,13 +110,23 @@ TEST_F(BugCatching, KeyQEndsTheRunAtOnce) {
     EXPECT_TRUE(endScreen::shows());
 }
 
-TEST_F(BugCatching, FullPoolsSkipBugsAndJars) {
+TEST_F(BugCatching, FullPoolsSkipBugsAndJarsWithTheirSound) {
     enter("bugs");
+    play("wait 1");  // The first jar's sound has ended.
     game()->resetGame();
     for (auto& pool : game()->entitys) {
         while (const auto spare = pool.GetObject()) spare->setReserved(true);
     }
     while (const auto spare = game()->powerup.GetObject()) spare->setReserved(true);
+    const auto jarSounds = [] {
+        const auto speaker = engine::Scene::find("Audio jar_thrown");
+        if (!speaker) return false;
+        const auto voices = speaker->getComponents<engine::AudioSource>();
+        return std::ranges::any_of(voices, [](const auto& voice) { return voice->isPlaying(); });
+    };
+    ASSERT_TRUE(stepUntil([] { return game()->currentState() == State::Running; }));
+    step(2);  // Both timers are due in the first frame of play.
+    EXPECT_FALSE(jarSounds());
     stepSeconds(6);
     for (const auto& bug : engine::Scene::findComponents<Game2Entity>()) EXPECT_FALSE(bug->active());
     EXPECT_EQ(game()->currentState(), State::Running);

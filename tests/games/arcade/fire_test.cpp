@@ -4,6 +4,7 @@
 #include "app/rewards/stage_sequence.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_mesh.h"
+#include "engine/scene/animation.h"
 #include "games/arcade/fire/firefight_game.h"
 #include "quern/render/sprite_animated.h"
 #include "tests/support/play_test.h"
@@ -57,7 +58,9 @@ protected:
 TEST_F(FireFighting, TenFiresOutSaveAHouseAndFiveBurningEndTheRun) {
     enter("fire_fighting");
     const auto fire = game();
+    EXPECT_TRUE(fire->Firetruck->Animator->isPlaying("Take 001"));  // Driving in.
     ASSERT_TRUE(stepUntil([&] { return fire->currentState() == State::Running; }));
+    EXPECT_FALSE(fire->Firetruck->Animator->isPlaying("Take 001"));
     EXPECT_NEAR(fire->Firetruck->position3().x, fire->StartXTarget, 10);
     EXPECT_NEAR(secondsUntil([&] { return fire->burning() > 0; }), 1.8f, 0.05f);
 
