@@ -2,9 +2,12 @@
 #include "app/rewards/stage_sequence.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/input/input_feed.h"
 #include "games/arcade/bugs/bug_catch_game.h"
+#include "quern/render/sprite_quad.h"
 #include "tests/support/play_test.h"
 
 namespace tovemark {
@@ -51,11 +54,13 @@ TEST_F(BugCatching, SwingsCatchBugsUntilTheLevelEndsAndTheNextMeadowHasFasterBug
     ASSERT_EQ(bugs->currentState(), State::Running);
     EXPECT_TRUE(isActive("jar(Clone)"));  // Thrown in, with a bug, in the first frame of play.
     bugs->PowerConsume = 0;               // A long hunt, without jars to catch.
+    const auto firstMeadow = bugs->Background->renderer()->sharedMaterial()->mainTexture();
     huntFor(240);
     ASSERT_TRUE(stageSequence::singleton->isShowing());
     EXPECT_GE(bugs->Score, 300);
     EXPECT_EQ(stageSequence::singleton->Text->text(), "Level 2");
     ASSERT_TRUE(stepUntil([&] { return bugs->currentState() == State::Running; }, 10));
+    EXPECT_NE(bugs->Background->renderer()->sharedMaterial()->mainTexture(), firstMeadow);
     play("until bug_butterfly(Clone) 5");
     ASSERT_FALSE(flyingBugs().empty() && engine::Scene::findComponents<Game2Entity>().empty());
     for (const auto& bug : engine::Scene::findComponents<Game2Entity>()) {
@@ -86,6 +91,29 @@ TEST_F(BugCatching, The34thSwingWithoutJarsEndsTheRunWithAMedal) {
 
     play("wait 0.5\ntap again\nuntil meadow\nwait 0.5");
     EXPECT_EQ(bugs->Score, 0);
+    EXPECT_EQ(bugs->power(), 1);
+}
+
+TEST_F(BugCatching, ANettedJarGivesPowerBack) {
+    enter("bugs");
+    const auto bugs = game();
+    bugs->PowerUpSpawnRate = 0.0001f;
+    for (const auto& thrown : engine::Scene::findComponents<Game2Powerup>()) thrown->deSpawn();
+    const engine::Vector2 aside = engine::Camera::main()->worldToScreen({300, -250, 0}).xy();
+    for (int swing = 0; swing < 10; ++swing) {
+        tap(aside);
+        ASSERT_TRUE(stepUntil([&] { return !bugs->BugCatcher->active(); }, 3));
+    }
+    EXPECT_NEAR(bugs->power(), 0.7f, 0.001f);
+    const auto jar = bugs->powerup.spawnGet<Game2Powerup>({-900, 0, 0});
+    ASSERT_TRUE(jar);
+    tap(aside);
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            if (jar->active()) jar->setPosition3(bugs->BugCatcher->Net->position());
+            return !jar->active();
+        },
+        1));
     EXPECT_EQ(bugs->power(), 1);
 }
 

@@ -130,6 +130,21 @@ TEST_F(FireFighting, AimingAtTheHoseItselfTurnsAndDrivesNothing) {
     EXPECT_NE(truck->Hose->localRotation(), before);
 }
 
+TEST_F(FireFighting, EveryHouseHasSixToEightWindowsBelowTheHosesReach) {
+    restart(1366, 768);  // Where the houses are largest.
+    enter("fire_fighting");
+    const auto fire = game();
+    ASSERT_EQ(fire->Levels.size(), 5u);
+    EXPECT_EQ(fire->LevelOrder, (std::vector<int>{0, 1, 2, 3, 4}));
+    const float highest = -fire->Firetruck->Hose->position().y;
+    for (const Game4Level& house : fire->Levels) {
+        ASSERT_EQ(fire->LevelsRoot->localScale().x, 1);
+        EXPECT_GE(house.WindowPositions.size(), 6u) << house.BgPath;
+        EXPECT_LE(house.WindowPositions.size(), 8u) << house.BgPath;
+        for (const auto& window : house.WindowPositions) EXPECT_LT(window->position().y, highest) << house.BgPath;
+    }
+}
+
 TEST_F(FireFighting, AFullPoolSkipsTheFire) {
     enter("fire_fighting");
     const auto fire = game();
