@@ -41,9 +41,9 @@ GARDEN = (
 
 art(f"@shapes 100x120\n_fire_window: {WINDOW}\n")
 for number, (colour, walls, windows) in enumerate(HOUSES, start=1):
-    door = "rect 0,210 120x110 r=12 white; rect 0,214 96x100 r=10 bark; circle 30,216 8 yellow"
-    if any(abs(x) < 60 and y > 120 for x, y in windows):
-        door = "rect -90,210 110x110 r=12 white; rect -90,214 88x100 r=10 bark; circle -64,216 8 yellow"
+    lower = [x for x, y in windows if y > 120]
+    door_x = next(x for x in (0, -90, 90, -180, 180, -270, 270) if all(abs(x - other) > 115 for other in lower))
+    door = f"rect {door_x},210 120x110 r=12 white; rect {door_x},214 96x100 r=10 bark; circle {door_x + 30},216 8 yellow"
     panes = "; ".join(f"_fire_window {x},{y}" for x, y in windows)
     art(f"@pictures {WIDTH}x{HEIGHT} density=1 clip\nhouse{number}:\n  {GARDEN}\n  {walls}\n  {door}\n  {panes}\n")
     marks = [{"name": "door", "at": [0, 0, 0]}]  # The first mark is no window.
