@@ -96,6 +96,21 @@ TEST_F(SnakeTruck, EveryRouteDrivenByTouchesWinsAndTwelveInARowGiveGold) {
     play("tap continue\nwait 1\ntap back_menu\nuntil game_snake\nwait 1\ntap hub_back\nuntil door_movies");
 }
 
+TEST_F(SnakeTruck, TheLastLevelAloneCountsARowOfOneForBronze) {
+    start();
+    Preferences::setInt("SnakeLadders", 12);
+    play(
+        "tap door_movies\nuntil game_snake\nwait 0.3\ntap game_snake\nuntil back_menu\nwait 0.4\ntap Snake3_4\nuntil "
+        "truck\nwait 0.5");
+    const auto truck = menu()->truck();
+    ASSERT_NO_FATAL_FAILURE(drive(snakeRoutes().back()));
+    ASSERT_TRUE(truck->Win);
+    play("until continue");
+    EXPECT_EQ(find<engine::TextMesh>("plate/score")->text(), "1");
+    EXPECT_TRUE(isActive("bronze"));
+    EXPECT_EQ(Preferences::getInt("SnakeLevelCleared"), 12);
+}
+
 TEST_F(SnakeTruck, APickedUpCartJoinsOneLineLaterAndAWallBringsTheBoardBack) {
     enter("snake_truck");
     const auto truck = menu()->truck();
