@@ -86,7 +86,9 @@ for number, (start, moves, cart_count, hedge_count, speed) in enumerate(ROUTES):
     times_y = start[1] + heading[1] if heading[1] else start[1]
     face = {(1, 0): "truck_left", (-1, 0): "truck_left", (0, 1): "truck_up", (0, -1): "truck_down"}[heading]
 
-    root = [{"name": "ground", "at": [0, 0, 20], "SpriteRenderer": picture(theme)}]
+    root = [{"name": "ground", "at": [0, 0, 20], "SpriteRenderer": picture(theme)},
+            {"name": "meadow", "at": [0, 0, 25], "SpriteRenderer": {"sprite": "textures/white", "size": [4400, 3200],
+                                                                    "color": colour("leaf")}}]
     fence = [("fence_top", [0, HALF_ROWS * STEP, 2], "fence_h", [2 * HALF_COLUMNS * STEP + 60, 50, 10]),
              ("fence_bottom", [0, -HALF_ROWS * STEP, 2], "fence_h", [2 * HALF_COLUMNS * STEP + 60, 50, 10]),
              ("fence_left", [-HALF_COLUMNS * STEP, 0, 2], "fence_v", [50, 2 * HALF_ROWS * STEP, 10]),
@@ -111,7 +113,8 @@ for number, (start, moves, cart_count, hedge_count, speed) in enumerate(ROUTES):
             "TimesX": times_x, "TimesY": times_y, "OtherMoveTransform": "..",
             "TBRigth": "/turn_right", "TBLeft": "/turn_left"}})
     level = {"name": name, "children": [
-        {"name": "root", "children": root},
+        # The truck starts in front of the camera: beyond 200 of it the level scrolls instead of the truck.
+        {"name": "root", "at": [-start[0] * STEP, -start[1] * STEP, 0], "children": root},
         {"name": "turn_left", "at": [0, 0, -5], "cameraRelative": [[0, 0], [110, 110]],
          "SpriteRenderer": "games/arcade/snake/btn_turn_left", "BoxCollider": {"size": [170, 170, 10]}, "TruckButton": {}},
         {"name": "turn_right", "at": [0, 0, -5], "cameraRelative": [[1, 0], [-110, 110]],
