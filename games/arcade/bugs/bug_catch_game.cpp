@@ -317,7 +317,6 @@ void bugCatchGame::onFrame() {
         _power = 0;
         return Lose();
     }
-    if (_state != state::Running) return;
 
     _spawnTimer -= rtime::delta;
     if (_spawnTimer <= 0) {
