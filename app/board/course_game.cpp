@@ -158,7 +158,7 @@ bool courseGame::finishCourse(int result) {
 void courseGame::showFinalReward(int result, bool neverCompleted) {
     const Handle<endScreen> screen = endScreen::singleton;
     if (_rules.firstTimeKey.empty()) {
-        if (screen) screen->show(neverCompleted ? levelsInCourse : LevelsOnARow, this, false, 0);
+        if (screen) screen->show(neverCompleted && !_rules.scoresRow ? levelsInCourse : LevelsOnARow, this, false, 0);
         return;
     }
     const medal reward = _rules.claimReward(result);

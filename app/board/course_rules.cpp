@@ -47,6 +47,11 @@ constexpr std::array courses{
                 .firstCount = 1,
                 .marksCompletion = true,
                 .rowOutlastsApp = false},
+    courseRules{.id = GameIDs::SnakeLadders,
+                .rowKey = "SnakeLevelsOnARow",
+                .firstLevel = 1,
+                .firstCount = 1,
+                .scoresRow = true},
 };
 
 }  // namespace

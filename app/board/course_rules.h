@@ -44,6 +44,7 @@ struct courseRules {
     int goldFrom = 12;
     int deathBonus = 0;          ///< Added to the row for the score of a lost run.
     float lostLevelSeconds = 1;  ///< How long a lost level stays.
+    bool scoresRow = false;      ///< Without a first-time key, the end screen counts the row and not the levels.
 };
 
 }  // namespace tovemark

@@ -1,11 +1,15 @@
 #include "games/arcade/module.h"
 
 #include "engine/scene/type_builder.h"
+#include "games/arcade/bugs/bug_catch_game.h"
 #include "games/arcade/common/image_bytes.h"
+#include "games/arcade/fire/firefight_game.h"
 #include "games/arcade/moles/wack_amole.h"
 #include "games/arcade/scrolling/car_star_run.h"
 #include "games/arcade/scrolling/crow_canon_game.h"
 #include "games/arcade/scrolling/game_scrolling_base.h"
+#include "games/arcade/snake/snake_ladders_menu.h"
+#include "games/arcade/snake/truck_script.h"
 
 namespace tovemark {
 
@@ -15,6 +19,9 @@ void registerArcadeGames([[maybe_unused]] engine::TypeRegistry& types) {
     types.add<wackAmole, wackAmoleEnemy>();
     types.add<GameScrollingBase, Game5Obstacle, Game5Pickup, Game5Wheel, Trampoline, cargame2DstarCollect>();
     types.add<crowCanonGame>();
+    types.add<firefightGame, Fire, Firetruck>();
+    types.add<bugCatchGame, Game2Entity, Game2Powerup, Game2BugCatcher>();
+    types.add<SnakeLaddersMenu, TruckScript, CartScript, ObsScript, TruckButton>();
 }
 
 }  // namespace tovemark

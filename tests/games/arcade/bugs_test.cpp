@@ -1,0 +1,164 @@
+#include "app/rewards/end_screen.h"
+#include "app/rewards/stage_sequence.h"
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/text_mesh.h"
+#include "engine/input/input_feed.h"
+#include "games/arcade/bugs/bug_catch_game.h"
+#include "quern/render/sprite_quad.h"
+#include "tests/support/play_test.h"
+
+namespace tovemark {
+namespace {
+
+using State = bugCatchGame::state;
+
+class BugCatching : public test::PlayTest {
+protected:
+    static Handle<bugCatchGame> game() { return bugCatchGame::Instance; }
+
+    static std::vector<Handle<Game2Entity>> flyingBugs() {
+        std::vector<Handle<Game2Entity>> bugs;
+        for (const auto& bug : engine::Scene::findComponents<Game2Entity>()) {
+            if (bug->active() && std::abs(bug->position3().x) < 560 && bug->position3().y < 220) bugs.push_back(bug);
+        }
+        return bugs;
+    }
+
+    static engine::Vector2 fingerFor(engine::Vector3 world) {
+        return engine::Camera::main()->worldToScreen(world).xy();
+    }
+
+    /// Swings at every bug that is on screen and below the buttons, with a jar for each that flies by, until the level
+    /// ends or time is up.
+    void huntFor(float seconds) {
+        for (int frame = 0; frame < seconds * 60 && !stageSequence::singleton->isShowing() && !endScreen::shows();) {
+            const auto bugs = flyingBugs();
+            if (bugs.empty() || game()->BugCatcher->active()) {
+                step();
+                ++frame;
+                continue;
+            }
+            const auto at = bugs.front()->position3() + engine::Vector3{bugs.front()->speed() * 0.2f, 0, 0};
+            tap(fingerFor(at));
+            frame += 6;
+        }
+    }
+};
+
+TEST_F(BugCatching, SwingsCatchBugsUntilTheLevelEndsAndTheNextMeadowHasFasterBugs) {
+    enter("bugs");
+    const auto bugs = game();
+    ASSERT_EQ(bugs->currentState(), State::Running);
+    EXPECT_TRUE(isActive("jar(Clone)"));  // Thrown in, with a bug, in the first frame of play.
+    bugs->PowerConsume = 0;               // A long hunt, without jars to catch.
+    const auto firstMeadow = bugs->Background->renderer()->sharedMaterial()->mainTexture();
+    huntFor(240);
+    ASSERT_TRUE(stageSequence::singleton->isShowing());
+    EXPECT_GE(bugs->Score, 300);
+    EXPECT_EQ(stageSequence::singleton->Text->text(), "Level 2");
+    ASSERT_TRUE(stepUntil([&] { return bugs->currentState() == State::Running; }, 10));
+    EXPECT_NE(bugs->Background->renderer()->sharedMaterial()->mainTexture(), firstMeadow);
+    play("until bug_butterfly(Clone) 5");
+    ASSERT_FALSE(flyingBugs().empty() && engine::Scene::findComponents<Game2Entity>().empty());
+    for (const auto& bug : engine::Scene::findComponents<Game2Entity>()) {
+        if (bug->active()) {
+            EXPECT_GE(bug->speed(), Game2Entity::MinRandomX * 1.4f);
+        }
+    }
+    EXPECT_EQ(bugs->ScoreText->text(), std::to_string(bugs->Score));
+    play("tap hub_back\nuntil menu\nwait 0.5\ntap hub_back\nuntil doors");
+}
+
+TEST_F(BugCatching, The34thSwingWithoutJarsEndsTheRunWithAMedal) {
+    enter("bugs");
+    const auto bugs = game();
+    bugs->PowerUpSpawnRate = 0.0001f;  // The first jar has been thrown; no more come.
+    for (const auto& jar : engine::Scene::findComponents<Game2Powerup>()) jar->deSpawn();
+    for (int swing = 1; swing <= 33; ++swing) {
+        tap(engine::Camera::main()->worldToScreen({300, -250, 0}).xy());
+        ASSERT_TRUE(stepUntil([&] { return !bugs->BugCatcher->active(); }, 3));
+    }
+    EXPECT_FALSE(endScreen::shows());
+    EXPECT_GT(bugs->power(), 0);
+    tap(engine::Camera::main()->worldToScreen({300, -250, 0}).xy());
+    ASSERT_TRUE(stepUntil([] { return endScreen::shows(); }, 3));
+    play("until again 10");
+    EXPECT_EQ(endScreen::singleton->ScoreText->text(), std::to_string(bugs->Score));
+    EXPECT_TRUE(isActive("bronze"));
+
+    play("wait 0.5\ntap again\nuntil meadow\nwait 0.5");
+    EXPECT_EQ(bugs->Score, 0);
+    EXPECT_EQ(bugs->power(), 1);
+}
+
+TEST_F(BugCatching, ANettedJarGivesPowerBack) {
+    enter("bugs");
+    const auto bugs = game();
+    bugs->PowerUpSpawnRate = 0.0001f;
+    for (const auto& thrown : engine::Scene::findComponents<Game2Powerup>()) thrown->deSpawn();
+    const engine::Vector2 aside = engine::Camera::main()->worldToScreen({300, -250, 0}).xy();
+    for (int swing = 0; swing < 10; ++swing) {
+        tap(aside);
+        ASSERT_TRUE(stepUntil([&] { return !bugs->BugCatcher->active(); }, 3));
+    }
+    EXPECT_NEAR(bugs->power(), 0.7f, 0.001f);
+    const auto jar = bugs->powerup.spawnGet<Game2Powerup>({-900, 0, 0});
+    ASSERT_TRUE(jar);
+    tap(aside);
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            if (jar->active()) jar->setPosition3(bugs->BugCatcher->Net->position());
+            return !jar->active();
+        },
+        1));
+    EXPECT_EQ(bugs->power(), 1);
+}
+
+TEST_F(BugCatching, AnEscapeCostsTenButNeverBelowNothing) {
+    enter("bugs");
+    const auto bugs = game();
+    bugs->LosePoints();
+    EXPECT_EQ(bugs->Score, 0);
+    EXPECT_FALSE(isActive("minus_one(Clone)"));
+    bugs->Score = 30;
+    bugs->LosePoints();
+    EXPECT_EQ(bugs->ScoreText->text(), "20");
+    EXPECT_TRUE(isActive("minus_one(Clone)"));
+}
+
+TEST_F(BugCatching, KeyQEndsTheRunAtOnce) {
+    enter("bugs");
+    engine::input::keyDown(engine::KeyCode::Q);
+    step();
+    engine::input::keyUp(engine::KeyCode::Q);
+    step();
+    EXPECT_TRUE(endScreen::shows());
+}
+
+TEST_F(BugCatching, FullPoolsSkipBugsAndJarsWithTheirSound) {
+    enter("bugs");
+    play("wait 1");  // The first jar's sound has ended.
+    game()->resetGame();
+    for (auto& pool : game()->entitys) {
+        while (const auto spare = pool.GetObject()) spare->setReserved(true);
+    }
+    while (const auto spare = game()->powerup.GetObject()) spare->setReserved(true);
+    const auto jarSounds = [] {
+        const auto speaker = engine::Scene::find("Audio jar_thrown");
+        if (!speaker) return false;
+        const auto voices = speaker->getComponents<engine::AudioSource>();
+        return std::ranges::any_of(voices, [](const auto& voice) { return voice->isPlaying(); });
+    };
+    ASSERT_TRUE(stepUntil([] { return game()->currentState() == State::Running; }));
+    step(2);  // Both timers are due in the first frame of play.
+    EXPECT_FALSE(jarSounds());
+    stepSeconds(6);
+    for (const auto& bug : engine::Scene::findComponents<Game2Entity>()) EXPECT_FALSE(bug->active());
+    EXPECT_EQ(game()->currentState(), State::Running);
+}
+
+}  // namespace
+}  // namespace tovemark
