@@ -3,8 +3,8 @@
 import math
 from itertools import accumulate
 
-SIZE = 560  # Of a line drawing.
-HOME = (-200, 10)  # Its middle on the screen; y points down.
+SIZE = 500  # Of a drawing.
+HOME = (-170, 30)  # Its middle on the screen; y points down. It keeps clear of the back arrow and the page buttons.
 PIECES_IN_ROWS = (2, 3)
 WAVE_HEIGHT, WAVE_LENGTH = 9, 150
 SAMPLES = 70  # Across the drawing, when it is weighed.
@@ -81,6 +81,7 @@ for name, (subject, scenery) in PICTURES.items():
     pieces = list(cut(solid_points(subject)))
     cuts = "; ".join("poly none stroke=black w=9 " + " ".join(f"{x},{y}" for x, y in edge) for edge, _ in pieces)
     art(f"_{name}_cuts {SIZE}: {cuts}; keep {subject}")
-    art(f"/puzzles_cutouts/{name}_outline {SIZE}: {subject} lines=6; _{name}_cuts")
+    # The pieces show it as the finished picture does, with the cuts between them; the covers show it pale.
+    art(f"/puzzles_cutouts/{name}_outline {SIZE}: {subject}; _{name}_cuts")
     art(f"/puzzles_cutouts/{name} 1366x768 jpg: {scenery}; tray; {subject} {HOME[0]},{HOME[1]} {SIZE}")
     write(f"pictures/{name}.yaml", template(name, pieces))
