@@ -326,6 +326,34 @@ TEST_F(WheelReading, TheTokenWalksWhatTheStepWheelShowsAfterFiveSeconds) {
     EXPECT_EQ(moves.size(), 6u);
 }
 
+// No race's track is another's moved, stretched or turned over: each has a board of its own.
+TEST_F(DiceRace, EachRaceHasATrackOfItsOwn) {
+    std::map<std::string, std::vector<engine::Vector2>> tracks;
+    for (const char* race : {"police", "fire", "lucky", "sea", "fly"}) {
+        restart();
+        open(race);
+        std::vector<engine::Vector2>& track = tracks[race];
+        for (const place& square : game->places) track.push_back(square.pos.xy());
+        engine::Vector2 middle, spread;
+        for (const auto& point : track) middle += point / static_cast<float>(track.size());
+        for (const auto& point : track)
+            spread += engine::scale(point - middle, point - middle) / static_cast<float>(track.size());
+        for (auto& point : track)
+            point = engine::scale(point - middle, {1 / std::sqrt(spread.x), 1 / std::sqrt(spread.y)});
+    }
+    for (const auto& [race, track] : tracks) {
+        for (const auto& [other, itsTrack] : tracks) {
+            if (race >= other || track.size() != itsTrack.size()) continue;
+            for (const engine::Vector2 flip : {engine::Vector2{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+                float apart = 0;
+                for (std::size_t i = 0; i < track.size(); ++i)
+                    apart = std::max(apart, engine::distance(track[i], engine::scale(itsTrack[i], flip)));
+                EXPECT_GT(apart, 0.15f) << race << " and " << other;
+            }
+        }
+    }
+}
+
 TEST_F(DiceRace, TokensSlideAlongTheDrawnArrows) {
     const std::map<int, int> arrows{{8, 11},  {12, 2},  {14, 16}, {18, 16}, {22, 26}, {25, 21},
                                     {30, 27}, {32, 38}, {39, 31}, {45, 48}, {47, 41}};

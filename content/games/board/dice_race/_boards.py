@@ -79,8 +79,25 @@ def arrow_track(wave):
     )
 
 
-def upside_down(points):
-    return [(x, -y) for x, y in points]
+def swell(first, last, count, height, waves):
+    """A row that rises and falls like the sea, `waves` times from its first square to its last."""
+    points = [mix(first, last, i / (count - 1)) for i in range(count)]
+    return [(x, y - height * math.sin(2 * math.pi * waves * i / (count - 1))) for i, (x, y) in enumerate(points)]
+
+
+def wave_track():
+    """The sea's own track, from the bottom right: rows of 9, 11, 10 and 10 squares that rise and fall, joined by
+    round turns. As ARROWS wants, squares 21 and 25 share their x, and 41 and 47 their y."""
+    return (
+        swell((300, 306), (-340, 306), 9, 22, 1)
+        + [(-410, 280), (-430, 216)]
+        + swell((-380, 160), (380, 160), 11, 26, 1.5)
+        + [(448, 146), (472, 86), (448, 26)]
+        + swell((380, 10), (-330, 10), 10, 26, 1)
+        + [(-400, -4), (-430, -66), (-400, -126)]
+        + swell((-330, -140), (300, -140), 10, 24, 1.5)
+        + [(370, -160), (410, -216), (392, -282), (326, -300)]
+    )
 
 
 # Square, target, curve, and how far the arrow swerves from the straight line. Arrows that share a curve share a shape.
@@ -96,6 +113,21 @@ ARROWS = [
     (39, 31, 7, None),
     (45, 48, 8, (0, 68)),
     (47, 41, 9, (0, -92)),
+]
+
+# The same arrows on the sea's track, with swerves of their own.
+WAVE_ARROWS = [
+    (8, 11, 0, (50, 0)),
+    (12, 2, 1, (10, 10)),
+    (14, 16, 2, (0, -56)),
+    (18, 16, 3, (0, 56)),
+    (22, 26, 4, (-12, 6)),
+    (25, 21, 5, (-30, 0)),
+    (30, 27, 6, (0, 64)),
+    (32, 38, 7, (40, -12)),
+    (39, 31, 7, None),
+    (45, 48, 8, (0, 64)),
+    (47, 41, 9, (0, -80)),
 ]
 
 # For the arrows between squares in line: the nudge of the target, and the deviation that magnifies it.
@@ -205,8 +237,8 @@ BOARDS = [
         menu="ToddlerFlyGame",
         backdrop="underwater",
         figures=("turtle", "crab"),
-        track=[(x, y * 0.91 + 18) for x, y in upside_down(arrow_track(-9))],
-        arrows=[(a, b, curve, swerve and (swerve[0], -swerve[1])) for a, b, curve, swerve in ARROWS],
+        track=wave_track(),
+        arrows=WAVE_ARROWS,
         dice=(424, 296),
         road=("sea+++", "blue-"),
         squares=("white", "sky++"),
