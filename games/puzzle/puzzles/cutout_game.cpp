@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "app/components/app_utils.h"
+#include "app/components/play_area.h"
 #include "app/components/texture_resourced.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
 #include "engine/math/random.h"
 #include "games/puzzle/puzzles/star_shower.h"
@@ -158,7 +160,11 @@ bool puzzleGame1::touchPicture(Vector2 point) {
 void puzzleGame1::releasePointer(inputPointer2&) {
     if (_currentDragPiece) {
         const float fromHomeSquared = _currentDragPiece->transform().localPosition().lengthSquared();
-        if (fromHomeSquared <= SnapPieceThreshold * SnapPieceThreshold) _snappingPiece = _currentDragPiece;
+        if (fromHomeSquared <= SnapPieceThreshold * SnapPieceThreshold) {
+            _snappingPiece = _currentDragPiece;
+        } else {
+            playArea::settle(_currentDragPiece->sceneObject(), *engine::Camera::main());
+        }
     }
     endDrag();
 }

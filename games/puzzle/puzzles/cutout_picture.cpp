@@ -85,9 +85,21 @@ void Game1PuzzleContainer::setTexture(const Handle<engine::Texture>& drawing, co
 }
 
 void Game1PuzzleContainer::shufflePieces(Vector2 min, Vector2 max, colorLottery& colors) {
-    for (const auto& piece : Pieces) {
-        piece->setPosition3({Random::range(min.x, max.x), Random::range(min.y, max.y), 0});
-        piece->SetColor(colors.GetRandom());
+    // Each piece has a band of the box's height to itself, in a random order, and the bands lean to the left and
+    // the right in turn: so no piece hides another, and each can be picked up.
+    const int count = static_cast<int>(Pieces.size());
+    std::vector<int> bands(count);
+    for (int band = 0; band < count; ++band) bands[band] = band;
+    for (int band = count - 1; band > 0; --band) std::swap(bands[band], bands[Random::range(0, band + 1)]);
+
+    const float height = (max.y - min.y) / static_cast<float>(count);
+    const float width = (max.x - min.x) / 4;
+    for (int i = 0; i < count; ++i) {
+        const int band = bands[i];
+        const float left = band % 2 ? max.x - width : min.x;
+        const float bottom = min.y + height * static_cast<float>(band);
+        Pieces[i]->setPosition3({Random::range(left, left + width), Random::range(bottom, bottom + height), 0});
+        Pieces[i]->SetColor(colors.GetRandom());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "games/puzzle/toddler/shape_sorter.h"
 
 #include "app/components/app_utils.h"
+#include "app/components/play_area.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_source.h"
@@ -42,7 +43,7 @@ void ShapeMovment::describe(engine::TypeBuilder<ShapeMovment>& type) {
 
 void ShapeMovment::onFrame() {
     if (!Input::isMouseHeld()) {
-        SelectedObject = nullptr;
+        if (const auto dropped = std::exchange(SelectedObject, nullptr)) playArea::settle(*dropped, *MainCamera);
     } else if (SelectedObject) {
         SelectedObject->transform().setPosition(MainCamera->screenToWorld(Input::mousePosition()).withZ(draggedZ));
     } else if (const auto hit = engine::Physics::raycast(MainCamera->screenRay(Input::mousePosition()), rayLength,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/components/play_area.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/particle_system.h"
@@ -120,7 +121,9 @@ void ToddlerObjectsMatch::DropObject() {
     const auto dealt = std::ranges::find(_pieces, _selectedObject, &piece::shape);
     if (dealt == _pieces.end()) return;
     _selectedObject->setLocalScale(Vector3::one());
-    if (engine::distance(dealt->hole->position(), _selectedObject->position()) > DropRadius) return;
+    if (engine::distance(dealt->hole->position(), _selectedObject->position()) > DropRadius) {
+        return playArea::settle(_selectedObject->sceneObject(), *gameCamera());
+    }
 
     _slideTar = dealt->hole;
     dealt->dropped = true;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <map>
 #include <set>
 
@@ -8,6 +10,7 @@
 #include "games/board/dice_race/menu.h"
 #include "quern/audio/audio_effect_collector.h"
 #include "tests/support/play_test.h"
+#include "tools/playtest/locator.h"
 #include "vantu/button_x.h"
 #include "vantu/input_x.h"
 #include "vantu/touch_drag.h"
@@ -324,6 +327,57 @@ TEST_F(WheelReading, TheTokenWalksWhatTheStepWheelShowsAfterFiveSeconds) {
         play("tap BackB\nwait 1");
     }
     EXPECT_EQ(moves.size(), 6u);
+}
+
+// No race's track is another's moved, stretched or turned over: each has a board of its own.
+TEST_F(DiceRace, EachRaceHasATrackOfItsOwn) {
+    std::map<std::string, std::vector<engine::Vector2>> tracks;
+    for (const char* race : {"police", "fire", "lucky", "sea", "fly"}) {
+        restart();
+        open(race);
+        std::vector<engine::Vector2>& track = tracks[race];
+        for (const place& square : game->places) track.push_back(square.pos.xy());
+        engine::Vector2 middle, spread;
+        for (const auto& point : track) middle += point / static_cast<float>(track.size());
+        for (const auto& point : track)
+            spread += engine::scale(point - middle, point - middle) / static_cast<float>(track.size());
+        for (auto& point : track)
+            point = engine::scale(point - middle, {1 / std::sqrt(spread.x), 1 / std::sqrt(spread.y)});
+    }
+    for (const auto& [race, track] : tracks) {
+        for (const auto& [other, itsTrack] : tracks) {
+            if (race >= other || track.size() != itsTrack.size()) continue;
+            for (const engine::Vector2 flip : {engine::Vector2{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+                float apart = 0;
+                for (std::size_t i = 0; i < track.size(); ++i)
+                    apart = std::max(apart, engine::distance(track[i], engine::scale(itsTrack[i], flip)));
+                EXPECT_GT(apart, 0.15f) << race << " and " << other;
+            }
+        }
+    }
+}
+
+// On every square of every board, at 4:3 and 16:9, a token shows whole, and clear of the back and music buttons.
+TEST_F(DiceRace, ATokenShowsWholeOnEverySquare) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        for (const char* race : {"police", "fire", "lucky", "sea", "fly"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", race, width, height));
+            restart(width, height);
+            open(race);
+            begin();
+            const auto buttons = {*playtest::screenArea(*Scene::find("BackB")),
+                                  *playtest::screenArea(*Scene::find("music"))};
+            for (const place& square : game->places) {
+                game->player1->transform().setPosition(square.pos + Vector3{-0.06f, 0, 0});
+                const engine::Rect token = *playtest::screenArea(*game->player1);
+                EXPECT_TRUE(token.yMax() <= height + 1 && token.yMin() >= -1 && token.xMin() >= -1 &&
+                            token.xMax() <= width + 1)
+                    << "square " << square.index;
+                for (const engine::Rect& button : buttons)
+                    EXPECT_FALSE(token.overlaps(button)) << "square " << square.index;
+            }
+        }
+    }
 }
 
 TEST_F(DiceRace, TokensSlideAlongTheDrawnArrows) {

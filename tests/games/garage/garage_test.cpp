@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/assets/resources.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/application.h"
@@ -5,6 +7,7 @@
 #include "games/garage/garage_app.h"
 #include "games/garage/garage_screen.h"
 #include "quern/gui/button.h"
+#include "tests/support/folders.h"
 #include "tests/support/play_test.h"
 
 namespace tovemark {
@@ -25,6 +28,18 @@ protected:
     void startAtTheDoors() {
         start("GarageScene");
         stepSeconds(0.6f);
+    }
+
+    /// The row of a build that has a list of films online: its fourth door leads to that list.
+    void startAtTheDoorsWithTheFilmsDoor() {
+        std::ifstream file(test::bakedResources() / "games/garage/door_row.yaml");
+        std::string row{std::istreambuf_iterator<char>(file), {}};
+        const std::string_view hidden = "# - {use: games/garage/door, with: {garage: movies}";
+        const std::size_t at = row.find(hidden);
+        ASSERT_NE(at, std::string::npos);
+        row.replace(at, hidden.size(), hidden.substr(2));
+        writeResource("games/garage/door_row.yaml", row);
+        startAtTheDoors();
     }
 
     void openDoorInFront() {
@@ -146,7 +161,7 @@ TEST_F(GarageApp, EachGarageKeepsItsOwnCarAndLooksTheSameOnTheNextVisit) {
 TEST_F(GarageApp, ASwipeScrollsOneDoorAndWrapsButASlowDragOpens) {
     startAtTheDoors();
     swipe(31);
-    EXPECT_EQ(doorInFront(), "door_movies");
+    EXPECT_EQ(doorInFront(), "door_kosmo");
     swipe(-31);
     EXPECT_EQ(doorInFront(), "door_brolf");
     play("tap scrollbuttonforward\ntap scrollbuttonforward\nwait 1");
@@ -165,7 +180,7 @@ TEST_F(GarageApp, ADoorDragEndsWhenAnotherFingerOpensTheDoor) {
 }
 
 TEST_F(GarageApp, RefusalsLeaveTheDoorRowAsItWas) {
-    startAtTheDoors();
+    startAtTheDoorsWithTheFilmsDoor();
     screen().Close();
     EXPECT_EQ(screen().CurrentState(), State::GarageSelect);
 
@@ -186,7 +201,7 @@ TEST_F(GarageApp, RefusalsLeaveTheDoorRowAsItWas) {
 }
 
 TEST_F(GarageApp, TheMoviesDoorLeadsToTheOnlineListAndBack) {
-    startAtTheDoors();
+    startAtTheDoorsWithTheFilmsDoor();
     play("tap scrollbuttonback\nwait 1\ntap button_car_movies\nwait 2.5");
     EXPECT_FALSE(isActive("door_row"));
     play("tap online/back\nwait 1.5");

@@ -70,17 +70,34 @@ def arrow_track(wave):
         row((-190, 322), (320, 322), 8)
         + [(392, 310), (440, 256), (418, 192)]
         + row((350, 172), (-350, 172), 11, wave)
-        + [(-420, 160), (-458, 98), (-420, 36)]
+        + [(-414, 160), (-434, 98), (-414, 36)]
         + row((-350, 22), (290, 22), 9, -wave)
         + [(368, 22), (440, 0), (464, -70)]
         + [(416, -130)]
         + row((346, -140), (-302, -140), 10)
-        + [(-374, -148), (-404, -212), (-344, -254), (-276, -296)]
+        + [(-374, -148), (-304, -196), (-234, -234), (-164, -264)]
     )
 
 
-def upside_down(points):
-    return [(x, -y) for x, y in points]
+def swell(first, last, count, height, waves):
+    """A row that rises and falls like the sea, `waves` times from its first square to its last."""
+    points = [mix(first, last, i / (count - 1)) for i in range(count)]
+    return [(x, y - height * math.sin(2 * math.pi * waves * i / (count - 1))) for i, (x, y) in enumerate(points)]
+
+
+def wave_track():
+    """The sea's own track, from the bottom right: rows of 9, 11, 10 and 10 squares that rise and fall, joined by
+    round turns. As ARROWS wants, squares 21 and 25 share their x, and 41 and 47 their y."""
+    return (
+        swell((300, 306), (-340, 306), 9, 22, 1)
+        + [(-410, 280), (-430, 216)]
+        + swell((-380, 160), (380, 160), 11, 26, 1.5)
+        + [(448, 146), (472, 86), (448, 26)]
+        + swell((380, 10), (-330, 10), 10, 26, 1)
+        + [(-400, -4), (-430, -66), (-400, -126)]
+        + swell((-330, -140), (300, -140), 10, 24, 1.5)
+        + [(370, -160), (320, -218), (250, -258), (172, -280)]
+    )
 
 
 # Square, target, curve, and how far the arrow swerves from the straight line. Arrows that share a curve share a shape.
@@ -98,6 +115,21 @@ ARROWS = [
     (47, 41, 9, (0, -92)),
 ]
 
+# The same arrows on the sea's track, with swerves of their own.
+WAVE_ARROWS = [
+    (8, 11, 0, (50, 0)),
+    (12, 2, 1, (10, 10)),
+    (14, 16, 2, (0, -56)),
+    (18, 16, 3, (0, 56)),
+    (22, 26, 4, (-12, 6)),
+    (25, 21, 5, (-30, 0)),
+    (30, 27, 6, (0, 64)),
+    (32, 38, 7, (40, -12)),
+    (39, 31, 7, None),
+    (45, 48, 8, (0, 64)),
+    (47, 41, 9, (0, -80)),
+]
+
 # For the arrows between squares in line: the nudge of the target, and the deviation that magnifies it.
 NUDGES = {25: ((-0.01, 0, 0), (10, 0, 0)), 47: ((0, 0.01, 0), (0, 500, 0))}
 
@@ -111,8 +143,9 @@ BOARDS = [
         backdrop="town",
         figures=("police-car", "police-car"),
         track=along(
-            [(-436, -160), (-436, 330), (-235, 330), (-235, -300), (-30, -300), (-30, 330), (175, 330), (175, -300)]
-            + [(345, -300), (345, -170), (440, -170), (440, -20)],
+            # The top row lies low enough for a token's pin to stay on the screen.
+            [(-436, -160), (-436, 330), (-235, 330), (-235, -246), (-30, -246), (-30, 330), (175, 330), (175, -246)]
+            + [(345, -246), (345, -130), (440, -130), (440, -10)],
             51,
         ),
         size=56,
@@ -144,7 +177,7 @@ BOARDS = [
         backdrop="farmyard",
         figures=("fire-engine", "fire-engine"),
         track=along(
-            [(-310, 330), (180, 330), (180, 176), (-460, 176), (-460, 22), (455, 22), (455, -132), (-310, -132)]
+            [(-310, 330), (180, 330), (180, 176), (-432, 176), (-432, 22), (446, 22), (446, -132), (-310, -132)]
             + [(-310, -286), (120, -286)],
             52,
         ),
@@ -205,8 +238,8 @@ BOARDS = [
         menu="ToddlerFlyGame",
         backdrop="underwater",
         figures=("turtle", "crab"),
-        track=[(x, y * 0.91 + 18) for x, y in upside_down(arrow_track(-9))],
-        arrows=[(a, b, curve, swerve and (swerve[0], -swerve[1])) for a, b, curve, swerve in ARROWS],
+        track=wave_track(),
+        arrows=WAVE_ARROWS,
         dice=(424, 296),
         road=("sea+++", "blue-"),
         squares=("white", "sky++"),
@@ -233,7 +266,7 @@ BOARDS = [
         backdrop="clouds",
         figures=("helicopter", "small-airplane"),
         track=along(
-            [(-436, -130), (-436, 326), (240, 326), (452, 120), (452, -170), (330, -296), (-290, -296), (-290, 176)]
+            [(-436, -130), (-436, 326), (240, 326), (446, 120), (446, -150), (300, -282), (-290, -282), (-290, 176)]
             + [(170, 176), (296, 54), (296, -146), (-134, -146), (-134, 26), (10, 26)],
             52,
         ),

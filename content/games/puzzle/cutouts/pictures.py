@@ -3,8 +3,8 @@
 import math
 from itertools import accumulate
 
-SIZE = 560  # Of a line drawing.
-HOME = (-200, 10)  # Its middle on the screen; y points down.
+SIZE = 500  # Of a drawing.
+HOME = (-170, 30)  # Its middle on the screen; y points down. It keeps clear of the back arrow and the page buttons.
 PIECES_IN_ROWS = (2, 3)
 WAVE_HEIGHT, WAVE_LENGTH = 9, 150
 SAMPLES = 70  # Across the drawing, when it is weighed.
@@ -59,8 +59,11 @@ def wavy_box(left, top, right, bottom):
 
 
 def mesh(edge, middle):
-    """A fan of triangles around the piece's middle."""
-    points = [middle, *edge]
+    """A fan of triangles around the middle of the piece's box, which sees all of its edge, with its origin at the
+    piece's middle. A fan around the middle itself, which may lie near an edge, would fold over and show a neighbour's
+    cut."""
+    xs, ys = zip(*edge)
+    points = [((min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2), *edge]
     vertices = [[round(x - middle[0], 1), round(middle[1] - y, 1)] for x, y in points]
     uv = [[round(0.5 + x / SIZE, 4), round(0.5 - y / SIZE, 4)] for x, y in points]
     triangles = [index for i in range(len(edge)) for index in (0, i + 1, (i + 1) % len(edge) + 1)]
@@ -79,8 +82,9 @@ def template(name, pieces):
 art("@use _scenery.art")
 for name, (subject, scenery) in PICTURES.items():
     pieces = list(cut(solid_points(subject)))
-    cuts = "; ".join("poly none stroke=black w=9 " + " ".join(f"{x},{y}" for x, y in edge) for edge, _ in pieces)
-    art(f"_{name}_cuts {SIZE}: {cuts}; keep {subject}")
-    art(f"/puzzles_cutouts/{name}_outline {SIZE}: {subject} lines=6; _{name}_cuts")
+    # The pieces show the subject as the finished picture does. The cuts between them are a little see-through,
+    # which the covers' shader draws as lines, on the subject shown pale.
+    cuts = "; ".join("erase poly none stroke=black w=9 a=.1 " + " ".join(f"{x},{y}" for x, y in edge) for edge, _ in pieces)
+    art(f"/puzzles_cutouts/{name}_outline {SIZE}: {subject}; {cuts}")
     art(f"/puzzles_cutouts/{name} 1366x768 jpg: {scenery}; tray; {subject} {HOME[0]},{HOME[1]} {SIZE}")
     write(f"pictures/{name}.yaml", template(name, pieces))

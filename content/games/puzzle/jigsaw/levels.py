@@ -1,10 +1,16 @@
-"""Both jigsaws' boards, pieces, outlines and places, cut from the pictures of _pictures.art."""
+"""The jigsaws' boards, pieces, outlines and places, cut from the pictures of _pictures.art. Each hub's jigsaw has
+pictures of its own: the picture corner's, the movie corner's, the toy room's, and the toddlers', which have the fewest
+pieces."""
 
 import random
 
 from _cutter import cut
 
 PICTURES = ["castle", "ocean", "farm", "space", "town", "savanna", "winter", "forest", "dinosaurs"]
+MOVIE_PICTURES = ["circus", "pirates", "band", "sports", "party", "fair", "night", "beach", "cinema"]
+TOY_PICTURES = ["playroom", "trains", "robots", "dolls", "kites", "cars", "painting", "castle_blocks", "garden_toys"]
+TODDLER_PICTURES = ["tot_cat", "tot_dog", "tot_duck", "tot_cow", "tot_fish", "tot_bear", "tot_frog", "tot_lion"]
+TODDLER_PICTURES += ["tot_elephant"]
 WIDTH, HEIGHT = 720, 540
 LOOSE_PIECES = 6
 
@@ -27,11 +33,12 @@ def level(picture, background, pieces):
     )
 
 
-def write_levels(name, game, levels, piece_scale=1):
+def write_levels(name, game, levels, piece_scale=1, pieces=LOOSE_PIECES):
     records, places = ("".join(lines) for lines in zip(*levels))
     write(
         name,
-        f"use: games/puzzle/jigsaw/layout\nwith: {{pieceScale: {piece_scale}}}\n"
+        f"use: games/puzzle/jigsaw/layout\nwith: {{pieceScale: {piece_scale}, pieces: {pieces}, "
+        f"firstSlot: {-80 * (pieces - 1)}}}\n"
         f"{game}:\n  Levels:\n{records}change:\n  places:\n    children:\n{places}",
     )
 
@@ -47,9 +54,9 @@ def half_laid(picture):
     return level(picture, f"{picture}_board", loose)
 
 
-def all_loose(picture):
-    """Six large pieces, each image as large as its piece."""
-    pieces = random.sample(cut(WIDTH, HEIGHT, 3, 2, knob=56), LOOSE_PIECES)
+def all_loose(picture, columns=3, rows=2):
+    """Large pieces, six unless told otherwise, each image as large as its piece."""
+    pieces = random.sample(cut(WIDTH, HEIGHT, columns, rows, knob=56), columns * rows)
     for i, piece in enumerate(pieces):
         size = f"{piece.width + 4}x{piece.height + 4}"
         draw_piece(f"large/{picture}_{i}", f"large/template_{picture}_{i}", picture, piece, size)
@@ -72,6 +79,17 @@ art("@use _pictures.art")
 art(f"boards/empty {WIDTH}x{HEIGHT} density=1 jpg: rect earth")
 write_levels("half_laid.yaml", "PuzzleGame", [half_laid(picture) for picture in PICTURES])
 # This game gives a piece a unit for each pixel, and pictures are baked with two.
-write_levels("all_loose.yaml", "PuzzleMenu", [all_loose(picture) for picture in PICTURES], piece_scale=0.5)
+write_levels("all_loose.yaml", "PuzzleMenu", [all_loose(picture) for picture in MOVIE_PICTURES], piece_scale=0.5)
+write_levels("toy_loose.yaml", "PuzzleMenu", [all_loose(picture) for picture in TOY_PICTURES], piece_scale=0.5)
+write_levels(
+    "toddler_loose.yaml",
+    "PuzzleMenu",
+    [all_loose(picture, 2, 2) for picture in TODDLER_PICTURES],
+    piece_scale=0.5,
+    pieces=4,
+)
 draw_icon("jigsaw", "space 4,30 370", "green")
+draw_icon("jigsaw_movies", "circus 0,40 330", "purple")
+draw_icon("jigsaw_toys", "playroom 30,10 330", "blue")
+draw_icon("jigsaw_toddlers", "tot_duck 0,20 300", "orange")
 art("title 400: _jigsaw")

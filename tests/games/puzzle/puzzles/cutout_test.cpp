@@ -59,8 +59,13 @@ TEST_F(Cutouts, APieceReleasedTooFarFromHomeStaysAndIsPickedWithin150) {
 
     drag(onScreen(left - Vector2{0, 152}), onScreen(left));
     EXPECT_THAT(piece(0).getCenter2(), test::isNear(left, 0.1f));
-    drag(onScreen(left - Vector2{0, 148}), {0, 767});
+    fingerDown(onScreen(left - Vector2{0, 148}));
+    step();
+    fingerMove({0, 767});
+    step(2);
     EXPECT_FLOAT_EQ(piece(0).getCenter2().y, game->BoardBoundMax.y);
+    fingerUp();
+    step();
 }
 
 TEST_F(Cutouts, TurningThePageStopsASlidingPiece) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <fmt/format.h>
 
 #include "engine/graphics/particle_system.h"
@@ -16,7 +18,8 @@ protected:
     void lay(int piece) { play(fmt::format("drag piece{0} outline{0} 0.1", piece)); }
 
     void layAll() {
-        for (int piece = 0; piece < 6; ++piece) lay(piece);
+        const std::size_t holders = engine::Scene::findComponent<Jigsaw>()->PieceHolders.size();
+        for (std::size_t piece = 0; piece < holders; ++piece) lay(static_cast<int>(piece));
     }
 
     static Handle<engine::Texture> imageOf(const Handle<quern::spriteQuad>& quad) {
@@ -54,6 +57,26 @@ TEST_F(Jigsaws, EveryPictureIsPlayedInTurnAndBackReturns) {
         EXPECT_FALSE(picture);
     }
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+// No hub's jigsaw shows the pictures of another, and the toddlers' has the fewest pieces.
+TEST_F(Jigsaws, EachHubHasNinePicturesOfItsOwn) {
+    std::map<std::string, std::string> hubOf;
+    std::map<std::string, std::size_t> pieces;
+    for (const char* route : {"jigsaw", "movie_jigsaw", "toy_jigsaw", "toddler_jigsaw"}) {
+        restart();
+        enter(route);
+        const auto game = engine::Scene::findComponent<Jigsaw>();
+        EXPECT_GE(game->Levels.size(), 9u) << route;
+        for (const PuzzleLevel& level : game->Levels) {
+            const std::string picture = level.Pieces.at(0).substr(0, level.Pieces.at(0).rfind('_'));
+            const auto [first, isNew] = hubOf.try_emplace(picture, route);
+            EXPECT_TRUE(isNew) << picture << " is in " << first->second << " and " << route;
+        }
+        pieces[route] = game->PieceHolders.size();
+    }
+    for (const char* route : {"jigsaw", "movie_jigsaw", "toy_jigsaw"})
+        EXPECT_LT(pieces["toddler_jigsaw"], pieces[route]);
 }
 
 TEST_F(Jigsaws, APieceIsTakenWithin50AndStaysWithin80OfItsOwnOutline) {
