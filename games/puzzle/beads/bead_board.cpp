@@ -642,7 +642,11 @@ void BeadBoard::LoadGalleryItem(const Handle<engine::Transform>& root, const std
     for (const beadFiles::galleryBead& stored : beadFiles::readRecord(data)) {
         const auto bead = bead_pool.GetObject<Bead>();
         if (!bead) return;
-        if (bead->Sprite() && bead->Sprite()->setType(stored.Sprite)) bead->Sprite()->setScale({1, 1});
+        // An unknown look leaves the one the bead had; only a bead that never had one keeps its scale.
+        if (const auto& picture = bead->Sprite()) {
+            picture->setType(stored.Sprite);
+            if (picture->spriteType()) picture->setScale({1, 1});
+        }
         bead->transform().setParent(root, false);
         bead->transform().setLocalPosition(stored.Pos);
         bead->transform().setLocalScale({1, 1, 1});

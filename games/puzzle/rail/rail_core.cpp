@@ -325,7 +325,8 @@ void railCore::initializeRail() {
     for (auto* pool : {&backgroundTilePool, &tilePool}) {
         if (!pool->isInitialized()) pool->initialize(&host());
     }
-    emptyPools();
+    // A game whose cells are its own children leaves them to the next grid.
+    if (!_rules.ownsTiles) emptyPools();
     _scoreGrid.setDefaultValue(0);
     for (int i = 0; i < gridCapacity * gridCapacity; ++i) _scoreGrid[i] = 0;
     _fillBuffers = std::make_unique<floodFillBuffers>(point2{gridCapacity, gridCapacity}, fillCapacity);

@@ -186,6 +186,19 @@ TEST_F(Beads, AStoredCountOutsideTheAnchorsShowsOnePictureEach) {
     EXPECT_EQ(Preferences::getInt("BeadsGalleryCount"), 1);
 }
 
+TEST_F(Beads, AGalleryBeadOfAnUnknownLookKeepsTheLookItHadAtFullSize) {
+    openBoard(0);
+    paint("red", 0, 3);
+    play("tap btn_back\nwait 1.5");  // The board's beads, at half size, go back to the pool.
+    Preferences::setString(beadFiles::recordKey(0), beadFiles::writeRecord({{"no_such_bead_small", {0, 0, 0}}}));
+    Preferences::setInt("BeadsGalleryCount", 1);
+    play("tap btn_gallery\nwait 1");
+    ASSERT_EQ(beadsAt(0), 1);
+    const auto bead = game()->GalleryAnchors[0]->child(0).sceneObject().getComponent<Bead>();
+    ASSERT_TRUE(bead->Sprite()->spriteType());
+    EXPECT_EQ(bead->Sprite()->scale(), Vector2(1, 1));
+}
+
 TEST_F(Beads, EveryShippedPatternPlacesItsPegsOnTheBoardInColoursOfTheList) {
     const auto colors = beadFiles::readColorList(game()->ColorListFile->text());
     ASSERT_EQ(colors.size(), 8u);

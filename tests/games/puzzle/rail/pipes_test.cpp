@@ -239,6 +239,18 @@ TEST_F(Pipes, ANewDealingEndsADragAndDealsEachSlotOnce) {
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
 }
 
+TEST_F(Pipes, TheToysInitializingLeavesItsOwnCellsInPlace) {
+    enter("rail_builder");
+    const auto builder = engine::Scene::find("rail_builder_game(Clone)")->getComponent<railBuilderGame>();
+    const point2 middle{1, 1};  // Never the start or the goal of 3 x 3.
+    builder->SetTile(middle, &builder->TileTypes[horizontal]);
+    const auto laid = builder->tileAt(middle);
+    ASSERT_TRUE(laid);
+    builder->initializeGame();
+    EXPECT_EQ(builder->tileAt(middle), laid);
+    EXPECT_TRUE(laid->sceneObject().activeInHierarchy());
+}
+
 TEST_F(Pipes, TheToysSevenLevelsWaitForGoAndEndWithTheirSum) {
     enter("rail_builder");
     const auto builder = engine::Scene::find("rail_builder_game(Clone)")->getComponent<railBuilderGame>();
