@@ -118,15 +118,24 @@ bool runFrame(bool draw) {
 
     draw = draw && redraw::take();
 
+    // The frames of the loop spread the loading of a new screen's pictures; captures wait for all of them.
+    Painter::instance().spreadsLoading = true;
+    Painter::instance().leftOut = false;
     if (draw && device::hasWindow()) {
         drawBars();
         drawScene({.viewport = Screen::areaInWindow()}, hooksRan);
     } else if (draw) {
         drawScene(hiddenScreen.pass(), hooksRan);
     }
+    Painter::instance().spreadsLoading = false;
     DebugDraw::age(Time::delta());
     if (draw) redraw::take();  // What drawing itself changed, such as a text laid out anew, is in this picture.
+    if (Painter::instance().leftOut) redraw::mark();
     return draw;
+}
+
+void beginFrame() {
+    Painter::instance().frameStart = std::chrono::steady_clock::now();
 }
 
 void present() {

@@ -27,6 +27,8 @@ void attachWindow(SDL_Window* window);
 /// Lets go of the window. Later drawing goes to a surface that is never shown.
 void detachWindow();
 
+/// Notes when a frame begins, which the loading of pictures keeps within its time.
+void beginFrame();
 /// The drawing phase of a frame: sends view events and, if `draw`, draws every camera with its after-render calls.
 /// Draws only when something has changed what is drawn since the last picture (`redraw::mark`); true when it drew.
 bool runFrame(bool draw);

@@ -110,6 +110,10 @@ bool Painter::use(const Material* material, Texture* texture, Color tint, bool l
         tint *= material->color();
     }
     if (!wanted.shader) wanted.shader = &Shader::standard();
+    if (spreadsLoading && wanted.texture && !pass().texture && wanted.texture->isStillComing()) {
+        leftOut = true;
+        return false;
+    }
 
     tint_ = tint;
     const device::Program* program = wanted.shader->onDevice();

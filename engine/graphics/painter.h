@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <span>
 #include <vector>
 
@@ -81,6 +82,16 @@ public:
     void flush();
 
     graphics::Statistics statistics;
+
+    /// While set, a picture that is still being decoded, or that is not yet on the device when this frame has run
+    /// for `loadingBudgetSeconds`, is left out of this picture and drawn in a later one, so that a new screen's
+    /// pictures load over several frames. Screen captures and drawing into a texture wait for every picture instead.
+    bool spreadsLoading = false;
+    /// Whether this frame's picture left something out for that reason, so that the next must draw again.
+    bool leftOut = false;
+    /// When the frame began, for the budget.
+    std::chrono::steady_clock::time_point frameStart;
+    static constexpr double loadingBudgetSeconds = 0.06;
 
 private:
     /// All that forces a new draw when it changes.

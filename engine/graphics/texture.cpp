@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -221,6 +222,13 @@ void Texture::prepareFor(float pixelsPerUnit) {
     const auto decode = half ? decodeImageAtHalfSize : decodeImage;
     prepared_ =
         std::async(std::launch::async, [decode, bytes = Resources::readFile(file_)] { return decode(asBytes(bytes)); });
+}
+
+bool Texture::isStillComing() const {
+    if (gpu_.exists() || file_.empty()) return false;
+    if (prepared_.valid() && prepared_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - Painter::instance().frameStart;
+    return spent.count() > Painter::loadingBudgetSeconds;
 }
 
 bool Texture::halfSizeWillDo(float pixelsPerUnit) {

@@ -118,6 +118,9 @@ public:
     const device::GpuTexture& onDevice(float pixelsPerUnit = std::numeric_limits<float>::infinity());
     /// Starts decoding a resource that is about to be drawn, so that a new screen's pictures are decoded side by side.
     void prepareFor(float pixelsPerUnit);
+    /// Whether a resource that is not yet on the device would hold up the frame: its decoding still runs, or the
+    /// frame has already used up its time for loading (`Painter::spreadsLoading`). For the engine's own use.
+    bool isStillComing() const;
 
 protected:
     /// Gives the pixels anew, so that they need not stay in memory.

@@ -96,6 +96,7 @@ void Engine::loadScene(std::string_view name) {
 }
 
 bool Engine::step(bool draw) {
+    graphics::beginFrame();
     Frame::begin(frameSeconds);
     input::beginFrame();
     colliderEvents_.runFrame();

@@ -1,4 +1,5 @@
 #include "engine/scene/redraw.h"
+#include "engine/assets/resources.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -103,6 +104,24 @@ TEST_F(Redraw, AScreenCaptureAlwaysDraws) {
     const Image still = screenshot();
     EXPECT_THAT(still.at(40 - 19, 60 - 19), isAbout(red));
     EXPECT_EQ(picturesIn(10), 0);
+}
+
+TEST_F(Redraw, ALargePictureIsDecodedBesideTheFramesButACaptureWaitsForIt) {
+    writeResource("wide.png", encodePng(Image(1024, 1024, Color32(0, 255, 0, 255))));
+    const auto wide = add<SpriteRenderer>("{at: [145, 105, -5], SpriteRenderer: {sprite: wide, size: [20, 20]}}");
+    const Handle<Texture> picture = wide->sprite()->texture();
+
+    // The first picture with it starts its decoding and goes on without it; the frames after try again.
+    EXPECT_EQ(picturesIn(1), 1);
+    EXPECT_TRUE(picture->isStillComing());
+    int frames = 0;
+    for (; frames < 600 && picture->isStillComing(); ++frames) EXPECT_EQ(picturesIn(1), 1);
+    EXPECT_LT(frames, 600);
+
+    writeResource("wide2.png", encodePng(Image(1024, 1024, Color32(0, 0, 255, 255))));
+    wide->setSprite(Resources::load<Sprite>("wide2"));
+    wide->setSize({20, 20});
+    EXPECT_THAT(screenshot().at(145, 105), isAbout(blue));
 }
 
 }  // namespace
