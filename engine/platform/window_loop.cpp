@@ -254,7 +254,7 @@ private:
     FramePacer pacer_;
     Clock::time_point lastTick_ = Clock::now() - std::chrono::milliseconds(17);  ///< The first frame is due at once.
     int stepsSincePicture_ = 0;
-    static constexpr int settlingFrames = 10;
+    static constexpr int settlingFrames = 30;  // Half a second.
     int framesToRedraw_ = settlingFrames;
     bool visible_ = true;
 };
