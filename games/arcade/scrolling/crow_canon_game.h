@@ -66,6 +66,8 @@ public:
     int LifeLeft() const { return _life; }
     /// The mean distance of the last run's shots, rounded up.
     int RunScore() const { return _runScore; }
+    /// The rounded-up mean of a run's distances; 0 for a run whose shots all went straight up or down.
+    static int runScoreOf(const std::vector<int>& distances);
     const std::vector<Handle<Trampoline>>& Trampolines() const { return _trampolines; }
     const std::vector<Handle<Game5Obstacle>>& Obstacles() const { return _obstacles; }
 

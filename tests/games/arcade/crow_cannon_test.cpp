@@ -1,3 +1,5 @@
+#include <cfenv>
+
 #include "app/rewards/end_screen.h"
 #include "app/rewards/stage_sequence.h"
 #include "engine/graphics/camera.h"
@@ -153,6 +155,11 @@ TEST_F(CrowCannon, ShotsStraightUpOrDownScoreNothing) {
     }
     EXPECT_TRUE(game->Distances().empty());
     EXPECT_EQ(game->RunScore(), 0);
+    // Rounding would hide a mean of no distances; the division itself must not happen.
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(crowCanonGame::runScoreOf({}), 0);
+    EXPECT_FALSE(std::fetestexcept(FE_INVALID));
+    EXPECT_EQ(crowCanonGame::runScoreOf({3, 4}), 4);
     play("until again 30");
     EXPECT_EQ(endScreen::singleton->ScoreText->text(), "0");
     EXPECT_TRUE(isActive("bronze"));
