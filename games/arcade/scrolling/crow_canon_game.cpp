@@ -187,6 +187,11 @@ void crowCanonGame::resetGame() {
     reload();
 }
 
+engine::Routine crowCanonGame::resetAfter(float delay) {
+    if (delay > 0) co_await engine::seconds(delay);
+    resetGame();
+}
+
 void crowCanonGame::reload() {
     clearObjects();
     setPanic(0);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/game/mini_game.h"
+#include "engine/scene/routine.h"
 #include "games/arcade/scrolling/game5_pieces.h"
 #include "quern/audio/audio_reference.h"
 #include "quern/engine/pools/pool_reference.h"
@@ -49,6 +50,8 @@ public:
     /// A grab while aiming, a flap while flying; only a grab keeps the pointer.
     bool assignPointer(quern::inputPointer2& pointer) override;
 
+    /// Starts the game again after that many seconds, or at once.
+    void reset(float delay) { startRoutine(resetAfter(delay)); }
     void setPanic(float percent);
     void stop();
     void crash();
@@ -122,6 +125,7 @@ private:
     void clearObjects();
     void resetThings();
     void stopPulling();
+    engine::Routine resetAfter(float delay);
     void setDistanceText();
     void clearDistance();
 

@@ -86,6 +86,14 @@ TEST_F(CrowCannon, TheArrowHintsAfterFourSecondsAndOnlyAStrongPullFires) {
     ASSERT_TRUE(stepUntil([&] { return game->State() == State::Flying; }, 3));
 }
 
+TEST_F(CrowCannon, AResetWithoutDelayPutsTheCrowBackAtOnce) {
+    pullAndRelease({}, {-90, -40});
+    ASSERT_TRUE(stepUntil([&] { return game->State() == State::Flying; }, 3));
+    game->reset(0);
+    EXPECT_EQ(game->State(), State::Aiming);
+    EXPECT_EQ(game->LifeLeft(), 5);
+}
+
 TEST_F(CrowCannon, AFlapComesEveryTwoSecondsAtMostAndOnlyNearTheGround) {
     pullAndRelease({}, {-140, -130});
     ASSERT_TRUE(stepUntil([&] { return game->State() == State::Flying; }, 3));
