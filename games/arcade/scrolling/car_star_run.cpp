@@ -177,6 +177,11 @@ void cargame2DstarCollect::resetGame() {
     if (movieApp::singleton) movieApp::singleton->fadeOut();
 }
 
+engine::Routine cargame2DstarCollect::resetAfter(float delay) {
+    if (delay > 0) co_await engine::seconds(delay);
+    resetGame();
+}
+
 void cargame2DstarCollect::clearGame() {
     SharedBase->ClearObjects();
     despawnAll(_obstacles);

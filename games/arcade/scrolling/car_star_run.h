@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/game/mini_game.h"
+#include "engine/scene/routine.h"
 #include "games/arcade/scrolling/game5_pieces.h"
 #include "quern/audio/audio_reference.h"
 #include "quern/effects/particle_type.h"
@@ -52,6 +53,8 @@ public:
     void StopSuperPower() { _superPowerTimer = 0; }
     void Die() { _state = state::restart; }
     void Win() { _state = state::nextLevel; }
+    /// Starts the game again after that many seconds, or at once.
+    void Reset(float delay) { startRoutine(resetAfter(delay)); }
     void SetSpeed(float speed);
 
     state State() const { return _state; }
@@ -108,6 +111,7 @@ private:
     void takePickup(const Game5Pickup& pickup);
     void setCarOpacity(std::uint8_t opacity);
     void findJumps();
+    engine::Routine resetAfter(float delay);
 
     quern::poolReference _starRef, _tripleStarRef, _superStarRef, _extraLifeRef;
     engine::Vector3 _offset;

@@ -187,6 +187,11 @@ void crowCanonGame::resetGame() {
     reload();
 }
 
+engine::Routine crowCanonGame::resetAfter(float delay) {
+    if (delay > 0) co_await engine::seconds(delay);
+    resetGame();
+}
+
 void crowCanonGame::reload() {
     clearObjects();
     setPanic(0);
@@ -568,6 +573,12 @@ Handle<Game5Obstacle> crowCanonGame::SpawnObstacle(Vector3 pos) {
     return _obstacleRefs[_obstacleIndex].spawnGet<Game5Obstacle>(pos);  // None from a pool that has nothing left.
 }
 
+int crowCanonGame::runScoreOf(const std::vector<int>& distances) {
+    if (distances.empty()) return 0;  // No shot went anywhere: there is nothing to divide.
+    const float sum = static_cast<float>(std::reduce(distances.begin(), distances.end()));
+    return mathr::ceilInt(sum / static_cast<float>(distances.size()));
+}
+
 void crowCanonGame::stop() {
     _state = state::Landed;
     if (_distanceTraveled > 0) _distances.push_back(mathr::ceilInt(_distanceTraveled));
@@ -577,9 +588,7 @@ void crowCanonGame::stop() {
         return;
     }
     SharedBase->ResetLevels();
-    // A run whose shots all went straight up or down has no distance at all: it scores 0.
-    const float sum = static_cast<float>(std::reduce(_distances.begin(), _distances.end()));
-    _runScore = _distances.empty() ? 0 : mathr::ceilInt(sum / static_cast<float>(_distances.size()));
+    _runScore = runScoreOf(_distances);
     _distances.clear();
     endScreen::singleton->show(_runScore, this, true, 0);
     setEnabled(false);

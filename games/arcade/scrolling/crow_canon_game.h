@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/game/mini_game.h"
+#include "engine/scene/routine.h"
 #include "games/arcade/scrolling/game5_pieces.h"
 #include "quern/audio/audio_reference.h"
 #include "quern/engine/pools/pool_reference.h"
@@ -49,6 +50,8 @@ public:
     /// A grab while aiming, a flap while flying; only a grab keeps the pointer.
     bool assignPointer(quern::inputPointer2& pointer) override;
 
+    /// Starts the game again after that many seconds, or at once.
+    void reset(float delay) { startRoutine(resetAfter(delay)); }
     void setPanic(float percent);
     void stop();
     void crash();
@@ -66,6 +69,8 @@ public:
     int LifeLeft() const { return _life; }
     /// The mean distance of the last run's shots, rounded up.
     int RunScore() const { return _runScore; }
+    /// The rounded-up mean of a run's distances; 0 for a run whose shots all went straight up or down.
+    static int runScoreOf(const std::vector<int>& distances);
     const std::vector<Handle<Trampoline>>& Trampolines() const { return _trampolines; }
     const std::vector<Handle<Game5Obstacle>>& Obstacles() const { return _obstacles; }
 
@@ -120,6 +125,7 @@ private:
     void clearObjects();
     void resetThings();
     void stopPulling();
+    engine::Routine resetAfter(float delay);
     void setDistanceText();
     void clearDistance();
 

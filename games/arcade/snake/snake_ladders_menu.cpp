@@ -38,8 +38,9 @@ void SnakeLaddersMenu::setActive(bool active) {
 
 void SnakeLaddersMenu::loadLevel() {
     if (GameObj) return engine::logWarning("GAME LEVEL ALREADY LOADED");
-    if (Level < 1 || Level > levelsInCourse) Level = 1;
-    instantiateLevel(levelNames[static_cast<std::size_t>(Level - 1)]);
+    const bool known = Level >= 1 && Level <= levelsInCourse;
+    instantiateLevel(known ? levelNames[static_cast<std::size_t>(Level - 1)] : levelNames.back());
+    if (!known) Level = 1;  // Any other level plays the last, and the count starts again.
     GameObj->transform().setParent(&transform());
     const auto camera = engine::Camera::main();
     if (camera) GameObj->transform().setPosition(camera->transform().position() + engine::Vector3{0, 0, levelDepth});

@@ -24,7 +24,7 @@ public:
 
     /// Takes the board over, or drops the level and hands the board back.
     void setActive(bool active) override;
-    /// Creates the template of `Level`, or of the first level when there is no such level.
+    /// Creates the template of `Level`; a level outside the course plays the last, and `Level` becomes 1.
     void loadLevel() override;
     void quitLevel() override;
     /// The transition covers the screen: the next level takes the old one's place.

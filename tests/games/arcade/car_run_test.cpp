@@ -84,6 +84,17 @@ TEST_F(CarRun, ATapJumpsAndASecondTapAfterFortyPercentJumpsAgain) {
     EXPECT_NEAR(game->CarOffsetTransform->localPosition().y, 0, 4);
 }
 
+TEST_F(CarRun, AResetWaitsItsDelayFirst) {
+    ASSERT_TRUE(stepUntil([&] { return game->State() == cargame2DstarCollect::state::running; }));
+    game->Die();
+    game->Reset(0.5f);
+    stepSeconds(0.3f);
+    EXPECT_EQ(game->State(), cargame2DstarCollect::state::restart);
+    stepSeconds(0.3f);
+    EXPECT_EQ(game->State(), cargame2DstarCollect::state::intro);
+    EXPECT_FALSE(endScreen::shows());
+}
+
 TEST_F(CarRun, TenPointsBringTheFlagAndTheNextSetAndTheSixthHitEndsTheRun) {
     ASSERT_TRUE(drive([&] { return game->State() == cargame2DstarCollect::state::runGoal; }));
     EXPECT_GE(game->Points(), 10);

@@ -1,3 +1,5 @@
+#include <cfenv>
+
 #include "app/rewards/end_screen.h"
 #include "app/rewards/stage_sequence.h"
 #include "engine/graphics/camera.h"
@@ -84,6 +86,14 @@ TEST_F(CrowCannon, TheArrowHintsAfterFourSecondsAndOnlyAStrongPullFires) {
     ASSERT_TRUE(stepUntil([&] { return game->State() == State::Flying; }, 3));
 }
 
+TEST_F(CrowCannon, AResetWithoutDelayPutsTheCrowBackAtOnce) {
+    pullAndRelease({}, {-90, -40});
+    ASSERT_TRUE(stepUntil([&] { return game->State() == State::Flying; }, 3));
+    game->reset(0);
+    EXPECT_EQ(game->State(), State::Aiming);
+    EXPECT_EQ(game->LifeLeft(), 5);
+}
+
 TEST_F(CrowCannon, AFlapComesEveryTwoSecondsAtMostAndOnlyNearTheGround) {
     pullAndRelease({}, {-140, -130});
     ASSERT_TRUE(stepUntil([&] { return game->State() == State::Flying; }, 3));
@@ -153,6 +163,11 @@ TEST_F(CrowCannon, ShotsStraightUpOrDownScoreNothing) {
     }
     EXPECT_TRUE(game->Distances().empty());
     EXPECT_EQ(game->RunScore(), 0);
+    // Rounding would hide a mean of no distances; the division itself must not happen.
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(crowCanonGame::runScoreOf({}), 0);
+    EXPECT_FALSE(std::fetestexcept(FE_INVALID));
+    EXPECT_EQ(crowCanonGame::runScoreOf({3, 4}), 4);
     play("until again 30");
     EXPECT_EQ(endScreen::singleton->ScoreText->text(), "0");
     EXPECT_TRUE(isActive("bronze"));

@@ -132,6 +132,18 @@ TEST_F(SnakeTruck, APickedUpCartJoinsOneLineLaterAndAWallBringsTheBoardBack) {
     play("wait 0.5\ntap Snake1_1\nuntil truck");
 }
 
+TEST_F(SnakeTruck, ALevelOutsideTheCoursePlaysTheLastAndCountsFromOneAgain) {
+    enter("snake_truck");
+    for (const int level : {0, 13}) {
+        engine::destroy(std::exchange(menu()->GameObj, nullptr));
+        menu()->Level = level;
+        menu()->loadLevel();
+        ASSERT_TRUE(menu()->GameObj) << level;
+        EXPECT_EQ(menu()->GameObj->name().substr(0, 8), "Snake3.4") << level;
+        EXPECT_EQ(menu()->Level, 1) << level;
+    }
+}
+
 TEST_F(SnakeTruck, ATurnPressedTwiceBeforeALineTakesTheLast) {
     enter("snake_truck");
     const auto truck = menu()->truck();
