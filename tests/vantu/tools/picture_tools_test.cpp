@@ -67,6 +67,18 @@ TEST_F(PictureTools, ThePickerKeepsTheLastOpaqueColourOfItsSources) {
     picker->AddNewPickerSource(&source->transform());
     drag(onScreen({2, 0, 0}), onScreen({-2, 0, 0}));
     EXPECT_EQ(picker->ColorOfLastValidHittedObject(), Color::red());
+
+    // Sources without a renderer or a picture are told of in the log, as a note rather than a warning.
+    const auto bare = spawn("{at: [0, 20], scale: [8, 2], BoxCollider: {}}");
+    const auto plain = spawn("{at: [0, -20], scale: [8, 2], BoxCollider: {}, MeshRenderer: {mesh: meshes/quad}}");
+    picker->AddNewPickerSource(&bare->transform());
+    picker->AddNewPickerSource(&plain->transform());
+    tap(onScreen({0, 20, 0}));
+    tap(onScreen({0, -20, 0}));
+    EXPECT_TRUE(log.hasInfo("No Renderer in ColorSource"));
+    EXPECT_TRUE(log.hasInfo("No Texture Assigned in ColorSource Renderer"));
+    EXPECT_TRUE(log.warnings().empty());
+    EXPECT_EQ(picker->ColorOfLastValidHittedObject(), Color::red());
 }
 
 TEST_F(PictureTools, TracingTheReferenceGivesAFullMatch) {
