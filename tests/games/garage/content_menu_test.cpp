@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/game/mini_game.h"
 #include "engine/assets/resources.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/platform/application.h"
@@ -191,6 +192,34 @@ TEST_F(ContentMenu, AGameThatIsLeftWhileTheBankCountsTakesTheBankWithIt) {
     play("tap back_btn\nuntil menu_root\nwait 1");
     EXPECT_FALSE(StarScoreScreen::singleton->active());
     EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), 5);
+}
+
+struct countingGame : miniGame {
+    void loadGame() override { ++loads; }
+    bool assignPointer(quern::inputPointer2&) override { return ++fingers, true; }
+    void clearGame() override {}
+    void quitLevel() override {}
+    void nextLevel() override {}
+    void initializeGame() override {}
+    void resetGame() override {}
+    int loads = 0;
+    int fingers = 0;
+};
+
+TEST_F(ContentMenu, OnlyAGameOnTheTemplatesRootIsLoadedAndGivenFingers) {
+    types().add<countingGame>();
+    writeResource("Games/Own.yaml", "{name: own, countingGame: {}}");
+    writeResource("Games/Inner.yaml", "{name: outer, children: [{name: inner, countingGame: {}}]}");
+    for (const auto& [path, game, told] :
+         {std::tuple{"Games/Own", "own(Clone)", 1}, {"Games/Inner", "outer(Clone)/inner", 0}}) {
+        ToddlerContentMenu::singleton->SetLoadGameResource(path);
+        ASSERT_TRUE(stepUntil([&] { return isActive(game); })) << path;
+        play("wait 1\ntap 500,400");
+        EXPECT_EQ(find<countingGame>(game)->loads, told) << path;
+        EXPECT_EQ(find<countingGame>(game)->fingers, told) << path;
+        ToddlerContentMenu::singleton->CloseGame();
+        play("until menu_root\nwait 1");
+    }
 }
 
 TEST_F(ContentMenu, PlayAllOfflineOffersOnlyWhatIsDownloadedInThisLanguage) {
