@@ -179,10 +179,18 @@ TEST_F(ContentMenu, TheBankStoresAWinAtOnceAndCountsItUp) {
 
     bank->Show(3);
     play("until score_star(Clone)");
+    bank->Show(2);  // A star of the last win flies on and counts on the new one's display.
+    EXPECT_TRUE(isActive("score_star(Clone)"));
+    ASSERT_TRUE(stepUntil([&] { return bank->IsDone(); }, 6));
+    EXPECT_EQ(bank->CountText->text(), "0028");
+    EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), 27);
+
+    bank->Show(3);
+    play("until score_star(Clone)");
     bank->Hide();
     stepSeconds(0.5f);
     EXPECT_FALSE(bank->active() || isActive("score_star(Clone)"));
-    EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), 25);
+    EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), 30);
 }
 
 TEST_F(ContentMenu, AGameThatIsLeftWhileTheBankCountsTakesTheBankWithIt) {
