@@ -260,6 +260,16 @@ TEST_F(GarageApp, AToolTappedOnItsWayOutLeadsToOneWholeView) {
     EXPECT_FALSE(isActive("cockpit_view") || isActive("tab"));
 }
 
+TEST_F(GarageApp, HidingTheTabActsOnlyOnATabThatHasComeIn) {
+    enter("garage");
+    play("tap back2\nwait 1.5");
+    EXPECT_FALSE(isActive("tab"));
+    play("tap build\nwait 1.5\ntap tab_right\nwait 0.05\ntap back2\nwait 1.5");
+    EXPECT_TRUE(isActive("tab")) << "hidden while on its way out, it keeps the slot asked for";
+    play("tap build\nwait 1.5");
+    EXPECT_THAT(shownInTab(), ElementsAre(false, true, true, true));
+}
+
 TEST_F(GarageApp, LeavingInTheMiddleOfAnythingGivesAWholeWorkshopNextTime) {
     enter("garage");
     for (const char* doing : {"down 1 tabbutton", "tap tab_right", "tap interiorbtn", "tap back2",
