@@ -5,6 +5,7 @@
 #include "games/garage/garage_app.h"
 #include "games/garage/garage_screen.h"
 #include "quern/gui/button.h"
+#include "quern/tweening/ease_animator2.h"
 #include "tests/support/play_test.h"
 
 namespace tovemark {
@@ -187,9 +188,17 @@ TEST_F(GarageApp, RefusalsLeaveTheDoorRowAsItWas) {
 
 TEST_F(GarageApp, TheMoviesDoorLeadsToTheOnlineListAndBack) {
     startAtTheDoors();
-    play("tap scrollbuttonback\nwait 1\ntap button_car_movies\nwait 2.5");
+    play("tap scrollbuttonback\nwait 1\ntap button_car_movies");
+    ASSERT_TRUE(stepUntil([] { return isActive("online"); }));
+    const auto listZoom = engine::Scene::find("online")->getComponentInChildren<quern::easeAnimator2>(true);
+    const auto workshopZoom = screen().GarageScaleInnerTween;
+    stepSeconds(0.6f);
+    EXPECT_FALSE(listZoom->IsPlaying() || workshopZoom->IsPlaying()) << "the workshop zooms only for a garage";
+    play("wait 2");
     EXPECT_FALSE(isActive("door_row"));
-    play("tap online/back\nwait 1.5");
+    play("tap online/back\nwait 0.1");
+    EXPECT_TRUE(workshopZoom->IsPlaying() && workshopZoom->Reverse()) << "and back out for the movies door too";
+    play("wait 1.4");
     EXPECT_FALSE(isActive("online"));
     EXPECT_EQ(VavurazUzirozApp::Instance->CurrentScreen(), AppScreen::MainMenu);
     EXPECT_FALSE(Preferences::hasKey(savedCar));
