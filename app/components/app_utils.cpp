@@ -65,7 +65,9 @@ engine::Handle<Texture> decodeTexture(const engine::Handle<engine::TextAsset>& f
                                       engine::TextureWrap wrap) {
     const auto texture = engine::create<Texture>(2, 2, format);
     texture->setWrap(wrap);
-    return file && texture->decode(file->bytes()) ? texture : nullptr;
+    if (file && texture->decode(file->bytes())) return texture;
+    engine::destroy(texture);  // Nothing holds it, and a sweep keeps what was made in code.
+    return nullptr;
 }
 
 void loadTexture(const engine::Handle<engine::Material>& material, std::string_view path, bool asBytes) {

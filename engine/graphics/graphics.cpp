@@ -8,6 +8,7 @@
 #include "engine/graphics/painter.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/stage.h"
+#include "engine/graphics/window_surface.h"
 #include "engine/scene/redraw.h"
 #include "engine/scene/scene.h"
 

@@ -2,8 +2,6 @@
 
 #include "engine/graphics/image.h"
 
-struct SDL_Window;
-
 namespace engine {
 class Camera;
 }
@@ -19,13 +17,6 @@ struct Statistics {
     double driverSeconds = 0;  ///< Time spent inside the driver's clear, upload and draw calls.
     int uploads = 0;           ///< Textures that were sent to the device, whole or in part.
 };
-
-/// Asks SDL for the kind of surface that we draw on. Call it before the window is created.
-void prepareWindow();
-/// Draws into this window from now on. Throws when it has no OpenGL ES 3.
-void attachWindow(SDL_Window* window);
-/// Lets go of the window. Later drawing goes to a surface that is never shown.
-void detachWindow();
 
 /// Notes when a frame begins, which the loading of pictures keeps within its time.
 void beginFrame();

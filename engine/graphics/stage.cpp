@@ -206,7 +206,7 @@ void Stage::draw(const Camera& camera, Painter& painter) {
         const Turn& turn = turns_[i];
         try {  // Not `guarded`, which would fetch every quad's entry only to name it in an error.
             turn.isQuad ? quads_[turn.entry].draw(painter) : entries_[turn.entry].renderer->draw(painter);
-        } catch (const std::exception&) {
+        } catch (...) {
             reportException(*entries_[turn.entry].renderer);
         }
     }

@@ -1,10 +1,9 @@
 #pragma once
 
-// The bridge to Bullet. Only the sources of engine/physics include it.
+// What the physics sources ask of Bullet, in the engine's own types. engine/physics/simulation.cpp answers: it is
+// the one source that sees Bullet.
 
-#include <btBulletDynamicsCommon.h>
-
-#include <memory>
+#include <vector>
 
 #include "engine/math/quaternion.h"
 
@@ -12,35 +11,20 @@ namespace engine {
 
 struct Shape;
 
-inline btVector3 toBullet(Vector3 v) {
-    return {v.x, v.y, v.z};
-}
+/// The inertia of a unit mass of that shape about its centre, turned by `turn`, along the axes it is turned into.
+Vector3 turnedUnitInertia(const Shape& shape, Quaternion turn);
 
-inline btTransform toBullet(Vector3 position, Quaternion q) {
-    return btTransform(btQuaternion(q.x, q.y, q.z, q.w), toBullet(position));
-}
+/// The point of a convex hull that lies nearest to `point`; the point itself when it lies inside.
+Vector3 closestInHull(Vector3 point, const std::vector<Vector3>& corners);
 
-inline Vector3 fromBullet(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-
-inline Quaternion fromBullet(const btQuaternion& q) {
-    return {q.x(), q.y(), q.z(), q.w()};
-}
-
-/// Bullet's form of a shape, about the origin.
-std::unique_ptr<btCollisionShape> makeBulletShape(const Shape& shape);
-
-/// A shape in its place, outside any world, for one test.
-class LooseShape {
-public:
-    explicit LooseShape(const Shape& shape);
-
-    btCollisionObject& object() { return object_; }
-
-private:
-    std::unique_ptr<btCollisionShape> form_;
-    btCollisionObject object_;
+/// How far an upright capsule gets along `motion` before it runs into one of the shapes. Surfaces that it is leaving
+/// do not count.
+struct SweepHit {
+    float fraction = 1;  ///< Of the motion.
+    bool hit = false;
+    Vector3 point;
+    Vector3 normal;
 };
+SweepHit sweepCapsule(const Shape& capsule, Vector3 motion, const std::vector<Shape>& obstacles);
 
 }  // namespace engine

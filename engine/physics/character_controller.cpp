@@ -20,17 +20,6 @@ constexpr int maxSlides = 3;
 
 int enabledCount = 0;
 
-/// The nearest surface that a sweep runs into; those it is leaving do not count.
-struct SweepResult : btCollisionWorld::ClosestConvexResultCallback {
-    using ClosestConvexResultCallback::ClosestConvexResultCallback;
-
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const btVector3 motion = m_convexToWorld - m_convexFromWorld;
-        if (result.m_hitNormalLocal.dot(motion) >= 0) return m_closestHitFraction;
-        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
-    }
-};
-
 /// The capsule during one move.
 class Walker {
 public:
@@ -47,12 +36,12 @@ public:
         const float skin = capsule_.radius * skinShare;
         const Vector3 direction = motion.normalized();
         const float reach = motion.length() + skin;
-        const SweepResult result = cast(direction * reach);
-        capsule_.center += direction * std::max(reach * result.m_closestHitFraction - skin, 0.0f);
-        if (!result.hasHit()) return std::nullopt;
+        const SweepHit result = cast(direction * reach);
+        capsule_.center += direction * std::max(reach * result.fraction - skin, 0.0f);
+        if (!result.hit) return std::nullopt;
 
-        contact_ = fromBullet(result.m_hitPointWorld);
-        return fromBullet(result.m_hitNormalWorld);
+        contact_ = result.point;
+        return result.normal;
     }
 
     void walk(Vector3 motion) {
@@ -103,23 +92,15 @@ private:
         return !collider.isTrigger() && !collider.transform().isChildOf(character_->transform());
     }
 
-    SweepResult cast(Vector3 motion) const {
+    SweepHit cast(Vector3 motion) const {
         Bounds swept = capsule_.bounds();
         swept.encapsulate(Bounds{swept.center + motion, swept.extents});
 
-        const btCapsuleShape form(capsule_.radius, 2 * capsule_.halfLength);
-        const btTransform from = toBullet(position(), {});
-        const btTransform to = toBullet(position() + motion, {});
-        SweepResult result(from.getOrigin(), to.getOrigin());
+        std::vector<Shape> obstacles;
         for (const Collider* collider : Collider::allEnabled()) {
-            if (!isObstacle(*collider) || !collider->bounds().intersects(swept)) continue;
-
-            LooseShape obstacle(collider->shape());
-            btCollisionObject& object = obstacle.object();
-            btCollisionWorld::objectQuerySingle(&form, from, to, &object, object.getCollisionShape(),
-                                                object.getWorldTransform(), result, 0);
+            if (isObstacle(*collider) && collider->bounds().intersects(swept)) obstacles.push_back(collider->shape());
         }
-        return result;
+        return sweepCapsule(capsule_, motion, obstacles);
     }
 
     const CharacterController* character_;

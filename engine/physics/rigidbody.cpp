@@ -27,14 +27,10 @@ float durationOf(ForceMode mode) {
 /// The inertia of a unit mass of that shape about a pivot, in the axes that `toBody` turns to.
 Vector3 unitInertia(Shape shape, Vector3 pivot, Quaternion toBody) {
     if (shape.kind == Shape::Kind::Triangles) shape.kind = Shape::Kind::Hull;
-    btVector3 own;
-    makeBulletShape(shape)->calculateLocalInertia(1, own);
-
-    const btMatrix3x3 turn = toBullet({}, toBody * shape.rotation).getBasis();
-    const btMatrix3x3 turned = turn.scaled(own) * turn.transpose();
+    const Vector3 turned = turnedUnitInertia(shape, toBody * shape.rotation);
     const Vector3 offset = toBody * (shape.center - pivot);
     const Vector3 fromOffset = Vector3::one() * offset.lengthSquared() - scale(offset, offset);
-    return Vector3(turned[0][0], turned[1][1], turned[2][2]) + fromOffset;
+    return turned + fromOffset;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "engine/physics/shape.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -92,17 +90,6 @@ std::optional<Entry> enterTriangles(const Ray& ray, const std::vector<Vector3>& 
         first = nearer(first, enterTriangle(ray, corners[i], corners[i + 1], corners[i + 2]));
     }
     return first;
-}
-
-Vector3 closestInHull(Vector3 point, const std::vector<Vector3>& corners) {
-    if (corners.empty()) return {};
-
-    btConvexHullShape hull(&corners.front().x, static_cast<int>(corners.size()), sizeof(Vector3));
-    const btSphereShape probe(0);
-    btGjkEpaSolver2::sResults result;
-    const bool apart = btGjkEpaSolver2::Distance(&hull, btTransform::getIdentity(), &probe, toBullet(point, {}),
-                                                 btVector3(1, 0, 0), result);
-    return apart ? fromBullet(result.witnesses[0]) : point;
 }
 
 }  // namespace

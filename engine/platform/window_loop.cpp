@@ -11,6 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/window_surface.h"
 #include "engine/platform/device_input.h"
 #include "engine/platform/engine.h"
 #include "engine/platform/frame_pacer.h"

@@ -186,16 +186,42 @@ bool Animation::isPlaying(std::string_view clipName) const {
     });
 }
 
+namespace {
+
+bool isSelf(const AnimationClip::Track& track) {
+    return track.path.empty() || track.path == ".";
+}
+
+std::string keyOf(const AnimationClip::Track& track) {
+    return (isSelf(track) ? "." : track.path) + ':' + track.property;
+}
+
+}  // namespace
+
+std::string Animation::findUnboundTrack() {
+    const auto check = [this](const Handle<AnimationClip>& source) -> std::string {
+        if (!source) return {};
+        for (const AnimationClip::Track& track : source->tracks) {
+            const Handle<Transform> driven = isSelf(track) ? &transform() : transform().find(track.path);
+            if (!driven || !findSetter(*driven, track.property, std::make_shared<Vector3>()).second)
+                return fmt::format("clip '{}' finds no '{}'", source->name(), keyOf(track));
+        }
+        return {};
+    };
+    std::string unbound = check(clip);
+    for (std::size_t i = 0; i < clips.size() && unbound.empty(); ++i) unbound = check(clips[i]);
+    return unbound;
+}
+
 void Animation::bind(AnimationState& playing) {
     for (std::size_t i = playing.targets_.size(); i < playing.clip->tracks.size(); ++i) {
         const AnimationClip::Track& track = playing.clip->tracks[i];
-        const bool isSelf = track.path.empty() || track.path == ".";
-        const std::string key = (isSelf ? "." : track.path) + ':' + track.property;
+        const std::string key = keyOf(track);
         const auto known = std::ranges::find(targets_, key, &Target::key);
         playing.targets_.push_back(static_cast<int>(known - targets_.begin()));
         if (known != targets_.end()) continue;
 
-        const Handle<Transform> driven = isSelf ? &transform() : transform().find(track.path);
+        const Handle<Transform> driven = isSelf(track) ? &transform() : transform().find(track.path);
         const auto sibling = std::ranges::find(targets_, driven.objectId(), &Target::component);
         const WrittenAngles angles = sibling != targets_.end() ? sibling->angles : std::make_shared<Vector3>();
         auto [component, set] = driven ? findSetter(*driven, track.property, angles) : std::pair<ObjectId, Setter>();

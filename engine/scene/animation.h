@@ -73,6 +73,8 @@ public:
     bool isPlaying(std::string_view clipName = {}) const;
     /// Applies the states as they stand, without advancing them.
     void sample();
+    /// The first track of its clips that drives nothing on this tree, as "clip 'name' finds no 'path:property'".
+    std::string findUnboundTrack();
 
     Handle<AnimationClip> clip;  ///< The default clip; the first of `clips` when none.
     std::vector<Handle<AnimationClip>> clips;

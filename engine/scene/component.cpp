@@ -1,6 +1,11 @@
 #include "engine/scene/component.h"
 
+#include <cxxabi.h>
 #include <fmt/format.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 #include "engine/platform/log.h"
 #include "engine/scene/hook_lists.h"
@@ -22,13 +27,33 @@ std::function<void()> callByName(Component& component, std::string_view name) {
 
 }  // namespace
 
-void reportException(const Component& component) {
+namespace {
+
+/// What can be told of the exception being handled: its message, or else its type.
+std::string describeException() {
     try {
         throw;
     } catch (const std::exception& error) {
-        logError(
-            fmt::format("{} ({}): {}", component.sceneObject().path(), component.typeInfo().shortName(), error.what()));
+        return error.what();
+    } catch (const std::string& text) {
+        return text;
+    } catch (const char* text) {
+        return text ? text : "a null string";
+    } catch (...) {
+        const std::type_info* type = abi::__cxa_current_exception_type();
+        if (!type) return "an unknown exception";
+        int status = 0;
+        const std::unique_ptr<char, void (*)(void*)> readable(
+            abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), std::free);
+        return fmt::format("a thrown {}", status == 0 && readable ? readable.get() : type->name());
     }
+}
+
+}  // namespace
+
+void reportException(const Component& component) {
+    logError(fmt::format("{} ({}): {}", component.sceneObject().path(), component.typeInfo().shortName(),
+                         describeException()));
 }
 
 const std::string& Component::name() const {

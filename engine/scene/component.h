@@ -111,7 +111,7 @@ private:
     bool hasRoutines_ = false;
 };
 
-/// Logs the exception being handled as an error with the path of the component's object.
+/// Logs the exception being handled, of whatever type, as an error with the path of the component's object.
 void reportException(const Component& component);
 
 /// Runs a call on behalf of a component, so that an exception ends only that call.
@@ -119,7 +119,7 @@ template <class Call>
 void guarded(const Component& component, Call&& call) {
     try {
         call();
-    } catch (const std::exception&) {
+    } catch (...) {
         reportException(component);
     }
 }

@@ -81,6 +81,8 @@ void SceneObject::propagateActive(std::vector<Component*>& changed) {
     const bool active = activeSelf_ && !isTemplate_ && (!parent || parent->sceneObject().activeInHierarchy_);
     if (active == activeInHierarchy_) return;
     activeInHierarchy_ = active;
+    // The transform gets no hooks, but routines may have been started on it.
+    if (!active) Scheduler::stopRoutines(transform_);
     for (std::size_t i = 1; i < components_.size(); ++i) {
         changed.push_back(components_[i]);
         if (!active) Scheduler::stopRoutines(*components_[i]);
@@ -180,9 +182,19 @@ void SceneObject::dismantle(std::span<SceneObject* const> trees) {
 void SceneObject::retire() {
     if (!alive()) return;
     dying_ = true;
-    // Hooks may have added children and components since the tree was listed.
-    while (!transform_.children_.empty()) transform_.children_.back()->sceneObject().retire();
-    for (std::size_t i = 1; i < components_.size(); ++i) components_[i]->farewell();
+    // Hooks may have added children and components since the tree was listed, and the destroy hooks of those may add
+    // more: go on until a round adds nothing.
+    for (bool added = true; added;) {
+        while (!transform_.children_.empty()) transform_.children_.back()->sceneObject().retire();
+        added = false;
+        for (std::size_t i = 1; i < components_.size(); ++i) {
+            if (components_[i]->dying_) continue;
+            components_[i]->farewell();
+            added = true;
+        }
+        added = added || !transform_.children_.empty();
+    }
+    Scheduler::stopRoutines(transform_);
     for (Component* component : std::exchange(components_, {})) ObjectStore::retire(*component);
     activeInHierarchy_ = false;
     transform_.link(nullptr);

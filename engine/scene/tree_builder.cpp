@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/assets/asset.h"
+#include "engine/scene/animation.h"
 #include "engine/scene/object_outline.h"
 
 namespace engine {
@@ -111,6 +112,12 @@ void TreeBuilder::readFields() {
         component->typeInfo().read(dynamic_cast<void*>(component), *fields, &component->sceneObject());
     }
     for (const Unread& entry : unread_) guarded(*entry.component, [&] { entry.component->onFieldsSet(); });
+    // A misspelt track would otherwise show only when its clip first plays, without a file to look in.
+    for (const auto& [component, source] : unread_) {
+        auto* animation = dynamic_cast<Animation*>(component);
+        if (!animation) continue;
+        if (const std::string unbound = animation->findUnboundTrack(); !unbound.empty()) source->fail(unbound);
+    }
 }
 
 void TreeBuilder::discard() {

@@ -7,6 +7,7 @@
 #include "app/popups/parent_locked_popup.h"
 #include "engine/platform/log.h"
 #include "games/garage/driving/driving_game.h"
+#include "games/garage/driving/driving_ui.h"
 #include "games/garage/garage_screen.h"
 #include "games/garage/toddler_content_menu.h"
 #include "media/youtube_movie_manager.h"
@@ -16,6 +17,8 @@
 #include "quern/gui/scroll_list.h"
 
 namespace tovemark {
+
+static_assert(VavurazUzirozApp::followedPointer == DrivingUi::followedPointer, "One state for a followed finger.");
 
 using engine::Handle;
 

@@ -184,7 +184,6 @@ private:
     void loadCityBuilder();
     void LoadGarage(const std::string& path);
     void SetGarage(const engine::Handle<Garage>& garage);
-    quern::easeAnimator2& innerZoom() const;
     void OpenGarageDoor();
     void enterGarage();
     void ResetGarageDoor();
@@ -213,6 +212,7 @@ private:
     // Car
 
     bool ParseParts(const std::string& data, int& parsePos);
+    bool parsePartsAtUnitScale(const std::string& data, int& parsePos);
     void replacePart(int place, int carIndex);
     void removeInterior();
 

@@ -147,6 +147,21 @@ bool GarageScreen::LoadParts() {
 }
 
 bool GarageScreen::ParseParts(const std::string& data, int& parsePos) {
+    // Parts are placed in world space, so the builder is at scale 1 for the parse.
+    engine::Transform& root = GarageBuilderRoot->transform();
+    const engine::Vector3 kept = root.localScale();
+    root.setLocalScale(engine::Vector3::one());
+    try {
+        const bool parsed = parsePartsAtUnitScale(data, parsePos);
+        root.setLocalScale(kept);
+        return parsed;
+    } catch (...) {
+        root.setLocalScale(kept);
+        throw;
+    }
+}
+
+bool GarageScreen::parsePartsAtUnitScale(const std::string& data, int& parsePos) {
     for (std::size_t slot = 0; slot < _activeParts.size(); ++slot) {
         int id = 0;
         int variation = 0;

@@ -44,12 +44,20 @@ void detachAndDestroy(engine::Transform& object) {
     engine::destroy(&object.sceneObject());
 }
 
-/// Leaves it at rest at the end of its animation 0.
-void settle(quern::easeAnimator2& animator) {
-    animator.CurrentAnimation = 0;
-    animator.SetPercent(1);
-    animator.setEnabled(false);
-}
+/// Holds a transform at scale 1 for as long as it lives, and then gives it its scale back.
+class AtUnitScale {
+public:
+    explicit AtUnitScale(engine::Transform& transform) : _transform(transform), _kept(transform.localScale()) {
+        transform.setLocalScale(engine::Vector3::one());
+    }
+    ~AtUnitScale() { _transform.setLocalScale(_kept); }
+    AtUnitScale(const AtUnitScale&) = delete;
+    AtUnitScale& operator=(const AtUnitScale&) = delete;
+
+private:
+    engine::Transform& _transform;
+    engine::Vector3 _kept;
+};
 
 }  // namespace
 
@@ -165,33 +173,29 @@ void GarageScreen::LoadGarage(const std::string& path) {
 }
 
 void GarageScreen::SetGarage(const Handle<Garage>& garage) {
-    // Parts and corner buttons are placed in world space, so all above them must be at rest, at scale 1.
-    settle(*GarageScaleInnerTween);
-    settle(*CarAnimator);
+    // Parts and corner buttons are placed in world space, so the roots above them are at scale 1 meanwhile.
+    GarageBuilderRoot->transform().setLocalScale(engine::Vector3::one());
     CarAnimator->setActive(true);
     BackButton->setActive(false);
     placeAnchored();
 
     _currentGarage = garage;
     garage->Load(&GarageBuilderRoot->transform());
-    garage->SpawnCarParts(0, CarRoot, _activeParts);
+    {
+        const AtUnitScale car(*CarRoot);
+        garage->SpawnCarParts(0, CarRoot, _activeParts);
+    }
     SetInterior(0);
     const auto interiorIcon = InteriorButton->transform().find("icon");
     interiorIcon->sceneObject().getComponent<quern::sprite>()->setType(garage->InteriorIconSprite);
     CarButtonSprite->setType(garage->CarIconSprite);
 }
 
-/// What lies behind a door grows out of the doorway.
-quern::easeAnimator2& GarageScreen::innerZoom() const {
-    if (_screen == Screen::Builder) return *GarageScaleInnerTween;
-    return *YoubuteObject->getComponentInChildren<quern::easeAnimator2>(true);
-}
-
 void GarageScreen::OpenGarageDoor() {
     logInfo("Open garage");
     OpenGarageSfx.play();
     if (_screen == Screen::Movies) YoubuteObject->setActive(true);
-    innerZoom().Play(0, false, zoomDelay);
+    if (_screen == Screen::Builder) GarageScaleInnerTween->Play(0, false, zoomDelay);
     _garageDoorAnimator->Play(0, false, 0);
     ToGarageAnimator->DisableWhenDone = true;
     ToGarageAnimator->Play(0, false, zoomDelay);
@@ -233,7 +237,7 @@ void GarageScreen::ToGarageSelectTransition() {
     _state = State::ToGarageSelect;
     GarageSelectRoot->setActive(true);
     OpenGarageSfx.play();
-    innerZoom().Play(0, true, 0);
+    GarageScaleInnerTween->Play(0, true, 0);
     ToGarageAnimator->DisableWhenDone = false;
     ToGarageAnimator->Play(0, true, 0);
     _garageDoorAnimator->Play(0, true, zoomDelay);

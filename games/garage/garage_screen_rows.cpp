@@ -238,11 +238,11 @@ void GarageScreen::ShowInteriorPartsTab(float addDelay) {
 }
 
 void GarageScreen::HideTab() {
-    _currentTabParts = _queueTabParts = CarPartId::NoPart;
-    _queueTabInteriorParts = false;
-    if (!isTabShown()) return;
-    if (TabAnimator->CurrentAnimation == animationIn) TabAnimator->Play(animationOut);
+    // A tab that is already on its way out keeps its queue: the slot asked for last still comes.
+    if (!isTabShown() || TabAnimator->CurrentAnimation != animationIn) return;
+    TabAnimator->Play(animationOut);
     TabAnimator->DisableWhenDone = true;
+    _currentTabParts = CarPartId::NoPart;
     _clearTabIcons = true;
 }
 

@@ -146,6 +146,9 @@ void GarageScreen::SwitchToDriver() {
     GarageBuilderRoot->setActive(false);
     _currentGarage->UnloadBackground();
     Driver->QueuedLevel = chooseLevel();
+    Driver->onQuit = [screen = engine::Handle<GarageScreen>(this)] {
+        if (screen) screen->FromDriver();
+    };
     Driver->setActive(true);
 
     InteriorRoot->setLocalScale(engine::Vector3::one());

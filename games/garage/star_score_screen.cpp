@@ -49,7 +49,6 @@ void StarScoreScreen::setActive(bool active) {
 }
 
 void StarScoreScreen::Show(int addStarCount) {
-    StarPool.DespawnAll();  // The stored total holds those of an earlier win already.
     AddStarCount = addStarCount;
     _starPoints = engine::Preferences::getInt(totalKey);
     engine::Preferences::setInt(totalKey, _starPoints + addStarCount);

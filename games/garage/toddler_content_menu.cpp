@@ -186,7 +186,7 @@ void ToddlerContentMenu::finishTransition() {
 void ToddlerContentMenu::createGame() {
     _loadedGameRoot =
         engine::instantiate(engine::Resources::load<engine::SceneObject>(std::exchange(_resourceToLoad, "")));
-    _loadedGame = _loadedGameRoot->getComponentInChildren<iGame>(true);
+    _loadedGame = _loadedGameRoot->getComponent<iGame>();  // On the instance's own object only.
     quern::cameraManager::initialize();
     if (_loadedGame) _loadedGame->loadGame();
     _loadedGameRoot->setActive(true);

@@ -18,7 +18,7 @@ class iRandomNumberGenerator {
 public:
     virtual ~iRandomNumberGenerator() = default;
 
-    /// A whole number from `min` up to, but not including, `max`.
+    /// A whole number from `min` to `max`, both included.
     virtual int range(int min, int max) = 0;
 
     /// A number between `min` and `max`.

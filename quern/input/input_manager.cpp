@@ -61,7 +61,10 @@ void inputManager::updateTouch(const engine::Touch& touch) {
         if (!pointer) pointer = &getFreePointer();
         pointer->assignTouch(touch);
     }
-    if (pointer->isReleased()) offer(*pointer);
+    if (!pointer->isReleased()) return;
+    offer(*pointer);
+    // A handler may reset the pointer that it claims, to start afresh: it keeps the finger, which moves and lifts it.
+    if (!pointer->isFree() && pointer->fingerIndex() < 0) pointer->setTouch(touch);
 }
 
 void inputManager::updateMouse() {

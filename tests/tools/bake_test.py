@@ -145,6 +145,21 @@ class BakeTest(unittest.TestCase):
                 self.assertRaisesRegex(BakeError, message, self.bake, {})
             self.bake({name: None})
 
+    def test_all_yaml_is_checked_in_one_run(self):
+        runs = self.root / "runs"
+        checker = self.root / "counting_checker"
+        checker.write_text(f'#!/bin/sh\necho run >> "{runs}"\nexec "{BUILD / "check_yaml"}"\n')
+        checker.chmod(0o755)
+        files = {f"y{i}.yaml": f"a: {i}" for i in range(5)} | {"bad.yaml": "a: 1\nb: [2}", "w.py": "write('c.yaml', 'a: 1')"}
+        for name, text in files.items():
+            (self.root / "content" / name).write_text(text)
+        with self.assertRaisesRegex(BakeError, r"bad.yaml:2: .*broken YAML") as raised:
+            baker.bake(Project(self.root / "content", checker), self.out, 2)
+        self.assertNotIn("y1.yaml", str(raised.exception))
+        self.assertEqual(runs.read_text().count("run"), 1)
+        self.assertTrue((self.out / "y4.yaml").exists() and (self.out / "c.yaml").exists())
+        self.assertFalse((self.out / "bad.yaml").exists())
+
     def test_sounds_are_trimmed_levelled_and_loop_without_a_click(self):
         self.bake(
             {

@@ -6,7 +6,7 @@ import json
 from pathlib import Path
 
 from .jobs import Job, run_all, write_whole
-from .project import stamp
+from .project import check_yaml, stamp
 from .source import BakeError, Place
 
 
@@ -53,6 +53,7 @@ class _Baker:
 
     def run(self, workers):
         plans = [plan for source in self._project.sources() if (plan := self._plan(source))]
+        plans = self._drop_broken_yaml(plans)
         self._check_claims()
 
         due = [(path, data) for plan in plans for path, _, data in plan.outputs if not self._holds(path, _key(data))]
@@ -90,6 +91,14 @@ class _Baker:
         outputs = [(path, place.line, _key(data)) for path, place, data in plan.outputs]
         self.state["sources"][str(source)] = {"inputs": plan.inputs, "outputs": outputs}
         return plan
+
+    def _drop_broken_yaml(self, plans):
+        """A plan whose YAML does not read is broken, and its source is planned again next time."""
+        broken = check_yaml(self._project.yaml_checker, plans)
+        for plan, error in broken.items():
+            self.errors.append(error)
+            del self.state["sources"][str(plan.source)]
+        return [plan for plan in plans if plan not in broken]
 
     def _claims(self):
         for source, record in self.state["sources"].items():

@@ -2,12 +2,12 @@
 
 import functools
 import re
+import subprocess
 from pathlib import Path
 
 from . import sounds
 from .art import Art, Scope
 from .generator import generate
-from .jobs import call
 from .palette import Palette
 from .source import BakeError, Place, outline, resource_path
 
@@ -15,7 +15,7 @@ _PALETTE = "kit/colours.palette"
 _FOLDER_PATH = ".path"
 _COPIED = {".yaml", ".xml", ".txt", ".bytes", ".glsl"}
 _NOT_BAKED = {".md", ".palette"}
-_YAML_FAULT = re.compile(r": :(\d+): (.*)")
+_YAML_FAULT = re.compile(r"^(\d+):(\d+): (.*)$", re.MULTILINE)
 _CLAIMED_PATH = re.compile(r"(?:#|//|<!--) path: (\S+)")
 
 
@@ -69,6 +69,26 @@ class Project:
         return plan
 
 
+def check_yaml(checker, plans):
+    """Checks the YAML that the plans make, all in one run of the checker. Returns the broken plans' errors."""
+    checks = [(plan, check) for plan in plans for check in plan.yaml_checks]
+    if not checker or not checks:
+        return {}
+    try:
+        done = subprocess.run([str(checker)], input=b"".join(data + b"\0" for _, (_, _, data) in checks),
+                              capture_output=True)
+    except FileNotFoundError:
+        raise BakeError(f"{checker} is not installed (see packages.txt)") from None
+    faults = {int(index): (int(line), message) for index, line, message in _YAML_FAULT.findall(done.stdout.decode())}
+    if done.returncode != 0 and not faults:
+        raise BakeError(f"{checker}: {(done.stderr or done.stdout).decode(errors='replace').strip()[-600:]}")
+    errors = {}
+    for index, (line, message) in sorted(faults.items()):
+        plan, check = checks[index]
+        errors.setdefault(plan, str(plan.yaml_error(*check, line, message)))
+    return errors
+
+
 class Plan:
     """The files that one source makes, and the files it read to say so."""
 
@@ -79,6 +99,7 @@ class Plan:
         self.art = Art(Scope(project.palette, kit), self.folder, self._use)
         self.inputs = {}  # Stamps by file name.
         self.outputs = []  # Of (path, place, bytes or Job).
+        self.yaml_checks = []  # Of (path, place, bytes), for `check_yaml`.
         self._kit = kit
         self._users = users
         self._place = Place(str(source))
@@ -94,20 +115,14 @@ class Plan:
         if isinstance(data, str):
             data = self.project.palette.substitute(data, place, quote='"') if path.endswith(".yaml") else data
             data = data.encode()
-        if path.endswith(".yaml") and isinstance(data, bytes) and self.project.yaml_checker:
-            self._check_yaml(path, place, data)
+        if path.endswith(".yaml") and isinstance(data, bytes):
+            self.yaml_checks.append((path, place, data))
         self.outputs.append((path, place, data))
 
-    def _check_yaml(self, path, place, data):
-        try:
-            call(self.project.yaml_checker, stdin=data)
-        except BakeError as error:
-            if not (fault := _YAML_FAULT.search(str(error))):
-                raise
-            line, message = fault.groups()
-            if self.source.suffix == ".yaml":
-                raise Place(place.file, int(line)).error(f"broken YAML: {message}") from None
-            raise place.error(f"broken YAML in line {line} of {path}: {message}") from None
+    def yaml_error(self, path, place, data, line, message):
+        if self.source.suffix == ".yaml":
+            return Place(place.file, line).error(f"broken YAML: {message}")
+        return place.error(f"broken YAML in line {line} of {path}: {message}")
 
     def add_all(self, outputs):
         for output in outputs:

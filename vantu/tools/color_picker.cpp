@@ -53,12 +53,12 @@ void ColorPickerManager::onFrame() {
 void ColorPickerManager::pickFrom(const Transform& source, Vector3 point) {
     const auto renderer = source.sceneObject().getComponent<Renderer>();
     if (!renderer) {
-        engine::logWarning("ColorPickerManager:: No Renderer in ColorSource '" + source.name() + "'");
+        engine::logInfo("ColorPickerManager:: No Renderer in ColorSource '" + source.name() + "'");
         return;
     }
     const Handle<Texture> palette = pictureOf(*renderer);
     if (!palette) {
-        engine::logWarning("ColorPickerManager:: No Texture Assigned in ColorSource Renderer '" + source.name() + "'");
+        engine::logInfo("ColorPickerManager:: No Texture Assigned in ColorSource Renderer '" + source.name() + "'");
         return;
     }
 

@@ -1,9 +1,11 @@
 #include "vantu/tools/image_difference.h"
 
+#include "engine/assets/resources.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/immediate.h"
 #include "engine/graphics/renderer.h"
 #include "engine/input/input.h"
+#include "engine/math/random.h"
 #include "vantu/input_x.h"
 #include "vantu/tools/canvas.h"
 #include "vantu/ui.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr float comparisonInterval = 2;
 constexpr float fullBrushShare = 0.3f;  ///< Of the drawing's side.
+constexpr int sweepChance = 4;          ///< One comparison in this many sweeps the assets that nothing uses.
 
 }  // namespace
 
@@ -46,11 +49,13 @@ void FindImageDifferenceFactor::onEnable() {
     Clear();
     tracer->material()->setMainTexture(tracerRenTex);
     invokeRepeating("FindFF", comparisonInterval, comparisonInterval);
+    engine::Resources::sweepUnused();
 }
 
 void FindImageDifferenceFactor::onDisable() {
     cancelInvoke();
     engine::destroy(std::exchange(tracerRenTex, nullptr));
+    engine::Resources::sweepUnused();
 }
 
 void FindImageDifferenceFactor::Clear() {
@@ -60,6 +65,7 @@ void FindImageDifferenceFactor::Clear() {
 
 void FindImageDifferenceFactor::FindFF() {
     match = Factor(*Tex1, *tracerRenTex) * 100;
+    if (engine::Random::range(0, sweepChance) == 0) engine::Resources::sweepUnused();
 }
 
 void FindImageDifferenceFactor::onFrame() {

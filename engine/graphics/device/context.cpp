@@ -1,4 +1,5 @@
 #include "engine/graphics/device/context.h"
+#include "engine/graphics/window_surface.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

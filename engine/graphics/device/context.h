@@ -1,13 +1,9 @@
 #pragma once
 
-struct SDL_Window;
-
 /// The thin layer over OpenGL ES. Only engine/graphics uses it.
 namespace engine::device {
 
-void prepareWindow();
-void attachWindow(SDL_Window* window);
-void detachWindow();
+/// Whether a window is attached; engine/graphics/window_surface.h attaches one.
 bool hasWindow();
 void swapWindow();
 /// Waits until all that was drawn is done.

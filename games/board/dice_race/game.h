@@ -135,7 +135,11 @@ private:
     engine::Routine ShowCards(bool goodCards);
     void Action_card(int cardNum);
     engine::Routine FlipCard(int cardNum, bool goodCard, bool moveCard);
-    engine::Routine turnCardTo(int index, CardPicture picture, std::string label);
+    /// Turns the card edge-on, and then back to its full width.
+    engine::Routine turnEdgeOn(int index);
+    engine::Routine turnFaceOn(int index);
+    void showStepText(int index, const std::string& label);
+    void putStepTextAway();
     engine::Routine HideCards(bool move, int steps);
     void CardSelectionComplete(bool move, int steps);
 

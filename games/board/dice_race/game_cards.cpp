@@ -41,7 +41,9 @@ void scaleTo(const Handle<Transform>& card, Vector3 scale) {
 }  // namespace
 
 void Game::loadCards() {
-    for (const auto& file : CardAssets) cardPictures.push_back(engine::create<Sprite>(appUtils::decodeTexture(file)));
+    const auto format = variant.opaqueCards ? engine::TextureFormat::Rgb24 : engine::TextureFormat::Rgba32;
+    for (const auto& file : CardAssets)
+        cardPictures.push_back(engine::create<Sprite>(appUtils::decodeTexture(file, format)));
     cardScale = cards[0]->localScale();
 }
 
@@ -84,35 +86,52 @@ void Game::Action_card(int cardNum) {
 
 Routine Game::FlipCard(int cardNum, bool goodCard, bool moveCard) {
     using enum CardPicture;
+    const int index = cardNum - 1;
+    co_await turnEdgeOn(index);
+
+    // Only a card that has turned shows and does what it says: one left before that leaves the turns as they were.
     const int steps = Random::range(1, mostSteps + 1);
     if (moveCard) {
-        const std::string label = (goodCard ? "<b>+" : "<b>-") + std::to_string(steps) + "</b>";
-        co_await turnCardTo(cardNum - 1, goodCard ? goodCardGoForward : badCardGoBack, label);
+        showCard(index, goodCard ? goodCardGoForward : badCardGoBack);
+        showStepText(index, (goodCard ? "<b>+" : "<b>-") + std::to_string(steps) + "</b>");
     } else {
+        showCard(index, goodCard ? goodCardExtraTurn : badCardSkipTurn);
         (goodCard ? extraTurn : turn == 1 ? skipTurn1 : skipTurn2) = true;
-        co_await turnCardTo(cardNum - 1, goodCard ? goodCardExtraTurn : badCardSkipTurn, {});
     }
+    co_await turnFaceOn(index);
 
     sounds->Play(goodCard ? sounds->goodcard : sounds->badcard);
     co_await seconds(readingSeconds);
-    co_await turnCardTo(cardNum - 1, goodCard ? goodCardBack : badCardBack, {});
+    co_await turnEdgeOn(index);
+    showCard(index, goodCard ? goodCardBack : badCardBack);
+    if (moveCard) putStepTextAway();
+    co_await turnFaceOn(index);
     co_await HideCards(moveCard, steps);
 }
 
-Routine Game::turnCardTo(int index, CardPicture picture, std::string label) {
+Routine Game::turnEdgeOn(int index) {
     const Handle<Transform> card = cards.at(index);
     scaleTo(card, {edgeOnScale, cardScale.y, cardScale.z});
     while (card->localScale().x > edgeOnScale) co_await engine::nextFrame();
+}
 
-    showCard(index, picture);
-    text->setText(label);
-    text->sceneObject().setActive(!label.empty());
-    text->transform().setParent(label.empty() ? transform().parent() : card, false);
-    text->transform().setLocalScale({1 / cardScale.x, 1 / cardScale.x, 1});
-    text->transform().setLocalPosition(labelPosition);
-
+Routine Game::turnFaceOn(int index) {
+    const Handle<Transform> card = cards.at(index);
     scaleTo(card, cardScale);
     while (card->localScale().x < cardScale.x) co_await engine::nextFrame();
+}
+
+void Game::showStepText(int index, const std::string& label) {
+    text->setText(label);
+    text->transform().setParent(cards.at(index), false);
+    text->transform().setLocalScale({1 / cardScale.x, 1 / cardScale.x, 1});
+    text->transform().setLocalPosition(labelPosition);
+    text->sceneObject().setActive(true);
+}
+
+void Game::putStepTextAway() {
+    text->transform().setParent(variant.stepTextToTop ? nullptr : transform().parent(), false);
+    text->sceneObject().setActive(false);
 }
 
 Routine Game::HideCards(bool move, int steps) {

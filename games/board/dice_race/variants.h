@@ -21,6 +21,8 @@ struct Variant {
     float slowestSpin = 50.1f;  ///< Of the move wheel, in degrees a frame.
     float fastestSpin = 60.7f;
     bool seedsSpinByClock = false;
+    bool opaqueCards = false;    ///< Its card pictures are decoded without alpha.
+    bool stepTextToTop = false;  ///< A card's step text goes back to the top of the scene, not beside the game.
 
     bool libraryClick = false;  ///< All buttons click through the library, and nothing else does.
     bool diceClicks = false;
@@ -48,7 +50,7 @@ inline constexpr std::array variants{
             .playSetsVolume = true,
             .backQuitsOnMainScreen = true,
             .exit = Exit::freeTvThenManager},
-    Variant{.name = "FireGame", .stepWheel = true, .trace = Trace::turns, .menuLingers = 0.25f},
+    Variant{.name = "FireGame", .stepWheel = true, .stepTextToTop = true, .trace = Trace::turns, .menuLingers = 0.25f},
     Variant{.name = "LuckyUnLucky",
             .touchDown = true,
             .seedsSpinByClock = true,
@@ -65,8 +67,12 @@ inline constexpr std::array variants{
             .diceClicks = true,
             .trace = Trace::moves,
             .menuScene = "BoardGame_LuckyUnlucky"},
-    Variant{
-        .name = "NewFlyGame", .firework2D = false, .clapOneShot = true, .aimsDragManager = true, .exit = Exit::freeTv},
+    Variant{.name = "NewFlyGame",
+            .opaqueCards = true,
+            .firework2D = false,
+            .clapOneShot = true,
+            .aimsDragManager = true,
+            .exit = Exit::freeTv},
 };
 
 }  // namespace tovemark::diceRace

@@ -13,7 +13,6 @@
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "games/garage/driving/driving_ui.h"
-#include "games/garage/garage_screen.h"
 #include "quern/core/mathr.h"
 #include "quern/engine/camera_manager.h"
 #include "quern/engine/extensions/transform_extensions.h"
@@ -219,7 +218,7 @@ void DrivingGame::Quit() {
     TrophyRoot->setActive(false);
     _quitTimer = 0;
     Unload();
-    GarageScreen::Instance->FromDriver();
+    if (onQuit) onQuit();
     Fadeout->DisableWhenDone = true;
     Fadeout->Out();
     setActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,11 @@ public:
 
     /// Showing it starts a drive on `QueuedLevel`.
     void setActive(bool active) override;
-    /// Ends the drive, and hands back to the garage screen.
+    /// Ends the drive, and hands back to whoever started it through `onQuit`.
     void Quit();
+
+    /// Told when a drive ends; the garage screen sets it.
+    std::function<void()> onQuit;
 
     int Score() const { return _score; }
     bool HasWon() const { return _won; }

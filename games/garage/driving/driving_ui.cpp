@@ -7,7 +7,6 @@
 #include "games/garage/driving/driving_game.h"
 #include "games/garage/driving/lever.h"
 #include "games/garage/driving/steering_wheel_gyro.h"
-#include "games/garage/garage_app.h"
 #include "quern/engine/extensions/transform_extensions.h"
 #include "quern/geometry/line_math.h"
 #include "quern/tweening/ease_animator2.h"
@@ -304,7 +303,7 @@ bool DrivingUi::touchesWheel(Vector2 point) const {
 void DrivingUi::follow(quern::inputPointer2& pointer) {
     endDrag();
     _dragPointer = &pointer;
-    pointer.setState(VavurazUzirozApp::followedPointer);
+    pointer.setState(followedPointer);
 }
 
 void DrivingUi::followPointer() {

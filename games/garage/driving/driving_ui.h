@@ -21,6 +21,9 @@ class SteeringWheelGyro;
 /// It finds them by name; driving_ui_links.cpp has the names.
 class DrivingUi : public quern::componentExtended, public quern::iGuiEventReciever {
 public:
+    /// The state of a pointer that it follows by itself, as the garage's own components do theirs.
+    static constexpr int followedPointer = 5;
+
     static void describe(engine::TypeBuilder<DrivingUi>& type);
 
     /// Takes over a cockpit's controls, and the garage's sounds and steering.

@@ -1,5 +1,8 @@
 #include "games/puzzle/paint/paint_game.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/components/camera_relative.h"
 #include "app/hubs/controls.h"
 #include "engine/graphics/screen.h"
@@ -100,8 +103,9 @@ point2 paintGame::UpdateRef(const PaintFillSet& set) {
     TopQuad->setSize2(size);
     TopQuad->setPosition2({-size.x / 2 - Inset, 0});
 
+    // The canvas starts at the screen's corner: a picture that reaches past it is placed at the edge.
     const Vector2 offset = TopQuad->getBounds2().min - CanvasRoot->position().xy();
-    return {roundInt(offset.x), roundInt(offset.y)};
+    return {roundInt(std::max(offset.x, 0.f)), roundInt(std::abs(offset.y))};
 }
 
 void paintGame::fillBlank(point2 pixel) {

@@ -61,9 +61,6 @@ void fromXml(Light& light, const xmlNode& node) {
 
 xmlNode toXml(const Animation& animation) {
     xmlNode clips("Animations");
-    if (animation.clip && std::ranges::count(animation.clips, animation.clip) == 0) {
-        clips.createChild(animation.clip->name());
-    }
     for (const auto& clip : animation.clips) {
         if (clip) clips.createChild(clip->name());
     }

@@ -102,8 +102,14 @@ aabb2 plinthBody2::getBounds2() const {
     return bounds;
 }
 
+void plinthBody2::setVelocity(Vector2 velocity) {
+    Body()->setVelocity({velocity.x, velocity.y, Body()->velocity().z});
+}
+
 void plinthBody2::setAngularVelocity(float velocity) {
-    Body()->addTorque({0, 0, velocity}, engine::ForceMode::VelocityChange);
+    Vector3 angular = Body()->angularVelocity();
+    angular.z = velocity;
+    Body()->setAngularVelocity(angular);
 }
 
 float plinthBody2::Inertia() const {

@@ -107,8 +107,10 @@ public:
 
     /// The two setters add to the velocity, at the next fixed step. `addVelocity` adds at once.
     Vector2 velocity2() const override { return Body()->velocity().xy(); }
-    void setVelocity(Vector2 velocity) override { AddForce(velocity, engine::ForceMode::VelocityChange); }
+    /// Replaces x and y of the velocity; z is kept.
+    void setVelocity(Vector2 velocity) override;
     float angularVelocity() const override { return Body()->angularVelocity().z; }
+    /// Replaces z of the angular velocity.
     void setAngularVelocity(float velocity) override;
     void addVelocity(Vector2 velocity) override { Body()->setVelocity(Body()->velocity() + velocity); }
 

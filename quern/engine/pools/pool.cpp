@@ -77,7 +77,8 @@ pool::pool(const Handle<SceneObject>& prefab, int maxobjects, int allocateNum, b
 const std::string& pool::name() const {
     static const std::string unidentified = "unidentified";
     if (!internalInitializers.empty() && internalInitializers[0]) return internalInitializers[0]->name();
-    return _prefab ? _prefab->name() : unidentified;
+    if (_prefab) return _prefab->name();
+    return _ownId.empty() ? unidentified : _ownId;
 }
 
 void pool::setId(std::string_view id) {
@@ -85,6 +86,8 @@ void pool::setId(std::string_view id) {
         _prefab->setName(id);
     } else if (!internalInitializers.empty() && internalInitializers[0]) {
         internalInitializers[0]->setName(id);
+    } else {
+        _ownId = id;
     }
 }
 

@@ -45,11 +45,11 @@ public:
                   std::string category = "Generic", bool lazyClone = false, bool keepOriginalName = false,
                   std::vector<engine::Handle<iPoolInitializer>> initializers = {});
 
-    /// The name of its first initializer asset, or else of its template.
+    /// The name of its first initializer asset, or else of its template, or else the id it was given.
     const std::string& name() const override;
     std::string id() const override { return name(); }
 
-    /// Renames the template, or else the first initializer asset.
+    /// Renames the template, or else the first initializer asset; without either, the pool keeps the id itself.
     void setId(std::string_view id);
 
     engine::Handle<engine::SceneObject> objectTemplate() const override { return _prefab; }
@@ -198,6 +198,7 @@ private:
     void tell(notice what, iPooled& instance);
 
     engine::Handle<engine::SceneObject> _prefab;
+    std::string _ownId;              ///< For a pool with neither template nor initializer, as one read from a package.
     engine::ObjectId _prefabPooled;  ///< No handle, so that a template that names its own pool can still be swept.
     instanceList _handles;
     int _lastIndex = 0;  ///< The slot lent last; one past the end after making an instance.

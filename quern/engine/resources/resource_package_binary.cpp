@@ -76,6 +76,9 @@ void writeEntry(binaryWriter& writer, int index, const resource& entry, package*
         case package::_collectionIndex_mesh: return records::WriteMesh(writer, *entry.as<engine::Mesh>());
         case package::_collectionIndex_font: return writer.writeBool(static_cast<bool>(entry));
         case package::_collectionIndex_effect: return writeEffect(writer, entry.as<iEffectSpawner>(), sender);
+        case package::_collectionIndex_pool:  // The record leaves out the template, which gives a pool its id.
+            writer.writeString(entry.as<pool>()->id());
+            return entry.as<pool>()->writeBytes(writer, sender);
         default: return entry.as<iBinarySerializable>()->writeBytes(writer, sender);
     }
 }
@@ -105,6 +108,14 @@ resource readEffect(binaryReader& reader, package* sender) {
     }
 }
 
+resource readPool(binaryReader& reader, package* sender) {
+    const std::string id = reader.readString();
+    const auto read = engine::create<pool>();
+    read->readBytes(reader, sender);
+    read->setId(id);
+    return read.object();
+}
+
 resource readEntry(binaryReader& reader, int index, package* sender) {
     switch (index) {
         case package::_collectionIndex_audioClip: return records::ReadAudioClip(reader);
@@ -117,7 +128,7 @@ resource readEntry(binaryReader& reader, int index, package* sender) {
         case package::_collectionIndex_binary: return readInto(engine::create<binaryResource>(), reader, sender);
         case package::_collectionIndex_physicMaterial:
             return readInto(engine::create<physicMaterialExtended>(), reader, sender);
-        case package::_collectionIndex_pool: return readInto(engine::create<pool>(), reader, sender);
+        case package::_collectionIndex_pool: return readPool(reader, sender);
         case package::_collectionIndex_spriteAtlas: return readInto(engine::create<spriteAtlasAsset>(), reader, sender);
         case package::_collectionIndex_effect: return readEffect(reader, sender);
         default: reader.readBool(); return nullptr;  // Of a font, only its presence is stored.
@@ -195,7 +206,7 @@ void package::readCollectionBytes(binaryReader& reader, int collectionIndex, int
     for (int i = 0; i < count; ++i) {
         const resource entry = readEntry(reader, collectionIndex, this);
         if (collectionIndex == _collectionIndex_pool) {
-            collection.addResources(std::vector{entry});  // Stored pools have no ids to tell them apart.
+            collection.addResources(std::vector{entry});  // Pools made in code may share an id.
         } else {
             collection.addUnique(entry);
         }

@@ -182,6 +182,18 @@ TEST_F(RendererTest, FaultyMeshOrShaderIsReportedAndTheRestStillDraws) {
     EXPECT_TRUE(log.takeError("broken"));
 }
 
+TEST_F(RendererTest, ARendererThatThrowsAnythingIsReportedAndTheRestStillDraws) {
+    struct Throwing : Renderer {
+        Bounds bounds() const override { return {transform().position(), Vector3(40, 40, 40)}; }
+        void draw(Painter&) override { throw 3; }
+    };
+    spawn("{name: thrower, at: [80, 60, -1]}")->addComponent<Throwing>();
+    square(Color::green());
+
+    EXPECT_EQ(pixelAt(80, 60), green);
+    EXPECT_TRUE(log.takeError("thrower (Throwing): a thrown int"));
+}
+
 TEST_F(RendererTest, GameShaderGetsTheMaterialsProperties) {
     writeResource("stain.glsl", R"(
         uniform sampler2D _Mask;

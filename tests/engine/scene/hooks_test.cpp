@@ -84,6 +84,50 @@ TEST_F(Hooks, AHookMayDestroyItsObjectOrThrow) {
     b->react = {};
 }
 
+TEST_F(Hooks, WhatDestroyHooksMakeUnderADyingParentDiesWithIt) {
+    // Each destroy hook makes a child of its own object, three levels down from the one destroyed.
+    const auto root = makeProbe("r");
+    std::vector<Handle<Probe>> made;
+    std::function<void(Probe&)> breed = [&](Probe& probe) {
+        probe.react = [&, self = &probe](const std::string& hook) {
+            if (hook != "destroy" || made.size() == 3) return;
+            const auto child = SceneObject::create(fmt::format("m{}", made.size()), &self->transform());
+            made.push_back(child->addComponent<Probe>());
+            breed(*made.back());
+        };
+    };
+    breed(*root);
+    destroy(&root->sceneObject());
+    step();
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_FALSE(root || made[0] || made[1] || made[2]);
+    EXPECT_EQ(
+        Probe::take(),
+        "r.first r.frame r.disable r.destroy m0.wake m0.enable m0.disable m0.destroy m1.wake m1.enable m1.disable "
+        "m1.destroy m2.wake m2.enable m2.disable m2.destroy");
+}
+
+TEST_F(Hooks, HooksAndRoutinesMayThrowAnything) {
+    const auto a = makeProbe("a");
+    const auto b = makeProbe("b");
+    a->react = [](const std::string& hook) {
+        if (hook == "first") throw 7;
+        if (hook == "frame") throw std::string("a string");
+    };
+    const auto throwing = []() -> Routine {
+        co_await nextFrame();
+        throw "a text";
+    };
+    b->startRoutine(throwing());
+    step(2);
+    EXPECT_EQ(Probe::take(), "a.first b.first a.frame b.frame a.frame b.frame");
+    EXPECT_TRUE(log.takeError("a (Probe): a thrown int"));
+    EXPECT_TRUE(log.takeError("a (Probe): a string"));
+    EXPECT_TRUE(log.takeError("b (Probe): a text"));
+    EXPECT_EQ(Time::frameCount(), 2);
+    a->react = {};
+}
+
 TEST_F(Hooks, OneDestroyedBeforeItsFirstFrameNeverGetsIt) {
     destroyNow(makeProbe("a"));
     step();
@@ -109,6 +153,26 @@ TEST_F(Hooks, RoutinesOutlastDisablingButNotDeactivation) {
     probe->sceneObject().setActive(true);
     step(120);
     EXPECT_EQ(probe->number, 2);
+}
+
+TEST_F(Hooks, RoutinesOnTheTransformEndWithTheirObject) {
+    const auto tick = [](int& ticks) -> Routine {
+        for (;;) {
+            ++ticks;
+            co_await nextFrame();
+        }
+    };
+    for (const bool destroyed : {false, true}) {
+        int ticks = 0;
+        const auto object = SceneObject::create("a");
+        object->transform().startRoutine(tick(ticks));
+        step(2);
+        EXPECT_EQ(ticks, 3);
+        destroyed ? destroy(object) : object->setActive(false);
+        step(3);
+        EXPECT_EQ(ticks, destroyed ? 4 : 3) << "destroyed " << destroyed;
+        EXPECT_EQ(destroyed, !object);
+    }
 }
 
 TEST_F(Hooks, RoutinesAwaitEachOtherAndStop) {

@@ -90,9 +90,14 @@ children:
 
 TEST_F(SceneFiles, FaultsNameFileAndLineAndLeaveNothingBehind) {
     const std::size_t before = ObjectStore::all().size();
-    for (const char* line : {"Nonesuch: {}", "Probe: {size: 1}", "Probe: {other: nobody}", "Probe: {other: '@gone'}",
-                             "Probe: {mood: sad}", "Probe: {number: x}", "layer: Sky", "use: gone", "use: thing",
-                             "at: [1]", "Probe: {number: 1]", "name: twice"}) {
+    for (const char* line :
+         {"Nonesuch: {}", "Probe: {size: 1}", "Probe: {other: nobody}", "Probe: {other: '@gone'}", "Probe: {mood: sad}",
+          "Probe: {number: x}", "layer: Sky", "use: gone", "use: thing", "at: [1]", "Probe: {number: 1]", "name: twice",
+          // A clip's tracks are checked against the tree when the file loads, not when it plays.
+          "Animation: {clips: [{name: a, tracks: [[., postion.x, [[0, 0]]]]}]}",
+          "Animation: {clips: [{name: a, tracks: [[nobody, position.x, [[0, 0]]]]}]}",
+          "Animation: {clips: [{name: a, tracks: [[., Probe.number, [[0, 0]]]]}]}",
+          "Animation: {clip: {name: a, tracks: [[., rotation.w, [[0, 0]]]]}}"}) {
         try {
             loadTemplate(std::string("name: thing\n") + line);
             ADD_FAILURE() << line;
@@ -102,6 +107,8 @@ TEST_F(SceneFiles, FaultsNameFileAndLineAndLeaveNothingBehind) {
                 << error.what();
         }
     }
+    Resources::sweepUnused();  // The clips written in place are assets, which live until a sweep.
+    step();
     EXPECT_EQ(ObjectStore::all().size(), before);
 }
 

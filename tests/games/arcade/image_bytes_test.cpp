@@ -38,6 +38,18 @@ TEST_F(ImageBytes, TheCacheDecodesOnceAndNeverMixesPicturesUp) {
     EXPECT_FALSE(first || later);
 }
 
+TEST_F(ImageBytes, BytesThatAreNoPictureShowNothingAndLeaveNoTexture) {
+    writeResource("broken.png", "no picture");
+    const auto file = engine::Resources::load<engine::TextAsset>("broken");
+    const auto textures = [] { return engine::ObjectStore::ofType(engine::typeOf<engine::Texture>()).size(); };
+    const auto cache = make<TextureResourceManager>();
+    step();
+    const auto before = textures();
+    EXPECT_FALSE(cache->findOrLoadTexture(file));
+    step();
+    EXPECT_EQ(textures(), before);
+}
+
 TEST_F(ImageBytes, FramesPlayThereAndBackAndALongIntervalHolds) {
     for (const auto& [slots, skipLast, expected] : {std::tuple{8, false, "012332100"}, {7, true, "012332101"}}) {
         const auto object =

@@ -417,7 +417,9 @@ TEST_F(DiceRace, CardsMoveTheTokenOrChangeTheTurns) {
         stepSeconds(1.5f);
         EXPECT_FALSE(game->cols[0]->enabled());
         const int special = std::ranges::find(game->moveTypeOfCard, false) - game->moveTypeOfCard.begin();
-        play("tap card$" + std::to_string(special % 3 + 1) + "\nwait 1.5");
+        play("tap card$" + std::to_string(special % 3 + 1) + "\nwait 0.2");
+        EXPECT_FALSE(game->extraTurn || game->skipTurn1 || game->skipTurn2) << "not before the card has turned";
+        play("wait 1.3");
 
         if (special < 3) {
             EXPECT_FALSE(isActive("step_text"));
@@ -435,6 +437,9 @@ TEST_F(DiceRace, CardsMoveTheTokenOrChangeTheTurns) {
         play("tap BackB\nwait 1");
     }
     EXPECT_EQ(outcomes.size(), 4u);
+    const auto card = game->cards[0]->sceneObject().getComponentInChildren<engine::SpriteRenderer>(true);
+    // Made as RGB, as a PNG file's picture it keeps its alpha all the same.
+    EXPECT_EQ(card->sprite()->texture()->format(), engine::TextureFormat::Argb32);
 }
 
 TEST_F(DiceRace, ACardLeftInMidFlipIsWholeAtTheNextDeal) {
@@ -447,8 +452,14 @@ TEST_F(DiceRace, ACardLeftInMidFlipIsWholeAtTheNextDeal) {
 
     begin();
     land(11);
+    game->moveTypeOfCard.fill(true);
     play("wait 1.5\ntap card$2\nwait 1.5");
     for (const auto& card : game->cards) EXPECT_THAT(card->localScale(), isNear(whole));
+    EXPECT_EQ(game->text->transform().parent(), game->cards[1]);
+    play("wait 2.6");
+    EXPECT_FALSE(game->text->transform().parent()) << "the step text goes back to the top of the scene";
+    const auto card = game->cards[0]->sceneObject().getComponentInChildren<engine::SpriteRenderer>(true);
+    EXPECT_EQ(card->sprite()->texture()->format(), engine::TextureFormat::Rgba32);
 }
 
 TEST_F(DiceRace, BackEndsASpinAndAnArrow) {

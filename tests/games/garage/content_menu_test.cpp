@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/game/mini_game.h"
 #include "engine/assets/resources.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/platform/application.h"
@@ -178,10 +179,18 @@ TEST_F(ContentMenu, TheBankStoresAWinAtOnceAndCountsItUp) {
 
     bank->Show(3);
     play("until score_star(Clone)");
+    bank->Show(2);  // A star of the last win flies on and counts on the new one's display.
+    EXPECT_TRUE(isActive("score_star(Clone)"));
+    ASSERT_TRUE(stepUntil([&] { return bank->IsDone(); }, 6));
+    EXPECT_EQ(bank->CountText->text(), "0028");
+    EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), 27);
+
+    bank->Show(3);
+    play("until score_star(Clone)");
     bank->Hide();
     stepSeconds(0.5f);
     EXPECT_FALSE(bank->active() || isActive("score_star(Clone)"));
-    EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), 25);
+    EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), 30);
 }
 
 TEST_F(ContentMenu, AGameThatIsLeftWhileTheBankCountsTakesTheBankWithIt) {
@@ -191,6 +200,34 @@ TEST_F(ContentMenu, AGameThatIsLeftWhileTheBankCountsTakesTheBankWithIt) {
     play("tap back_btn\nuntil menu_root\nwait 1");
     EXPECT_FALSE(StarScoreScreen::singleton->active());
     EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), 5);
+}
+
+struct countingGame : miniGame {
+    void loadGame() override { ++loads; }
+    bool assignPointer(quern::inputPointer2&) override { return ++fingers, true; }
+    void clearGame() override {}
+    void quitLevel() override {}
+    void nextLevel() override {}
+    void initializeGame() override {}
+    void resetGame() override {}
+    int loads = 0;
+    int fingers = 0;
+};
+
+TEST_F(ContentMenu, OnlyAGameOnTheTemplatesRootIsLoadedAndGivenFingers) {
+    types().add<countingGame>();
+    writeResource("Games/Own.yaml", "{name: own, countingGame: {}}");
+    writeResource("Games/Inner.yaml", "{name: outer, children: [{name: inner, countingGame: {}}]}");
+    for (const auto& [path, game, told] :
+         {std::tuple{"Games/Own", "own(Clone)", 1}, {"Games/Inner", "outer(Clone)/inner", 0}}) {
+        ToddlerContentMenu::singleton->SetLoadGameResource(path);
+        ASSERT_TRUE(stepUntil([&] { return isActive(game); })) << path;
+        play("wait 1\ntap 500,400");
+        EXPECT_EQ(find<countingGame>(game)->loads, told) << path;
+        EXPECT_EQ(find<countingGame>(game)->fingers, told) << path;
+        ToddlerContentMenu::singleton->CloseGame();
+        play("until menu_root\nwait 1");
+    }
 }
 
 TEST_F(ContentMenu, PlayAllOfflineOffersOnlyWhatIsDownloadedInThisLanguage) {

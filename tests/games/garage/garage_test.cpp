@@ -7,6 +7,7 @@
 #include "games/garage/garage_app.h"
 #include "games/garage/garage_screen.h"
 #include "quern/gui/button.h"
+#include "quern/tweening/ease_animator2.h"
 #include "tests/support/folders.h"
 #include "tests/support/play_test.h"
 
@@ -202,9 +203,17 @@ TEST_F(GarageApp, RefusalsLeaveTheDoorRowAsItWas) {
 
 TEST_F(GarageApp, TheMoviesDoorLeadsToTheOnlineListAndBack) {
     startAtTheDoorsWithTheFilmsDoor();
-    play("tap scrollbuttonback\nwait 1\ntap button_car_movies\nwait 2.5");
+    play("tap scrollbuttonback\nwait 1\ntap button_car_movies");
+    ASSERT_TRUE(stepUntil([] { return isActive("online"); }));
+    const auto listZoom = engine::Scene::find("online")->getComponentInChildren<quern::easeAnimator2>(true);
+    const auto workshopZoom = screen().GarageScaleInnerTween;
+    stepSeconds(0.6f);
+    EXPECT_FALSE(listZoom->IsPlaying() || workshopZoom->IsPlaying()) << "the workshop zooms only for a garage";
+    play("wait 2");
     EXPECT_FALSE(isActive("door_row"));
-    play("tap online/back\nwait 1.5");
+    play("tap online/back\nwait 0.1");
+    EXPECT_TRUE(workshopZoom->IsPlaying() && workshopZoom->Reverse()) << "and back out for the movies door too";
+    play("wait 1.4");
     EXPECT_FALSE(isActive("online"));
     EXPECT_EQ(VavurazUzirozApp::Instance->CurrentScreen(), AppScreen::MainMenu);
     EXPECT_FALSE(Preferences::hasKey(savedCar));
@@ -273,6 +282,16 @@ TEST_F(GarageApp, AToolTappedOnItsWayOutLeadsToOneWholeView) {
     play("tap menu_root/home\nwait 3");
     EXPECT_TRUE(isActive("car_view") && isActive("build"));
     EXPECT_FALSE(isActive("cockpit_view") || isActive("tab"));
+}
+
+TEST_F(GarageApp, HidingTheTabActsOnlyOnATabThatHasComeIn) {
+    enter("garage");
+    play("tap back2\nwait 1.5");
+    EXPECT_FALSE(isActive("tab"));
+    play("tap build\nwait 1.5\ntap tab_right\nwait 0.05\ntap back2\nwait 1.5");
+    EXPECT_TRUE(isActive("tab")) << "hidden while on its way out, it keeps the slot asked for";
+    play("tap build\nwait 1.5");
+    EXPECT_THAT(shownInTab(), ElementsAre(false, true, true, true));
 }
 
 TEST_F(GarageApp, LeavingInTheMiddleOfAnythingGivesAWholeWorkshopNextTime) {

@@ -229,7 +229,8 @@ TEST_F(Packages, SurviveTheirBinaryForm) {
     EXPECT_EQ(copy->materials()->at(0)->mainTexture(), copy->textures2D()->at(0));
     EXPECT_EQ(copy->meshes()->at(0)->vertexCount(), 3);
     EXPECT_EQ(copy->pools()->count(), 2);
-    EXPECT_EQ(copy->pools()->at(0)->maxNum, 3);
+    EXPECT_EQ(copy->tryFindResource<pool>("ball")->maxNum, 3);
+    EXPECT_EQ(copy->tryFindResource<pool>("bat")->id(), "bat");
     EXPECT_EQ(copy->tryFindResource<multiEffect>("boom")->Effects.at(1).Delay, 0.5f);
 
     const auto& variations = copy->tryFindResource<audioEffectCollection>("beep")->Variations;

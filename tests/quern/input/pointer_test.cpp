@@ -90,10 +90,28 @@ TEST_F(Pointers, RefusedFingersCountAreOfferedOnceAndTheirPointersAreReused) {
     EXPECT_EQ(manager.pointers().size(), 2);
 }
 
-TEST_F(Pointers, OneThatIsResetOnOfferIsOfferedAgainAndDoesNotLeak) {
+TEST_F(Pointers, OneThatIsResetOnOfferKeepsItsFingerIfClaimedAndIsOfferedAgainIfNot) {
     first.answer = [](inputPointer2& pointer) {
         pointer.reset();
-        pointer.setState(inputPointer2::guiInteraction);
+        pointer.setState(inputPointer2::dragging);
+        return true;
+    };
+    fingerDown({1, 1});
+    for (int held = 0; held < 6; ++held) frame();
+    fingerMove({30, 40});
+    frame();
+    ASSERT_EQ(manager.pointers().size(), 1);
+    EXPECT_EQ(manager.pointers()[0]->screenPosition(), Vector2(30, 40));
+    EXPECT_TRUE(manager.pointers()[0]->isDragging());
+    fingerUp();
+    frame();
+    EXPECT_THAT(journal, ElementsAre("first offered", "first told -1", "second told -1"));
+    EXPECT_EQ(manager.pointersActiveCount(), 0);
+
+    // Reset and left unclaimed, it has no finger, so the finger takes a pointer anew in the next frame.
+    journal.clear();
+    first.answer = [](inputPointer2& pointer) {
+        pointer.reset();
         return true;
     };
     fingerDown({1, 1});

@@ -67,6 +67,18 @@ TEST_F(PictureTools, ThePickerKeepsTheLastOpaqueColourOfItsSources) {
     picker->AddNewPickerSource(&source->transform());
     drag(onScreen({2, 0, 0}), onScreen({-2, 0, 0}));
     EXPECT_EQ(picker->ColorOfLastValidHittedObject(), Color::red());
+
+    // Sources without a renderer or a picture are told of in the log, as a note rather than a warning.
+    const auto bare = spawn("{at: [0, 20], scale: [8, 2], BoxCollider: {}}");
+    const auto plain = spawn("{at: [0, -20], scale: [8, 2], BoxCollider: {}, MeshRenderer: {mesh: meshes/quad}}");
+    picker->AddNewPickerSource(&bare->transform());
+    picker->AddNewPickerSource(&plain->transform());
+    tap(onScreen({0, 20, 0}));
+    tap(onScreen({0, -20, 0}));
+    EXPECT_TRUE(log.hasInfo("No Renderer in ColorSource"));
+    EXPECT_TRUE(log.hasInfo("No Texture Assigned in ColorSource Renderer"));
+    EXPECT_TRUE(log.warnings().empty());
+    EXPECT_EQ(picker->ColorOfLastValidHittedObject(), Color::red());
 }
 
 TEST_F(PictureTools, TracingTheReferenceGivesAFullMatch) {
@@ -89,10 +101,24 @@ FindImageDifferenceFactor: {Tex1: reference, tracer: ., drawTex: textures/white,
     stepSeconds(2);
     EXPECT_FLOAT_EQ(tracing->match, 100);
 
+    const auto unused = [] { return engine::create<engine::Texture>(1, 1).objectId(); };
+    const engine::ObjectId beforeDisabling = unused();
     tracing->setEnabled(false);
+    const engine::ObjectId beforeEnabling = unused();
     tracing->setEnabled(true);
     stepSeconds(2.1f);
     EXPECT_FLOAT_EQ(tracing->match, 96.76f);
+    EXPECT_FALSE(beforeDisabling.alive() || beforeEnabling.alive()) << "both sweep what nothing uses";
+
+    int swept = 0;
+    constexpr int comparisons = 16;
+    for (int i = 0; i < comparisons; ++i) {
+        const engine::ObjectId left = unused();
+        stepSeconds(2);
+        swept += !left.alive();
+    }
+    EXPECT_GT(swept, 0) << "some comparisons sweep";
+    EXPECT_LT(swept, comparisons) << "but not all";
     EXPECT_THROW(tracing->Factor(*tracing->Tex1, *WaxingLikePlugin::ClearTexture()), std::invalid_argument);
 }
 

@@ -92,6 +92,11 @@ TEST_F(ComponentXml, ClipsAreAddedWholeOrByFrames) {
     EXPECT_FLOAT_EQ(part.endTime(), 0.5f);
     EXPECT_NEAR(part.evaluate(0.25f), 45, 1e-3f);
     EXPECT_NEAR(part.evaluate(0.5f), 30, 1e-3f);
+
+    animation->clip = toys.add<AnimationClip>("alone");
+    const xmlNode written = toXml(*animation);
+    EXPECT_EQ(written.findChild("Animations").count(), 2) << "one element for each clip of the component";
+    EXPECT_EQ(written.tryGetAttributeString("Clip", ""), "alone");
 }
 
 TEST_F(ComponentXml, LayersAndResources) {

@@ -70,11 +70,19 @@ TEST_F(PhysicsAdapter, ImpactsGoByTheOtherBodysMassUnlessItIsKinematic) {
     EXPECT_EQ(collision.count, 2);
 }
 
-TEST_F(PhysicsAdapter, SettingAVelocityAddsToIt) {
-    a.addVelocity({0, 2});
-    a.setVelocity({0, 1});
+TEST_F(PhysicsAdapter, SettingAVelocityReplacesItAndAddingAddsToIt) {
+    a.Body()->setVelocity({2, 0, 4});
+    a.Body()->setAngularVelocity({1, 2, 5});
+    a.setVelocity({1, 0});
+    a.setAngularVelocity(3);
+    EXPECT_EQ(a.Body()->velocity(), Vector3(1, 0, 4));
+    EXPECT_EQ(a.Body()->angularVelocity(), Vector3(1, 2, 3));
+    a.Body()->setVelocity({});
+    a.Body()->setAngularVelocity({});
+    a.setVelocity({2, 0});
+    a.addVelocity({1, 0});
     step();
-    EXPECT_THAT(a.velocity2(), isNear({0, 3, 0}));
+    EXPECT_THAT(a.velocity2(), isNear({3, 0, 0}));
 
     a.Body()->setVelocity({0.0004f, 0.0005f, 9});
     EXPECT_FALSE(a.isMoving());
