@@ -93,5 +93,17 @@ TEST_F(PrizeRoom, EveryShelfNamesAGameClass) {
     }
 }
 
+TEST_F(PrizeRoom, EveryGameThatEndsWithAMedalHasAShelf) {
+    // Each of these games shows the end screen, which counts a medal under its class.
+    constexpr std::array endingWithAMedal{"PuzzleMenu",    "memoryGame",           "wackAmole",       "LabGame",
+                                          "WaterGameMenu", "railBuilderGame",      "crowCanonGame",   "firefightGame",
+                                          "bugCatchGame",  "cargame2DstarCollect", "SnakeLaddersMenu"};
+    start("PrizeRoom");
+    std::vector<std::string> shelved;
+    for (const auto& shelf : engine::Scene::findComponents<prizeShelf>()) shelved.push_back(shelf->Game);
+    for (const char* game : endingWithAMedal) EXPECT_THAT(shelved, testing::Contains(game));
+    EXPECT_EQ(shelved.size(), endingWithAMedal.size());
+}
+
 }  // namespace
 }  // namespace tovemark
