@@ -37,7 +37,7 @@ TEST_F(PrizeRoom, AMedalWonInAGameStandsOnItsShelfAndNowhereElse) {
     play("until again 40\nwait 1\ntap hub_back\nuntil game_moles\nwait 1\ntap hub_back\nuntil door_prizes\nwait 0.5");
     openRoom();
     EXPECT_EQ(shown("shelf_moles"), "bronze 1");
-    for (const char* other : {"shelf_jigsaw", "shelf_memory", "shelf_maze"}) EXPECT_EQ(shown(other), "") << other;
+    for (const char* other : {"shelf_memory", "shelf_maze", "shelf_crow_cannon"}) EXPECT_EQ(shown(other), "") << other;
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
 }
 
@@ -91,6 +91,18 @@ TEST_F(PrizeRoom, EveryShelfNamesAGameClass) {
         const engine::TypeInfo* game = engine::TypeRegistry::instance().find(shelf->Game);
         EXPECT_TRUE(game && game->derivesFrom(engine::typeOf<miniGame>())) << shelf->Game;
     }
+}
+
+TEST_F(PrizeRoom, EveryGameThatEndsWithAMedalHasAShelf) {
+    // Each of these games shows the end screen, which counts a medal under its class.
+    constexpr std::array endingWithAMedal{"memoryGame",           "wackAmole",       "LabGame",       "WaterGameMenu",
+                                          "railBuilderGame",      "crowCanonGame",   "firefightGame", "bugCatchGame",
+                                          "cargame2DstarCollect", "SnakeLaddersMenu"};
+    start("PrizeRoom");
+    std::vector<std::string> shelved;
+    for (const auto& shelf : engine::Scene::findComponents<prizeShelf>()) shelved.push_back(shelf->Game);
+    for (const char* game : endingWithAMedal) EXPECT_THAT(shelved, testing::Contains(game));
+    EXPECT_EQ(shelved.size(), endingWithAMedal.size());
 }
 
 }  // namespace

@@ -184,5 +184,25 @@ TEST_F(CrowCannon, FullPoolsSkipTheirSpawns) {
     EXPECT_GT(game->Distances().back(), 1);
 }
 
+// A first try, half of its pulls weak, earns bronze; steady middling pulls silver. Full pulls win gold above.
+TEST_F(CrowCannon, AFirstTryEarnsBronzeAndSteadyMiddlingPullsSilver) {
+    const struct {
+        std::array<engine::Vector2, 5> pulls;
+        const char* medal;
+    } runs[] = {{{{{-60, -20}, {-75, -50}, {-60, -20}, {-75, -50}, {-75, -50}}}, "bronze"},
+                {{{{-120, -60}, {-120, -60}, {-120, -60}, {-120, -60}, {-120, -60}}}, "silver"}};
+    for (const auto& [pulls, medal] : runs) {
+        restart();
+        SetUp();
+        for (int shot = 0; shot < 5; ++shot) {
+            pullAndRelease({}, pulls[shot]);
+            ASSERT_TRUE(stepUntil([&] { return game->State() == State::Landed; }, 60)) << shot;
+            if (shot < 4) nextShot();
+        }
+        play("until again 30");
+        EXPECT_TRUE(isActive(medal)) << medal << " " << game->RunScore();
+    }
+}
+
 }  // namespace
 }  // namespace tovemark
