@@ -5,7 +5,10 @@
 #include "games/garage/driving/module.h"
 #include "games/garage/garage_app.h"
 #include "games/garage/garage_screen.h"
+#include "games/garage/labyrinth/labyrinth.h"
+#include "games/garage/labyrinth/labyrinth_host.h"
 #include "games/garage/menu_cloud.h"
+#include "games/garage/scene_scripts/rotate_rays.h"
 #include "games/garage/star_score_screen.h"
 #include "games/garage/temp_screen.h"
 #include "games/garage/toddler_content_menu.h"
@@ -17,6 +20,9 @@ void registerGarageGames(engine::TypeRegistry& types) {
     types.add<ToddlerContentMenu, MenuCloud, StarScoreScreen, ScoreStar>();
     types.add<VavurazUzirozApp, GarageScreen, TempScreen, Garage, BasePart, CarPart, InteriorPart>();
     registerDriving(types);
+    types.add<LabyrinthGame::DotScript, LabyrinthGame::LabyrinthPlayer, LabyrinthGame::NavScript,
+              LabyrinthGame::ObjectiveScript, LabyrinthGame::LabyrinthGame, LabyrinthGame::labyrinthHost>();
+    types.add<RotateRays>();
 }
 
 }  // namespace tovemark
