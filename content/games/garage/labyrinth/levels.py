@@ -60,11 +60,11 @@ def garden_picture(n, level):
     return f"""
 garden_{n} 1366x768 jpg:
   rect grass; oval -500,-300 400,320 -80,40 520x300 leaf/25
-  tree -600,-250 600,-230 -610,250 210; bush -600,60 600,40 -520,330 520,330 170
+  tree -610,-30 600,-230 -610,250 210; bush 600,40 -520,330 520,330 170
   flower -300,330 -240,340 260,320 330,330 -640,-20 640,-30 70
 {chr(10).join(lines)}
   circle {dots} {PATH + 4} sand
-  tulip -560,-340 56; sunflower 560,-330 64; blossom -40,330 50; herb 60,330 56
+  tulip -330,-345 56; sunflower 560,-330 64; blossom -40,330 50; herb 60,330 56
 """
 
 
