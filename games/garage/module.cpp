@@ -8,7 +8,9 @@
 #include "games/garage/labyrinth/labyrinth.h"
 #include "games/garage/labyrinth/labyrinth_host.h"
 #include "games/garage/menu_cloud.h"
+#include "games/garage/scene_scripts/bike_controller.h"
 #include "games/garage/scene_scripts/rotate_rays.h"
+#include "games/garage/scene_scripts/small_scripts.h"
 #include "games/garage/star_score_screen.h"
 #include "games/garage/temp_screen.h"
 #include "games/garage/toddler_content_menu.h"
@@ -22,7 +24,10 @@ void registerGarageGames(engine::TypeRegistry& types) {
     registerDriving(types);
     types.add<LabyrinthGame::DotScript, LabyrinthGame::LabyrinthPlayer, LabyrinthGame::NavScript,
               LabyrinthGame::ObjectiveScript, LabyrinthGame::LabyrinthGame, LabyrinthGame::labyrinthHost>();
-    types.add<RotateRays>();
+    types.add<RotateRays, RespositionButtonByScreen, SpriteSwitch, ToggleMiniScript, FlappyController, DarkerScript,
+              FlashSprite, RandomizeSpriteColors, ImageAsstetCreator, pool_init_list>();
+    types.add<Bike_Controller>();
+    types.add<ScorllEventDeligate, TextByte, WaterEffect, animationController, lineDataDrawer2, PaintSound>();
 }
 
 }  // namespace tovemark
