@@ -1,5 +1,7 @@
 #include "games/garage/labyrinth/labyrinth_host.h"
 
+#include <cmath>
+
 #include "app/components/one_shot_audio.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/particle_system.h"
@@ -82,6 +84,7 @@ void labyrinthHost::watchLevel() {
         starred |= player->AddStar;
         won |= player->Win;
         figure = &player->transform();
+        pulseNextItem(*player);
     }
     for (const auto& walker : _current->getComponentsInChildren<ObjectiveScript>()) {
         starred |= walker->AddStar;
@@ -93,6 +96,15 @@ void labyrinthHost::watchLevel() {
         Sparkle->restart();
     }
     if (won) celebrate();
+}
+
+void labyrinthHost::pulseNextItem(const LabyrinthPlayer& player) {
+    // The child cannot count: the item to take next beckons.
+    _pulse += pulseRate * engine::Time::delta();
+    if (player.ItemsCollected >= std::ssize(player.ItemList)) return;
+    const auto& next = player.ItemList[static_cast<std::size_t>(player.ItemsCollected)];
+    const float size = 1 + pulseDepth * std::sin(_pulse);
+    if (next) next->setLocalScale({size, size, 1});
 }
 
 void labyrinthHost::celebrate() {

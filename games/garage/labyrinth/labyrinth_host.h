@@ -11,12 +11,16 @@ class ParticleSystem;
 
 namespace tovemark::LabyrinthGame {
 
+class LabyrinthPlayer;
+
 /// Plays the labyrinth's levels in turn: a sparkle for each item taken, a short celebration for each level, and
 /// applause under turning rays after the last, before the way back to the hub.
 class labyrinthHost : public miniGame {
 public:
     static constexpr float celebrationSeconds = 2;
     static constexpr float finaleSeconds = 3.5f;
+    static constexpr float pulseRate = 5;
+    static constexpr float pulseDepth = 0.12f;
 
     static void describe(engine::TypeBuilder<labyrinthHost>& type);
 
@@ -50,11 +54,13 @@ private:
     void onFrame() override;
     void watchLevel();
     void celebrate();
+    void pulseNextItem(const LabyrinthPlayer& player);
 
     int _level = 0;
     Handle<engine::SceneObject> _current;
     Stage _stage = Stage::Playing;
     float _timer = 0;
+    float _pulse = 0;
 };
 
 }  // namespace tovemark::LabyrinthGame

@@ -68,10 +68,19 @@ garden_{n} 1366x768 jpg:
 """
 
 
+def hedge(x, y, w, h):
+    """A dark base with round bushes along its length."""
+    long, short = max(w, h), min(w, h)
+    count = max(2, round(long / 34))
+    spots = [(x + (w - short) * (k / (count - 1) - .5), y + (h - short) * (k / (count - 1) - .5)) for k in range(count)]
+    return (f"  rect {x:.0f},{-y + 6:.0f} {w + 14}x{h + 14} r={(short + 14) / 2:.0f} pine\n"
+            f"  circle {' '.join(xy(spot) for spot in spots)} {short + 14} leaf\n"
+            f"  circle {' '.join(xy((sx - 6, sy + 6)) for sx, sy in spots)} {short * .45:.0f} lime/60")
+
+
 def farmyard_picture(n, level):
     left, bottom, right, top = FLOOR
-    hedges = "\n".join(f"  rect {x:.0f},{-y + 8:.0f} {w + 12}x{h + 12} r=20 pine; rect {x:.0f},{-y:.0f} {w + 6}x{h + 6} r=20 leaf"
-                       for x, y, w, h in level["hedges"])
+    hedges = "\n".join(hedge(*box) for box in level["hedges"])
     return f"""
 farmyard_{n} 1366x768 jpg:
   rect sky>mist; land -683,-250 -300,-300 200,-270 683,-320 grass; rect 0,{-(top + bottom) / 2:.0f} 1366x{top - bottom + 60} earth+
