@@ -86,6 +86,9 @@ protected:
             fingerMove(screen(goal));
             ASSERT_TRUE(stepUntil([&] { return !item->sceneObject().activeSelf(); }, 4)) << item->name();
         }
+        EXPECT_FALSE(player->Win) << "It comes a frame after the last item.";
+        step();
+        EXPECT_TRUE(player->Win);
         fingerUp();
         step();
     }
@@ -200,6 +203,34 @@ TEST_F(Labyrinth, OnlyATouchNearTheFigureTakesItAndItemsCountInOrder) {
     fingerUp();
     step();
     EXPECT_FALSE(player->HoldingPlayer);
+}
+
+TEST_F(Labyrinth, OnTheWalkableAreaThePigFollowsTheFingerButNeverThroughAHedge) {
+    for (int level = 0; level < 4; ++level) {
+        playGarden();
+        ASSERT_TRUE(stepUntil([&] { return host->level() == level + 1; }, 3));
+    }
+    const auto walker = inLevel<ObjectiveScript>();
+    ASSERT_TRUE(walker);
+    stepSeconds(0.3f);
+    EXPECT_TRUE(walker->Animate);
+    const engine::Bounds hedge = engine::Scene::find("hedge0")->getComponent<engine::Collider>()->bounds();
+    const Vector2 start = flat(*walker);
+    fingerDown(screen(start + Vector2{0, 60}));  // The finger need not be on the pig.
+    step();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(walker->Animate) << "The hint stops.";
+    EXPECT_GT(flat(*walker).y, start.y + 40) << "It follows.";
+
+    // Straight across the hedge: it stops at it and slides along, but never gets through.
+    fingerMove(screen({hedge.max().x + 120, start.y + 60}));
+    for (int frame = 0; frame < 120; ++frame) {
+        step();
+        ASSERT_LT(flat(*walker).x, hedge.min().x) << frame;
+    }
+    EXPECT_GT(flat(*walker).x, hedge.min().x - 60) << "It went up to the hedge.";
+    fingerUp();
+    step();
 }
 
 TEST(LabyrinthPaths, TheClosestPointKeepsToTheSegmentWithinTheAllowedDistance) {
