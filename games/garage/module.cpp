@@ -2,6 +2,8 @@
 
 #include "engine/scene/type_builder.h"
 #include "games/garage/car/interior_part.h"
+#include "games/garage/city/car_ai.h"
+#include "games/garage/city/city_build_script.h"
 #include "games/garage/driving/module.h"
 #include "games/garage/garage_app.h"
 #include "games/garage/garage_screen.h"
@@ -27,6 +29,7 @@ void registerGarageGames(engine::TypeRegistry& types) {
     types.add<RotateRays, RespositionButtonByScreen, SpriteSwitch, ToggleMiniScript, FlappyController, DarkerScript,
               FlashSprite, RandomizeSpriteColors, ImageAsstetCreator, pool_init_list>();
     types.add<Bike_Controller>();
+    types.add<CityBuilder::CityBuildScript, CityBuilder::CarAI>();
     types.add<ScorllEventDeligate, TextByte, WaterEffect, animationController, lineDataDrawer2, PaintSound>();
 }
 
