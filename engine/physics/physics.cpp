@@ -4,6 +4,7 @@
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/navigation.h"
 #include "engine/physics/physic_material.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/simulation.h"
@@ -74,6 +75,7 @@ void registerPhysics(TypeRegistry& types) {
     types.add<PhysicMaterial, Collider, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider,
               CharacterController>();
     types.add<Rigidbody, Joint, HingeJoint, SpringJoint, CharacterJoint>();
+    types.add<NavSurface, NavAgent>();
 }
 
 }  // namespace engine

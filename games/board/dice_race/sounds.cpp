@@ -17,16 +17,6 @@ void carryFar(AudioSource& source, float volume) {
 
 }  // namespace
 
-Handle<AudioSource> PlayAudioClipParent3D(const Handle<AudioClip>& clip, const Camera& camera, float volume) {
-    const auto object = SceneObject::create("One shot audio2", &camera.transform());
-    const auto source = object->addComponent<AudioSource>();
-    carryFar(*source, volume);
-    source->setClip(clip);
-    source->play();
-    engine::destroy(object, clip->length());
-    return source;
-}
-
 void Sounds::describe(engine::TypeBuilder<Sounds>& type) {
     type.order(-1)  // The menu and the game use it as they wake.
         .field("source", &Sounds::source)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/components/one_shot_audio.h"
 #include "engine/audio/audio_source.h"
 #include "games/board/dice_race/screens.h"
 #include "games/board/dice_race/variants.h"
@@ -10,9 +11,6 @@ namespace tovemark::diceRace {
 
 using engine::AudioClip;
 using engine::AudioSource;
-
-/// Plays a clip once from an object under the camera, which goes when the clip has ended.
-Handle<AudioSource> PlayAudioClipParent3D(const Handle<AudioClip>& clip, const Camera& camera, float volume = 1);
 
 /// A race's clips and sources, and its music switch.
 class Sounds : public engine::Component {

@@ -1,0 +1,308 @@
+#include "games/garage/city/city_build_script.h"
+
+#include <cmath>
+
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/log.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/type_builder.h"
+#include "engine/storage/preferences.h"
+#include "games/garage/city/car_ai.h"
+
+namespace tovemark::CityBuilder {
+
+using engine::Preferences;
+using engine::Vector3;
+
+namespace {
+
+constexpr float boardRay = 50;
+constexpr int boardLayer = 0;
+constexpr float fullVolumeDistance = 300;
+constexpr int clearReach = 4;  // A piece of up to 4 by 4 cells lies within this many cells of any of its cells.
+
+engine::Vector2 pointer() {
+    return engine::Input::touchCount() > 0 ? engine::Input::touch(0).position : engine::Input::mousePosition();
+}
+
+/// A footprint size in cells, from a scale.
+int cells(float size) {
+    return std::max(1, static_cast<int>(std::lround(size)));
+}
+
+/// The offset of a piece's centre from its lowest cell along an axis of that size.
+float centreOffset(int size) {
+    return (size - 1) / 2.0f;
+}
+
+bool isTurned(const engine::Transform& transform) {
+    return transform.localEulerAngles().z > CityBuildScript::turnedAbove;
+}
+
+}  // namespace
+
+int footprintStart(int size) {
+    return size > 1 ? (size == 4 ? 3 : 2) - size : 0;
+}
+
+void CityBuildScript::describe(engine::TypeBuilder<CityBuildScript>& type) {
+    type.field("PrefabArray", &CityBuildScript::PrefabArray)
+        .field("CarTESTList", &CityBuildScript::CarTESTList)
+        .field("SizeX", &CityBuildScript::SizeX)
+        .field("SizeY", &CityBuildScript::SizeY)
+        .field("XSize", &CityBuildScript::XSize)
+        .field("YSize", &CityBuildScript::YSize)
+        .field("DestoryWhenDOneList", &CityBuildScript::DestoryWhenDOneList)
+        .field("ClickSound", &CityBuildScript::ClickSound)
+        .field("ButtonSound", &CityBuildScript::ButtonSound)
+        .field("WrongSOund", &CityBuildScript::WrongSOund)
+        .field("PaperScrap", &CityBuildScript::PaperScrap)
+        .field("MainCamera", &CityBuildScript::MainCamera)
+        .field("UICamera", &CityBuildScript::UICamera);
+}
+
+std::string CityBuildScript::cellKey(int x, int y) {
+    return "Square_Int_" + std::to_string(x) + "_" + std::to_string(y);
+}
+
+std::string CityBuildScript::vehicleKey(int i) {
+    return "vehicle_Type_" + std::to_string(i);
+}
+
+Handle<SceneObject> CityBuildScript::pieceAt(int x, int y) const {
+    return onBoard(x, y) ? SquareList[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] : nullptr;
+}
+
+int CityBuildScript::kindOf(const Handle<SceneObject>& piece) const {
+    if (!piece) return -1;
+    for (int k = 0; k < std::ssize(PrefabArray); ++k) {
+        const auto& prefab = PrefabArray[static_cast<std::size_t>(k)];
+        if (prefab && prefab->name() == piece->name()) return k;
+    }
+    return -1;
+}
+
+bool CityBuildScript::GetHit(int& XID, int& YID) const {
+    XID = YID = -1;
+    if (!UICamera || !MainCamera) return false;
+    const engine::Vector2 at = pointer();
+    if (engine::Physics::raycast(UICamera->screenRay({at, 0}))) return false;
+    const engine::Ray ray = MainCamera->screenRay({at, 0});
+    if (engine::Physics::raycast(ray, boardRay, ~(1 << boardLayer))) return false;
+    const auto hit = engine::Physics::raycast(ray, boardRay, 1 << boardLayer);
+    if (!hit) return false;
+    const auto nearest = [](float coordinate) {
+        const int whole = static_cast<int>(coordinate);
+        return whole + (coordinate - static_cast<float>(whole) > 0.5f ? 1 : 0);
+    };
+    XID = std::min(nearest(hit->point.x), XSize);
+    YID = std::min(nearest(hit->point.y), YSize);
+    return true;
+}
+
+bool CityBuildScript::CheckIfCanBuild(int X, int Y, Vector3& Position) const {
+    const int width = cells(SizeX);
+    const int height = cells(SizeY);
+    const int startX = footprintStart(width);
+    const int startY = footprintStart(height);
+    for (int i = startX; i < startX + width; ++i) {
+        for (int j = startY; j < startY + height; ++j) {
+            const int x = X + i;
+            const int y = Y + j;
+            if (x > SquareW - 1 || x < 0 || y < 1 || y > SquareH - 1 || pieceAt(x, y)) {
+                Position = Vector3::zero();
+                return false;
+            }
+        }
+    }
+    Position = {width % 2 == 0 ? 0.5f : 0, height % 2 == 0 ? 0.5f : 0, 0};
+    return true;
+}
+
+void CityBuildScript::Build(int X, int Y, const Handle<SceneObject>& objPrefab, int, int, int, int, bool) {
+    const int width = cells(SizeX);
+    const int height = cells(SizeY);
+    const int startX = footprintStart(width);
+    const int startY = footprintStart(height);
+    for (int i = startX; i < startX + width; ++i) {
+        for (int j = startY; j < startY + height; ++j) {
+            if (onBoard(X + i, Y + j))
+                SquareList[static_cast<std::size_t>(X + i)][static_cast<std::size_t>(Y + j)] = objPrefab;
+        }
+    }
+}
+
+void CityBuildScript::ClearNextToPosition(int X, int Y, const Handle<SceneObject>& ClearObject) {
+    OldObjList.clear();
+    for (int x = X - clearReach; x < X + clearReach; ++x) {
+        for (int y = Y - clearReach; y < Y + clearReach; ++y) {
+            if (x < 0 || x > SquareW - 1 || y < 1 || y > SquareH - 1) continue;
+            auto& cell = SquareList[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            if (cell && cell == ClearObject) {
+                OldObjList.push_back({x, y});
+                cell = nullptr;
+            }
+        }
+    }
+}
+
+int CityBuildScript::CheckIfCanDeployCar(int X, int Y) const {
+    return static_cast<int>(networkOf(kindOf(pieceAt(X, Y))));
+}
+
+int CityBuildScript::OtherCollision() const {
+    if (!UICamera) return -1;
+    const auto hit = engine::Physics::raycast(UICamera->screenRay({pointer(), 0}), boardRay, ~(1 << boardLayer));
+    return hit ? hit->collider->sceneObject().layer() : -1;
+}
+
+void CityBuildScript::Save() {
+    for (int x = 0; x < SquareW; ++x) {
+        for (int y = 0; y < SquareH; ++y) {
+            const auto& piece = SquareList[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            if (!piece) {
+                Preferences::setInt(cellKey(x, y), -1);
+            } else if (const int kind = kindOf(piece); kind >= 0) {
+                Preferences::setInt(cellKey(x, y), kind);
+            }
+        }
+    }
+    for (int i = 0; i < vehicleKinds; ++i) Preferences::setInt(vehicleKey(i), vehicles[static_cast<std::size_t>(i)]);
+    Preferences::save();
+}
+
+void CityBuildScript::ClearAll() {
+    for (const auto& column : SquareList) {
+        for (const auto& piece : column) engine::destroy(piece);
+    }
+    for (const auto& vehicle : CarList) engine::destroy(vehicle);
+    CarList.clear();
+    for (int i = 0; i < vehicleKinds; ++i) {
+        vehicles[static_cast<std::size_t>(i)] = 0;
+        Preferences::setInt(vehicleKey(i), 0);
+    }
+    SpriteList.clear();
+    for (int x = 0; x < SquareW; ++x) {
+        for (int y = 0; y < SquareH; ++y) Preferences::setInt(cellKey(x, y), -1);
+    }
+}
+
+void CityBuildScript::playClickSound() {
+    if (MainCamera) PlayAudioClipParent3D(ClickSound, MainCamera->transform(), 1);
+}
+
+bool CityBuildScript::IsGoodDivision(int a, int b) {
+    if (b <= 0) return false;
+    while (b % 2 == 0) b /= 2;
+    while (b % 5 == 0) b /= 5;
+    return a % b == 0;
+}
+
+Handle<engine::AudioSource> CityBuildScript::PlayAudioClipParent3D(const Handle<engine::AudioClip>& clip,
+                                                                   engine::Transform& parent, float volume) {
+    if (!clip) return nullptr;
+    const auto object = SceneObject::create("One shot audio", &parent);
+    const auto source = object->addComponent<engine::AudioSource>();
+    source->setClip(clip);
+    source->setVolume(volume);
+    source->setMinDistance(fullVolumeDistance);
+    source->setRolloffMode(engine::AudioRolloffMode::Linear);
+    source->play();
+    engine::destroy(object, clip->length());
+    return source;
+}
+
+Handle<engine::Transform> CityBuildScript::piecesParent() const {
+    return transform().parent();
+}
+
+Handle<SceneObject> CityBuildScript::placeVehicle(int k, int x, int y) {
+    if (k < 0 || k >= std::ssize(CarTESTList) || !CarTESTList[static_cast<std::size_t>(k)]) return nullptr;
+    const auto& prefab = CarTESTList[static_cast<std::size_t>(k)];
+    const auto vehicle = engine::instantiate(
+        prefab, engine::Placement{.parent = piecesParent(),
+                                  .position = Vector3{static_cast<float>(x), static_cast<float>(y), 0},
+                                  .rotation = engine::Quaternion::identity()});
+    vehicle->setName(prefab->name());
+    if (vehicle->transform().childCount() > 0) {
+        if (const auto driver = vehicle->transform().child(0).sceneObject().getComponent<CarAI>()) {
+            driver->BuildingScript = this;
+            driver->OldSpace = driver->WantedSpace = pieceAt(x, y);
+            driver->CurrentPositionX = x;
+            driver->CurrentPositionY = y;
+        }
+    }
+    CarList.push_back(vehicle);
+    return vehicle;
+}
+
+void CityBuildScript::onFirstFrame() {
+    engine::Resources::sweepUnused();
+    loadCity();
+}
+
+void CityBuildScript::loadCity() {
+    std::array<int, vehicleKinds> left{};
+    for (int i = 0; i < vehicleKinds; ++i) {
+        vehicles[static_cast<std::size_t>(i)] = Preferences::getInt(vehicleKey(i), 0);
+        left[static_cast<std::size_t>(i)] = vehicles[static_cast<std::size_t>(i)];
+    }
+    for (int x = 0; x < SquareW; ++x) {
+        for (int y = 0; y < SquareH; ++y) {
+            const int v = Preferences::getInt(cellKey(x, y), -1);
+            if (v == -1 || pieceAt(x, y)) continue;
+            // A damaged store names no kind, or a footprint past the edge: that cell is skipped, the rest loads.
+            if (v < 0 || v >= squareKinds || v >= std::ssize(PrefabArray) || !PrefabArray[static_cast<std::size_t>(v)])
+                continue;
+            const auto& prefab = PrefabArray[static_cast<std::size_t>(v)];
+            const int sx = cells(prefab->transform().localScale().x);
+            const int sy = cells(prefab->transform().localScale().y);
+            const bool turned = isTurned(prefab->transform());
+            const int alongX = turned ? sy : sx;
+            const int alongY = turned ? sx : sy;
+            if (!onBoard(x + alongX - 1, y + alongY - 1)) continue;
+
+            const auto piece = engine::instantiate(
+                prefab, engine::Placement{.parent = piecesParent(),
+                                          .position = Vector3{x + centreOffset(alongX), y + centreOffset(alongY), 0},
+                                          .rotation = prefab->transform().rotation()});
+            piece->setName(prefab->name());
+            for (int i = 0; i < alongX; ++i) {
+                for (int j = 0; j < alongY; ++j)
+                    SquareList[static_cast<std::size_t>(x + i)][static_cast<std::size_t>(y + j)] = piece;
+            }
+
+            int k = -1;
+            if (v == 76 || (v < 15 && v != 7)) {
+                k = left[0] > 0 ? 0 : left[1] > 0 ? 1 : -1;
+            } else if ((v >= 15 && v <= 21) || v == 24 || v == 73) {
+                k = left[2] > 0 ? 2 : -1;
+            } else if (v >= 30 && v <= 36) {
+                k = left[3] > 0 ? 3 : -1;
+            }
+            if (k >= 0 && placeVehicle(k, x, y)) --left[static_cast<std::size_t>(k)];
+        }
+    }
+}
+
+void CityBuildScript::onDestroy() {
+    for (const auto& object : DestoryWhenDOneList) {
+        if (!object) continue;
+        if (const auto mesh = object->getComponent<engine::MeshRenderer>()) {
+            if (const auto material = mesh->sharedMaterial(); material && material->mainTexture())
+                engine::destroy(material->mainTexture());
+        }
+        if (const auto sprite = object->getComponent<engine::SpriteRenderer>()) engine::destroy(sprite->sprite());
+    }
+}
+
+}  // namespace tovemark::CityBuilder
