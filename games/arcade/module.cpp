@@ -2,6 +2,12 @@
 
 #include "engine/scene/type_builder.h"
 #include "games/arcade/common/image_bytes.h"
+#include "games/arcade/common/uv_scroll_script.h"
+#include "games/arcade/heli/fly_editor.h"
+#include "games/arcade/heli/heli_menu.h"
+#include "games/arcade/heli/heli_movment.h"
+#include "games/arcade/heli/helicopter_game.h"
+#include "games/arcade/heli/movment_script.h"
 #include "games/arcade/moles/wack_amole.h"
 
 namespace tovemark {
@@ -10,6 +16,9 @@ void registerArcadeGames([[maybe_unused]] engine::TypeRegistry& types) {
     // One line for each game.
     types.add<Spriteloader, TextureResourceManager, SpriteAnimatedBytes>();
     types.add<wackAmole, wackAmoleEnemy>();
+    types.add<UvScrollScript>();
+    types.add<HeliMenu, heligameLauncher, HelicopterGame, HeliMovment, MovmentScript, SinMovment>();
+    types.add<FlyEditorLoad, FlyEditorScript>();
 }
 
 }  // namespace tovemark
