@@ -152,7 +152,9 @@ class Flight:
         return rows
 
     def stars_in_band(self):
-        return sum(1 for name, _ in self.star_markers for _, row in STAR_SECTIONS[name] if 5 <= row <= 7)
+        """The stars and rings that a helicopter in the free band takes on one flight."""
+        stars = sum(1 for name, _ in self.star_markers for _, row in STAR_SECTIONS[name] if 5 <= row <= 7)
+        return stars + sum(len(self.sections[RING]) for name, _ in self.obstacle_markers if name == "ring")
 
 
 def timeline_files(flight):
