@@ -196,6 +196,11 @@ bool FlyEditorScript::Write(const std::filesystem::path& folder) {
     clear();
     placeStars();
     placeObstacles();
+    const bool stars = SaveOB(folder);
+    return SaveOB2OB(folder) && stars;
+}
+
+bool FlyEditorScript::SaveOB(const std::filesystem::path& folder) const {
     bool written = true;
     const float ownX = transform().position().x;
     for (int row = 0; row < flyTimeline::starRows; ++row) {
@@ -205,12 +210,17 @@ bool FlyEditorScript::Write(const std::filesystem::path& folder) {
         }
         written &= engine::writeTextFile(folder / (flyTimeline::starFile(row + 1) + ".txt"), text);
     }
-    const float ownLocalX = transform().localPosition().x;
+    return written;
+}
+
+bool FlyEditorScript::SaveOB2OB(const std::filesystem::path& folder) const {
+    bool written = true;
+    const float ownX = transform().localPosition().x;
     for (int row = 0; row < flyTimeline::obstacleRows; ++row) {
         std::string kinds, times;
         for (const int kind : OBListNum[row]) kinds += quern::numberText::toString(kind) + "\n";
         for (const auto& item : OBList[row]) {
-            times += quern::numberText::toString(item->transform().localPosition().x - ownLocalX) + "\n";
+            times += quern::numberText::toString(item->transform().localPosition().x - ownX) + "\n";
         }
         written &= engine::writeTextFile(folder / (flyTimeline::kindsFile(row + 1) + ".txt"), kinds);
         written &= engine::writeTextFile(folder / (flyTimeline::timesFile(row + 1) + ".txt"), times);

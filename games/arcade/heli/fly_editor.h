@@ -69,6 +69,10 @@ public:
     std::array<std::vector<Handle<engine::SceneObject>>, flyTimeline::obstacleRows> OBList;
 
 private:
+    /// Writes the star files: each star's x, in clock units.
+    bool SaveOB(const std::filesystem::path& folder) const;
+    /// Writes the kinds and times files of the obstacle rows.
+    bool SaveOB2OB(const std::filesystem::path& folder) const;
     void placeStars();
     void placeObstacles();
     void clear();
