@@ -328,6 +328,7 @@ def icon(flight):
     if flight.star_mode:
         features.append("glowing-star -70,-45 56 outline=white,3")
     features = "; ".join(features) or "cloud_a -60,-50 70"
+    write(f"icons/{flight.name}.import", "density=2\n")  # Two pixels a unit, as the art's pictures.
     write(f"icons/{flight.name}.png", picture(f"""232x196:
   rect {sky}; land -116,40 -40,10 40,30 116,0 {hills}; rect 0,80 232x40 {hills}-
   {features}
