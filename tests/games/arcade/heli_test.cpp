@@ -5,10 +5,12 @@
 #include "app/rewards/stage_sequence.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "games/arcade/common/uv_scroll_script.h"
 #include "games/arcade/heli/fly_editor.h"
 #include "games/arcade/heli/heli_menu.h"
 #include "games/arcade/heli/heli_movment.h"
@@ -102,6 +104,14 @@ TEST_F(Helicopter, TwelveFlightsByTapsGiveGoldAndTheBoardComesBack) {
     for (const auto& icon : GameSelectionScript::singleton->Icons) {
         EXPECT_EQ(icon->Lock->activeSelf(), icon != GameSelectionScript::singleton->Icons.front()) << icon->name();
     }
+    // The first flight, until the pad is passed: its stars have filled some of the bar, and the scenery stops.
+    ASSERT_TRUE(fly([] { return level()->LevelClear; }, longestFlight));
+    EXPECT_GT(level()->ProgScale->localScale().y, 0);
+    const auto ground = find<engine::MeshRenderer>("backdrop/ground");
+    const engine::Vector2 offset = ground->material()->textureOffset();
+    step(10);
+    EXPECT_EQ(ground->material()->textureOffset(), offset);
+
     for (int level = 1; level < 12; ++level) {
         SCOPED_TRACE(level);
         ASSERT_TRUE(fly(levelCleared, longestFlight));
@@ -244,6 +254,36 @@ TEST_F(Helicopter, TheLauncherBringsItsBoardIntoAToyHubAndItsBackEndsIt) {
     EXPECT_FALSE(isActive("helicopter_game(Clone)"));
     EXPECT_TRUE(isActive("menu"));
     EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(Helicopter, ScrollingLayersSwapTheirPicturesAndCarryThingsBesideARoad) {
+    const auto layer = spawn(R"(
+name: road
+scale: [2, 2, 1]
+MeshRenderer: {mesh: meshes/quad, material: {texture: FlyGame/ground_meadow}}
+UvScrollScript: {Vertical: true, ScrollSpeedMultiply: 1, SwitchTimmer: 2,
+                 TextureList: [FlyGame/sky_meadow, FlyGame/sky_sea, FlyGame/sky_dusk], ChildBGTransform: [./tree]}
+children: [{name: tree, at: [0, -219]}]
+)");
+    const auto road = layer->getComponent<UvScrollScript>();
+    const auto material = layer->getComponent<engine::MeshRenderer>()->material();
+    step();
+    road->Tiling = 0;
+    const engine::Vector2 offset = material->textureOffset();
+    step();
+    EXPECT_EQ(material->textureOffset(), offset) << "At the tiling 0 a road stands still";
+    road->SuperSpeed = true;
+    step();
+    EXPECT_GT(material->textureOffset().y, offset.y) << "but not in super speed.";
+    const engine::Transform& tree = layer->transform().child(0);
+    EXPECT_GT(tree.localPosition().y, 1000) << "A thing that passes the bottom goes back to the top.";
+
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        stepSeconds(2.1f);  // Each swap comes a frame after the interval.
+        shown.push_back(material->mainTexture()->name());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"sky_meadow", "sky_sea", "sky_dusk", "sky_meadow"}));
 }
 
 TEST_F(Helicopter, TheAuthoringTemplatesWriteTheShippedTimelines) {
