@@ -9,6 +9,11 @@
 #include "games/arcade/heli/helicopter_game.h"
 #include "games/arcade/heli/movment_script.h"
 #include "games/arcade/moles/wack_amole.h"
+#include "games/arcade/topdown/car_script.h"
+#include "games/arcade/topdown/obstacle_script.h"
+#include "games/arcade/topdown/td_editor.h"
+#include "games/arcade/topdown/td_game.h"
+#include "games/arcade/topdown/top_down_game.h"
 
 namespace tovemark {
 
@@ -19,6 +24,7 @@ void registerArcadeGames([[maybe_unused]] engine::TypeRegistry& types) {
     types.add<UvScrollScript>();
     types.add<HeliMenu, heligameLauncher, HelicopterGame, HeliMovment, MovmentScript, SinMovment>();
     types.add<FlyEditorLoad, FlyEditorScript>();
+    types.add<TDGame, TopDownGame, CarScript, ObstacleScript, TDEditorLoad, TDEditorScript>();
 }
 
 }  // namespace tovemark

@@ -25,6 +25,7 @@ std::map<std::string, int> census() {
 /// The warnings that a game gives on its normal paths, by route and as they begin.
 const std::map<std::string, std::vector<std::string_view>, std::less<>> knownWarnings{
     {"helicopter", {"GAME OBJECT ALREADY LOADED ", "DESTROYING GAME OBJ"}},
+    {"chase", {"NOT SUPPOSED TO HAPPEN"}},
 };
 
 std::vector<std::string> unexpectedWarnings(std::string_view route, const std::vector<std::string>& warnings) {
