@@ -4,16 +4,21 @@
 #include "app/board/level_icon.h"
 #include "app/rewards/end_screen.h"
 #include "app/rewards/stage_sequence.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/text_asset.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/physics/collider.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "games/arcade/common/uv_scroll_script.h"
 #include "games/arcade/topdown/car_script.h"
 #include "games/arcade/topdown/obstacle_script.h"
+#include "games/arcade/topdown/td_editor.h"
 #include "games/arcade/topdown/td_game.h"
 #include "games/arcade/topdown/top_down_game.h"
+#include "quern/core/number_text.h"
 #include "tests/support/play_test.h"
 
 namespace tovemark {
@@ -249,6 +254,99 @@ ObstacleScript: {enabled: false, CurrentType: Point, BoxCollisionSize: [3, 4, 0]
     int templates = 0;
     for (const auto& root : engine::Scene::roots()) templates += root->name() == "early item";
     EXPECT_EQ(templates, 1);
+}
+
+std::vector<float> numbersOf(const std::string& text) {
+    std::vector<float> numbers;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) numbers.push_back(quern::numberText::parseFloat(line).value());
+    return numbers;
+}
+
+std::vector<std::string> timelineFiles() {
+    std::vector<std::string> files;
+    for (const auto kind : {"Rock", "Invi", "Bomb", "Traffik", "Life", "BStar"}) {
+        for (int group = 1; group <= chaseTimeline::groups; ++group)
+            files.push_back(chaseTimeline::fileName(kind, group));
+    }
+    for (int group = 1; group <= chaseTimeline::starGroups; ++group)
+        files.push_back(chaseTimeline::fileName("Star", group));
+    return files;
+}
+
+TEST_F(Chase, TheAuthoringTemplatesWriteTheShippedTimelines) {
+    const engine::TemporaryFolder folder;
+    for (const std::string_view path : TDGame::levelTemplates) {
+        const std::string name(path.substr(path.find('/') + 1));
+        SCOPED_TRACE(name);
+        const auto road =
+            engine::instantiate(engine::Resources::load<engine::SceneObject>("TopdownCarGame/authoring/" + name));
+        ASSERT_TRUE(road);
+        ASSERT_TRUE(road->getComponentInChildren<TDEditorScript>()->Write(folder.path() / name));
+        for (const auto& file : timelineFiles()) {
+            const auto shipped =
+                engine::Resources::load<engine::TextAsset>("TopdownCarGame/timelines/" + name + "/" + file);
+            ASSERT_TRUE(shipped) << file;
+            EXPECT_EQ(numbersOf(engine::readTextFile(folder.path() / name / (file + ".txt")).value()),
+                      numbersOf(shipped->text()))
+                << file;
+        }
+        engine::destroy(road);
+    }
+}
+
+TEST_F(Chase, MarkerNamesChooseTheirFilesAndTheLoaderSortsWhatItReads) {
+    const auto road = spawn(R"(
+name: road
+children:
+  - {name: writer, at: [0, 100], TDEditorScript: {}}
+  - {name: Star2, at: [0, 870]}
+  - {name: big_star2, at: [0, 485]}
+  - {name: rock, at: [0, 100]}
+  - {name: bomb_detonator3, at: [0, 1255]}
+  - {name: rockstar, at: [0, 23]}
+  - {name: star3, at: [0, 485]}
+  - {name: bush, at: [0, 485]}
+)");
+    const auto folder = options.resourceFolders.front() / "road";
+    ASSERT_TRUE(road->getComponentInChildren<TDEditorScript>()->Write(folder));
+    const auto file = [&](const std::string& name) { return engine::readTextFile(folder / (name + ".txt")).value(); };
+    EXPECT_EQ(file("StarList4"), "2\n");
+    EXPECT_EQ(file("BStarList2"), "1\n");
+    EXPECT_EQ(file("RockList1"), "0\n-0.2\n");
+    EXPECT_EQ(file("BombList3"), "3\n");
+    EXPECT_EQ(file("StarList8"), "1\n");
+    for (const auto& empty :
+         {"StarList1", "StarList2", "StarList3", "StarList5", "StarList6", "StarList7", "LifeList1"}) {
+        EXPECT_EQ(file(empty), "") << empty;
+    }
+
+    engine::writeTextFile(folder / "RockList1.txt", "5\n2\n9\n2\n");
+    engine::Resources::rescan();
+    const auto loaded = spawn(R"(
+name: loaded
+TDEditorLoad: {Folder: road, Rockobj1: ./s, Rockobj2: ./s, Rockobj3: ./s, Invobj1: ./s, Invobj2: ./s, Invobj3: ./s,
+               Bombobj1: ./s, Bombobj2: ./s, Bombobj3: ./s, Traffikobj1: ./s, Traffikobj2: ./s, Traffikobj3: ./s,
+               Lifeobj1: ./s, Lifeobj2: ./s, Lifeobj3: ./s, BigStarobj1: ./s, BigStarobj2: ./s, BigStarobj3: ./s,
+               StarList: [./s, ./s, ./s, ./t]}
+children: [{name: s, ObstacleScript: {}}, {name: r, ObstacleScript: {}}, {name: t, ObstacleScript: {}}]
+)");
+    const auto timeline = [&](std::string_view name) {
+        return loaded->transform().find(name)->sceneObject().getComponent<ObstacleScript>()->TimmerList;
+    };
+    EXPECT_EQ(timeline("t"), std::vector<float>{2});
+    EXPECT_EQ(timeline("r"), std::vector<float>{});
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+    const auto reader = loaded->getComponent<TDEditorLoad>();
+    reader->Rockobj1 = &loaded->transform().find("r")->sceneObject();
+    reader->SetData();
+    EXPECT_EQ(timeline("r"), (std::vector<float>{2, 2, 5, 9}));
+
+    reader->Folder = "nowhere";
+    reader->SetData();
+    EXPECT_THAT(log.errors(), testing::Not(testing::IsEmpty())) << "A missing file stops the loading.";
+    EXPECT_EQ(timeline("r"), (std::vector<float>{2, 2, 5, 9}));
+    log.clear();
 }
 
 }  // namespace
