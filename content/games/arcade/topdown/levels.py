@@ -215,15 +215,15 @@ children:
       {groups("Traffik", "traffik")}
       {groups("Inv", "invi")}
   - name: road
-    at: [0, 500, 50]
-    scale: [480, 800, 1]
+    at: [0, 480, 50]
+    scale: [480, 900, 1]
     MeshRenderer: {{mesh: meshes/quad, material: {{texture: TopdownCarGame/road_{t}, shader: shaders/opaque, scale: [.76, 1]}}}}
-    UvScrollScript: {{enabled: false, Vertical: true, ScrollSpeedMultiply: 303.9, ChildBGTransform: /things/*}}
+    UvScrollScript: {{enabled: false, Vertical: true, ScrollSpeedMultiply: 270.2, ChildBGTransform: /things/*}}
   - name: verge
-    at: [0, 500, 60]
-    scale: [1400, 800, 1]
+    at: [0, 480, 60]
+    scale: [1400, 900, 1]
     MeshRenderer: {{mesh: meshes/quad, material: {{texture: TopdownCarGame/verge_{t}, shader: shaders/opaque, scale: [.76, 1]}}}}
-    UvScrollScript: {{enabled: false, Vertical: true, ScrollSpeedMultiply: 886.5}}
+    UvScrollScript: {{enabled: false, Vertical: true, ScrollSpeedMultiply: 788}}
   - name: things
     at: [0, 0, 40]
     children:
@@ -297,8 +297,8 @@ children:
         children: [{{repeat: 3, name: star<n>, active: false, step: [0, -64], SpriteRenderer: TopdownCarGame/bigstar_icon}}]
   - name: pads
     children:
-      - {{name: left, at: [-430, 190, -30], BoxCollider: {{size: [190, 190, 20]}}, SpriteRenderer: TopdownCarGame/pad_left}}
-      - {{name: right, at: [430, 190, -30], BoxCollider: {{size: [190, 190, 20]}}, SpriteRenderer: TopdownCarGame/pad_right}}
+      - {{name: left, at: [-400, 190, -30], BoxCollider: {{size: [190, 190, 20]}}, SpriteRenderer: TopdownCarGame/pad_left}}
+      - {{name: right, at: [400, 190, -30], BoxCollider: {{size: [190, 190, 20]}}, SpriteRenderer: TopdownCarGame/pad_right}}
   - {{name: black, at: [0, 500, -60], scale: [2000, 1000, 1], MeshRenderer: {{mesh: meshes/quad, material: TopdownCarGame/black_mat}}}}
   - name: spawners
     children:
