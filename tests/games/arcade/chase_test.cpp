@@ -181,6 +181,31 @@ TEST_F(Chase, APadMovesTheCarOneLaneAndACrashCostsALifeAndWobbles) {
     EXPECT_EQ(car().transform().rotation(), engine::Quaternion::identity());
 }
 
+TEST_F(Chase, OnSnowTheCarSlidesPastTheLaneAndBack) {
+    Preferences::setInt("TopDown", 12);
+    start("MovieApp");
+    play("wait .5\ntap game_chase\nuntil back_menu\nwait .4\ntap Level100TopDownWinter\nuntil car\nwait .1");
+    ASSERT_TRUE(car().Winter);
+    ASSERT_TRUE(stepUntil([] { return level()->StartB; }));
+    tap(engine::Camera::main()->worldToScreen(car().LeftCollider->transform().position()).xy());
+    ASSERT_TRUE(stepUntil([] { return car().arrived() && car().OldPosition == car().ExtraTransforms[0]; }, 3));
+    EXPECT_LT(car().transform().position().x, car().PositionList[0]->position().x) << "Past the left lane";
+    ASSERT_TRUE(stepUntil([] { return car().arrived() && laneOf(car()) == 0; }, 3));
+    EXPECT_FLOAT_EQ(car().transform().position().x, car().PositionList[0]->position().x);
+}
+
+TEST_F(Chase, AThiefThatGetsAwayEndsTheRunAndTheBoardComesBack) {
+    enter("chase");
+    ASSERT_TRUE(stepUntil([] { return level()->StartB; }));
+    level()->obsticaleList.clear();
+    level()->theiftimmer = 45.9f;
+    ASSERT_TRUE(stepUntil([] { return endScreen::shows(); }, 2));
+    play("until continue");
+    EXPECT_EQ(find<engine::TextMesh>("plate/score")->text(), "0");
+    EXPECT_TRUE(GameSelectionScript::singleton->active());
+    EXPECT_FALSE(isActive("car"));
+}
+
 TEST_F(Chase, WithNothingHitThePoliceCatchUpAfterAboutThirtyFiveSecondsAndTheRoadStops) {
     enter("chase");
     level()->obsticaleList.clear();
