@@ -147,8 +147,7 @@ bool courseGame::finishCourse(int result) {
     showFinalReward(result, neverCompleted);
     showCommonObjects();
 
-    LevelsOnARow = 0;
-    if (_rules.rowOutlastsApp) setRow(0);
+    setRow(0);  // Also for a row that does not outlast the app: the next run must not begin from this one.
     Life = fullLife;
     dropLevel(boardReturnSeconds);
     if (_rules.bringsBoardBack && board()) SetMenuActive(&GameScript->sceneObject(), boardReturnSeconds);

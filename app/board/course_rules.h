@@ -37,7 +37,7 @@ struct courseRules {
     bool unlocksAtOnce = false;          ///< The count jumps to the level reached, and not just one nearer.
     bool marksCompletion = false;        ///< The count becomes 14 at the end.
     bool rowCountsLastLevel = true;
-    bool rowOutlastsApp = true;  ///< Otherwise 0 is stored between levels, and the last row is left in the store.
+    bool rowOutlastsApp = true;  ///< Otherwise 0 is stored between levels.
     bool bringsBoardBack = true;
     int firstTimeBelow = 1;  ///< A first-time key below this counts as missing.
     int bronzeUpTo = 5;

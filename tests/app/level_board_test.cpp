@@ -162,6 +162,7 @@ TEST_F(LevelBoard, TheChaseWaitsForAnIconAlsoAfterBackAndAfterItsEnd) {
     winLevels(*course, 1);
     EXPECT_EQ(finalScore(), "12");
     EXPECT_EQ(Preferences::getInt("TopDown"), 14);
+    EXPECT_EQ(Preferences::getInt("TopDownLevelsOnARow"), 0) << "The next run would begin from the finished one's row.";
     play("tap continue\nwait 1");
     EXPECT_FALSE(course->active());
 

@@ -1,0 +1,231 @@
+#include "games/arcade/heli/fly_editor.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/assets/resources.h"
+#include "engine/assets/text_asset.h"
+#include "engine/platform/log.h"
+#include "engine/scene/transform.h"
+#include "engine/storage/files.h"
+#include "games/arcade/heli/movment_script.h"
+#include "quern/core/number_text.h"
+
+namespace tovemark {
+
+namespace flyTimeline {
+
+std::string starFile(int row) {
+    return "FlyStar" + std::to_string(row);
+}
+
+std::string timesFile(int row) {
+    return "OB" + std::to_string(row);
+}
+
+std::string kindsFile(int row) {
+    return "OB" + std::to_string(row) + "Num";
+}
+
+}  // namespace flyTimeline
+
+namespace {
+
+constexpr float starTop = 1.75f, starStep = 0.25f;
+constexpr int starThresholds = 12;
+constexpr float obstacleTop = 1, obstacleStep = 0.35f, obstacleEnd = -1.1f;
+constexpr engine::Vector3 obstacleStart{1.5f, 0, 0};
+
+/// The lines of a file, as numbers; none when one line is no number.
+template <class T>
+std::optional<std::vector<T>> numbers(const std::string& text) {
+    std::vector<T> values;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        std::optional<T> value;
+        if constexpr (std::is_same_v<T, int>) {
+            value = quern::numberText::parseInt(line);
+        } else {
+            value = quern::numberText::parseFloat(line);
+        }
+        if (!value) return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
+}
+
+}  // namespace
+
+void FlyEditorLoad::describe(engine::TypeBuilder<FlyEditorLoad>& type) {
+    type.field("Folder", &FlyEditorLoad::Folder)
+        .field("Rockobj1", &FlyEditorLoad::Rockobj1)
+        .field("Rockobj2", &FlyEditorLoad::Rockobj2)
+        .field("Rockobj3", &FlyEditorLoad::Rockobj3)
+        .field("Rockobj4", &FlyEditorLoad::Rockobj4)
+        .field("Rockobj5", &FlyEditorLoad::Rockobj5)
+        .field("Rockobj6", &FlyEditorLoad::Rockobj6)
+        .field("Save", &FlyEditorLoad::Save)
+        .field("StarobjList", &FlyEditorLoad::StarobjList);
+}
+
+void FlyEditorLoad::onFrame() {
+    if (!Save) return;
+    Save = false;
+    checkValue();
+}
+
+void FlyEditorLoad::checkValue() {
+    if (RockHolder[0].empty()) RockHolder = {Rockobj1, Rockobj2, Rockobj3, Rockobj4, Rockobj5, Rockobj6};
+    if (!read()) engine::logError("The timeline in " + Folder + " could not be read whole.");
+}
+
+bool FlyEditorLoad::read() {
+    const auto text = [&](const std::string& file) -> std::optional<std::string> {
+        const auto asset = engine::Resources::load<engine::TextAsset>(Folder + "/" + file);
+        if (!asset) return std::nullopt;
+        return asset->text();
+    };
+    for (int i = 0; i < std::ssize(StarobjList); ++i) {
+        const auto file = text(flyTimeline::starFile(i + 1));
+        if (!file) return false;
+        const auto times = numbers<float>(*file);
+        if (!StarobjList[i]) continue;
+        StarobjList[i]->ActiveSpawnTimmer.clear();
+        if (!times) return false;
+        StarobjList[i]->ActiveSpawnTimmer = *times;
+    }
+    for (int row = 0; row < flyTimeline::obstacleRows; ++row) {
+        const auto times = text(flyTimeline::timesFile(row + 1));
+        const auto kinds = text(flyTimeline::kindsFile(row + 1));
+        if (!times || !kinds) return false;
+        try {
+            LoadOB(*times, *kinds, RockHolder[row]);
+        } catch (const std::exception& fault) {
+            engine::logError(Folder + ": " + fault.what());
+            return false;
+        }
+    }
+    return true;
+}
+
+void FlyEditorLoad::LoadOB(const std::string& timesText, const std::string& kindsText,
+                           const std::vector<Handle<MovmentScript>>& row) {
+    const auto kinds = numbers<int>(kindsText);
+    const auto times = numbers<float>(timesText);
+    for (const auto& spawner : row) {
+        if (!spawner) continue;
+        spawner->ActiveSpawnTimmer.clear();
+        spawner->HouseList.clear();
+    }
+    if (!kinds || !times) throw std::invalid_argument("a line is no number");
+    if (times->empty()) return;
+    if (times->size() < kinds->size()) throw std::invalid_argument("fewer times than kinds");
+    for (std::size_t i = 0; i < kinds->size(); ++i) {
+        const int kind = (*kinds)[i];
+        if (kind < 0 || kind >= std::ssize(row) || !row[kind]) {
+            throw std::out_of_range("no spawner for the kind " + std::to_string(kind));
+        }
+        row[kind]->ActiveSpawnTimmer.push_back((*times)[i]);
+        if (kind < MovmentScript::houseKinds)
+            row[kind]->HouseList.push_back(static_cast<MovmentScript::TypeHouse>(kind));
+    }
+}
+
+void FlyEditorScript::describe(engine::TypeBuilder<FlyEditorScript>& type) {
+    type.field("SectionTimmeline", &FlyEditorScript::SectionTimmeline)
+        .field("SectionList", &FlyEditorScript::SectionList)
+        .field("SectionObjTimmeline", &FlyEditorScript::SectionObjTimmeline)
+        .field("SectionObjList", &FlyEditorScript::SectionObjList);
+}
+
+int FlyEditorScript::starRow(float y) {
+    int row = 0;
+    for (int i = 0; i < starThresholds; ++i) {
+        if (starTop - starStep * static_cast<float>(i) >= y) ++row;
+    }
+    return row;
+}
+
+int FlyEditorScript::obstacleRow(float y) {
+    int row = 0;
+    for (float step = obstacleTop; step > obstacleEnd; step -= obstacleStep) {
+        if (step >= y) ++row;
+    }
+    return std::min(row, flyTimeline::obstacleRows - 1);
+}
+
+void FlyEditorScript::clear() {
+    for (const auto& object : std::exchange(_made, {})) engine::destroy(object);
+    for (auto& row : SList) row.clear();
+    for (auto& row : OBList) row.clear();
+    for (auto& row : OBListNum) row.clear();
+}
+
+void FlyEditorScript::placeStars() {
+    for (const auto& marker : SectionTimmeline) {
+        const auto section =
+            std::ranges::find_if(SectionList, [&](const auto& s) { return s && s->name() == marker->name(); });
+        if (section == SectionList.end()) continue;
+        for (const auto& child : (*section)->children()) {
+            const auto item = _made.emplace_back(engine::SceneObject::create("star"));
+            item->transform().setPosition(marker->position() + child->localPosition());
+            SList[starRow(child->localPosition().y)].push_back(item);
+        }
+    }
+}
+
+void FlyEditorScript::placeObstacles() {
+    for (const auto& marker : SectionObjTimmeline) {
+        for (int kind = 0; kind < std::ssize(SectionObjList); ++kind) {
+            const auto& section = SectionObjList[kind];
+            if (!section || section->name() != marker->name()) continue;
+            for (const auto& child : section->children()) {
+                const auto item = _made.emplace_back(engine::SceneObject::create("obstacle"));
+                item->transform().setPosition(obstacleStart + marker->localPosition() + child->localPosition() * 0.5f);
+                const int row = obstacleRow(child->localPosition().y);
+                OBList[row].push_back(item);
+                OBListNum[row].push_back(kind);
+            }
+        }
+    }
+}
+
+bool FlyEditorScript::Write(const std::filesystem::path& folder) {
+    clear();
+    placeStars();
+    placeObstacles();
+    const bool stars = SaveOB(folder);
+    return SaveOB2OB(folder) && stars;
+}
+
+bool FlyEditorScript::SaveOB(const std::filesystem::path& folder) const {
+    bool written = true;
+    const float ownX = transform().position().x;
+    for (int row = 0; row < flyTimeline::starRows; ++row) {
+        std::string text;
+        for (const auto& star : SList[row]) {
+            text += quern::numberText::toString(star->transform().position().x / starScale - ownX) + "\n";
+        }
+        written &= engine::writeTextFile(folder / (flyTimeline::starFile(row + 1) + ".txt"), text);
+    }
+    return written;
+}
+
+bool FlyEditorScript::SaveOB2OB(const std::filesystem::path& folder) const {
+    bool written = true;
+    const float ownX = transform().localPosition().x;
+    for (int row = 0; row < flyTimeline::obstacleRows; ++row) {
+        std::string kinds, times;
+        for (const int kind : OBListNum[row]) kinds += quern::numberText::toString(kind) + "\n";
+        for (const auto& item : OBList[row]) {
+            times += quern::numberText::toString(item->transform().localPosition().x - ownX) + "\n";
+        }
+        written &= engine::writeTextFile(folder / (flyTimeline::kindsFile(row + 1) + ".txt"), kinds);
+        written &= engine::writeTextFile(folder / (flyTimeline::timesFile(row + 1) + ".txt"), times);
+    }
+    return written;
+}
+
+}  // namespace tovemark

@@ -1,0 +1,174 @@
+#include "games/arcade/topdown/td_editor.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/assets/resources.h"
+#include "engine/assets/text_asset.h"
+#include "engine/platform/log.h"
+#include "engine/scene/transform.h"
+#include "engine/storage/files.h"
+#include "games/arcade/topdown/obstacle_script.h"
+#include "quern/core/number_text.h"
+
+namespace tovemark {
+
+std::string chaseTimeline::fileName(std::string_view kind, int group) {
+    return std::string(kind) + "List" + std::to_string(group);
+}
+
+namespace {
+
+/// The group of a name: 2 when it holds "2", else 3 when it holds "3", else 1.
+int groupOf(const std::string& name) {
+    if (name.find('2') != std::string::npos) return 2;
+    if (name.find('3') != std::string::npos) return 3;
+    return 1;
+}
+
+bool holds(const std::string& name, std::string_view part) {
+    return name.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+void TDEditorLoad::describe(engine::TypeBuilder<TDEditorLoad>& type) {
+    using self = TDEditorLoad;
+    type.field("Folder", &self::Folder)
+        .field("Rockobj1", &self::Rockobj1)
+        .field("Rockobj2", &self::Rockobj2)
+        .field("Rockobj3", &self::Rockobj3)
+        .field("Bombobj1", &self::Bombobj1)
+        .field("Bombobj2", &self::Bombobj2)
+        .field("Bombobj3", &self::Bombobj3)
+        .field("Lifeobj1", &self::Lifeobj1)
+        .field("Lifeobj2", &self::Lifeobj2)
+        .field("Lifeobj3", &self::Lifeobj3)
+        .field("BigStarobj1", &self::BigStarobj1)
+        .field("BigStarobj2", &self::BigStarobj2)
+        .field("BigStarobj3", &self::BigStarobj3)
+        .field("Traffikobj1", &self::Traffikobj1)
+        .field("Traffikobj2", &self::Traffikobj2)
+        .field("Traffikobj3", &self::Traffikobj3)
+        .field("Invobj1", &self::Invobj1)
+        .field("Invobj2", &self::Invobj2)
+        .field("Invobj3", &self::Invobj3)
+        .field("Save", &self::Save)
+        .field("StarList", &self::StarList);
+}
+
+void TDEditorLoad::onFrame() {
+    if (Save) SetData();
+}
+
+bool TDEditorLoad::read(const std::string& file, const Handle<engine::SceneObject>& spawner,
+                        std::vector<Handle<ObstacleScript>>& loaded) {
+    const auto asset = engine::Resources::load<engine::TextAsset>(Folder + "/" + file);
+    if (!asset) {
+        engine::logError("The chase's timeline " + Folder + "/" + file + " is missing.");
+        return false;
+    }
+    const auto script = spawner ? spawner->getComponent<ObstacleScript>() : Handle<ObstacleScript>{};
+    if (!script) {
+        engine::logError("The chase's timeline " + file + " has no spawner.");
+        return false;
+    }
+    script->TimmerList.clear();
+    std::istringstream lines(asset->text());
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        const auto time = quern::numberText::parseFloat(line);
+        if (!time) {
+            engine::logError("The chase's timeline " + file + " holds \"" + line + "\".");
+            return false;
+        }
+        script->TimmerList.push_back(*time);
+    }
+    loaded.push_back(script);
+    return true;
+}
+
+void TDEditorLoad::SetData() {
+    Save = false;
+    std::vector<Handle<ObstacleScript>> loaded;
+    for (int i = 0; i < std::ssize(StarList); ++i) {
+        if (!read(chaseTimeline::fileName("Star", i + 1), StarList[i], loaded)) return;
+    }
+    const std::pair<std::string_view, std::array<Handle<engine::SceneObject>, 3>> kinds[] = {
+        {"Rock", {Rockobj1, Rockobj2, Rockobj3}}, {"Invi", {Invobj1, Invobj2, Invobj3}},
+        {"Bomb", {Bombobj1, Bombobj2, Bombobj3}}, {"Traffik", {Traffikobj1, Traffikobj2, Traffikobj3}},
+        {"Life", {Lifeobj1, Lifeobj2, Lifeobj3}}, {"BStar", {BigStarobj1, BigStarobj2, BigStarobj3}}};
+    for (const auto& [kind, spawners] : kinds) {
+        for (int group = 0; group < chaseTimeline::groups; ++group) {
+            if (!read(chaseTimeline::fileName(kind, group + 1), spawners[group], loaded)) return;
+        }
+    }
+    // "Less than": equal times must not count as out of order.
+    for (const auto& script : loaded)
+        std::ranges::sort(script->TimmerList, [](float a, float b) { return TimmerSOrt(a, b) < 0; });
+}
+
+void TDEditorScript::describe(engine::TypeBuilder<TDEditorScript>&) {}
+
+void TDEditorScript::SearchInParent() {
+    for (auto* lists : {&RockLists, &InviLists, &BombLists, &TraffikLists, &LifeLists, &BStarLists}) {
+        for (auto& list : *lists) list.clear();
+    }
+    for (auto& list : StarLists) list.clear();
+    const auto parent = transform().parent();
+    if (!parent) return;
+    for (const auto& child : parent->children()) {
+        if (child == &transform()) continue;
+        std::string name = child->sceneObject().name();
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const int group = groupOf(name) - 1;
+        if (holds(name, "rock")) {
+            RockLists[group].push_back(child);
+        } else if (holds(name, "star")) {
+            if (holds(name, "big")) {
+                BStarLists[group].push_back(child);
+            } else {
+                StarLists[group == 1 ? 3 : group == 2 ? 7 : 0].push_back(child);
+            }
+        } else if (holds(name, "life")) {
+            LifeLists[group].push_back(child);
+        } else if (holds(name, "invic")) {
+            InviLists[group].push_back(child);
+        } else if (holds(name, "detonator")) {
+            BombLists[group].push_back(child);
+        } else if (holds(name, "traffik")) {
+            TraffikLists[group].push_back(child);
+        }
+    }
+}
+
+bool TDEditorScript::WriteToFile(const std::filesystem::path& file,
+                                 const std::vector<Handle<engine::Transform>>& markers) const {
+    const float ownHeight = transform().position().y;
+    std::string text;
+    for (const auto& marker : markers) {
+        text += quern::numberText::toString((marker->position().y - ownHeight) / chaseTimeline::unitsPerSecond) + "\n";
+    }
+    return engine::writeTextFile(file, text);
+}
+
+bool TDEditorScript::Write(const std::filesystem::path& folder) {
+    SearchInParent();
+    bool written = true;
+    const auto write = [&](std::string_view kind, const auto& lists) {
+        for (int group = 0; group < std::ssize(lists); ++group) {
+            written &= WriteToFile(folder / (chaseTimeline::fileName(kind, group + 1) + ".txt"), lists[group]);
+        }
+    };
+    write("Rock", RockLists);
+    write("Star", StarLists);
+    write("Invi", InviLists);
+    write("Bomb", BombLists);
+    write("Traffik", TraffikLists);
+    write("Life", LifeLists);
+    write("BStar", BStarLists);
+    return written;
+}
+
+}  // namespace tovemark

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene.h"
+
+namespace tovemark {
+
+using engine::Handle;
+class ObstacleScript;
+
+/// The names of a chase's timeline files, one for each group of a kind: "RockList1" to "RockList3", "StarList1" to
+/// "StarList8", and likewise "InviList", "BombList", "TraffikList", "LifeList" and "BStarList".
+namespace chaseTimeline {
+inline constexpr int groups = 3;
+inline constexpr int starGroups = 8;
+inline constexpr float unitsPerSecond = 385;  ///< Of marker height, for one second of the police timer.
+std::string fileName(std::string_view kind, int group);
+}  // namespace chaseTimeline
+
+/// Fills the spawn lists of a chase's spawners from its timeline files, which it reads as text resources, and sorts
+/// each list.
+class TDEditorLoad : public engine::Component {
+public:
+    static void describe(engine::TypeBuilder<TDEditorLoad>& type);
+
+    /// 1 for equal times or a later first, -1 otherwise.
+    static int TimmerSOrt(float a, float b) { return a >= b ? 1 : -1; }
+
+    /// Reads every file; the first that is missing or broken ends the reading, with an error, and nothing is sorted.
+    void SetData();
+
+    std::string Folder;  ///< Resource folder of the files.
+    Handle<engine::SceneObject> Rockobj1, Rockobj2, Rockobj3, Bombobj1, Bombobj2, Bombobj3, Lifeobj1, Lifeobj2,
+        Lifeobj3;
+    Handle<engine::SceneObject> BigStarobj1, BigStarobj2, BigStarobj3, Traffikobj1, Traffikobj2, Traffikobj3;
+    Handle<engine::SceneObject> Invobj1, Invobj2, Invobj3;
+    bool Save = false;  ///< Reads the files again on the next frame.
+    std::vector<Handle<engine::SceneObject>> StarList;
+
+private:
+    void onWake() override { SetData(); }
+    void onFrame() override;
+
+    bool read(const std::string& file, const Handle<engine::SceneObject>& spawner,
+              std::vector<Handle<ObstacleScript>>& loaded);
+};
+
+/// Turns markers along a long road into a chase's timeline files: each marker's name says its kind and group, and
+/// its height its time. Only the level tools use it: it writes into the folder it is given.
+class TDEditorScript : public engine::Component {
+public:
+    static void describe(engine::TypeBuilder<TDEditorScript>& type);
+
+    /// Sorts the writer's siblings into the groups by their names.
+    void SearchInParent();
+    /// Sorts, and writes every file into that folder. False when one could not be written.
+    bool Write(const std::filesystem::path& folder);
+
+    std::array<std::vector<Handle<engine::Transform>>, chaseTimeline::groups> RockLists, InviLists, BombLists,
+        TraffikLists, LifeLists, BStarLists;
+    std::array<std::vector<Handle<engine::Transform>>, chaseTimeline::starGroups> StarLists;
+
+private:
+    bool WriteToFile(const std::filesystem::path& file, const std::vector<Handle<engine::Transform>>& markers) const;
+};
+
+}  // namespace tovemark
