@@ -16,6 +16,8 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/heap.h"
 #include "engine/platform/log.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/folder_lock.h"
 
 namespace engine {
 namespace {
@@ -52,6 +54,21 @@ SystemLanguage userLanguage() {
         if (!variable(name).empty()) return languageOfLocale(variable(name));
     }
     return SystemLanguage::English;
+}
+
+/// A fault that the user is told of in a message box, since a parent does not read the log.
+struct Told : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void tell(const std::string& title, const std::string& message) {
+    logError(message);
+    // It needs no window of ours; without a display there is only the line above.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+std::string damagedFilesMessage(const std::string& title, const std::string& file) {
+    return fmt::format("The files of {0} are damaged: {1} cannot be read.\nPlease install {0} again.", title, file);
 }
 
 /// SDL's video system, for as long as this lives.
@@ -111,8 +128,9 @@ class Loop {
 public:
     Loop(Window& window, Engine& engine) : window_(window), engine_(engine), devices_(window.get()) {}
 
+    /// Runs until the window is closed or one of the app's files is found to be damaged.
     void run() {
-        while (!Application::isQuitRequested()) {
+        while (!Application::isQuitRequested() && !Application::damagedFile()) {
             if (engine_.isPaused()) {
                 SDL_WaitEvent(nullptr);
                 lastTick_ = Clock::now();
@@ -201,8 +219,13 @@ void run(const AppDescription& app) {
 
     Engine engine(options);
     if (!audio::openDevice()) logInfo("There is no sound card; running silently.");
-    engine.loadScene(app.firstScene);
-    Loop(window, engine).run();
+    if (Scene::exists(app.firstScene)) {
+        engine.loadScene(app.firstScene);
+    } else {
+        Application::reportDamagedFile(fmt::format("scenes/{}.yaml", app.firstScene), "it is missing");
+    }
+    if (!Application::damagedFile()) Loop(window, engine).run();
+    if (const auto& damaged = Application::damagedFile()) throw Told(damagedFilesMessage(app.title, *damaged));
 }
 
 }  // namespace
@@ -212,6 +235,12 @@ int runInWindow(const AppDescription& app) {
     try {
         run(app);
         return EXIT_SUCCESS;
+    } catch (const FolderInUse&) {
+        tell(app.title, fmt::format("{} is already running.", app.title));
+        return EXIT_FAILURE;
+    } catch (const Told& fault) {
+        tell(app.title, fault.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         logError(fmt::format("{} cannot run: {}", app.title, error.what()));
         return EXIT_FAILURE;

@@ -14,6 +14,7 @@ import zlib
 ROOT = pathlib.Path(__file__).parents[2]
 PLAYTEST = pathlib.Path(os.environ.get("TOVEMARK_BUILD", ROOT / "build")) / "playtest"
 KILLS = int(os.environ.get("SOAK_KILLS", 5))
+SEED = int(os.environ.get("SOAK_SEED", 1))
 PATIENCE_SECONDS = 60
 ROUTE = ROOT / "tests/routes/garage_paint.play"
 PAINT_AND_SAVE = "drag 40%,40% 60%,70% 0.2\ntap save_btn\nwait 2\n"
@@ -33,6 +34,9 @@ def is_whole_png(data):
 
 class KillTest(unittest.TestCase):
     def setUp(self):
+        # The kill times come from this source alone, so that SOAK_SEED replays a failure's kills.
+        print(f"kill test: SOAK_SEED={SEED}", flush=True)
+        self.chance = random.Random(SEED)
         folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.data = folder / "data"
         self.endless = folder / "endless.play"
@@ -59,11 +63,11 @@ class KillTest(unittest.TestCase):
             try:
                 while not self.ready.exists() and app.poll() is None:
                     time.sleep(0.005)
-                time.sleep(random.uniform(0, 0.5))
+                time.sleep(self.chance.uniform(0, 0.5))
                 before, deadline = self.files(pattern), time.monotonic() + PATIENCE_SECONDS
                 while self.files(pattern) == before and app.poll() is None:
                     self.assertLess(time.monotonic(), deadline, f"it never saved {pattern}")
-                time.sleep(random.choice([0, random.uniform(0, 0.005)]))
+                time.sleep(self.chance.choice([0, self.chance.uniform(0, 0.005)]))
                 self.assertIsNone(app.poll(), "it had stopped by itself")
             finally:
                 app.kill()
