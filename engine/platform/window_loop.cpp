@@ -61,10 +61,13 @@ struct Told : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-void tell(const std::string& title, const std::string& message) {
+/// Logs the message and shows it in a box in place of the app's window, until it is read.
+void tell(SDL_Window* window, const std::string& title, const std::string& message) {
     logError(message);
-    // It needs no window of ours; without a display there is only the line above.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    SDL_HideWindow(window);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+        logInfo(fmt::format("The message could not be shown: {}", SDL_GetError()));
+    }
 }
 
 std::string damagedFilesMessage(const std::string& title, const std::string& file) {
@@ -207,13 +210,7 @@ private:
     bool visible_ = true;
 };
 
-void run(const AppDescription& app) {
-    EngineOptions options{.resourceFolders = {findResources()},
-                          .dataFolder = userDataFolder() / app.folderName,
-                          .seed = std::random_device()(),
-                          .environment = {.isRealTime = true, .language = userLanguage(), .reachability = std::nullopt},
-                          .registerTypes = app.registerTypes};
-    Window window(app.title);
+void play(const AppDescription& app, Window& window, EngineOptions options) {
     options.width = window.pixelSize().x;
     options.height = window.pixelSize().y;
 
@@ -228,19 +225,32 @@ void run(const AppDescription& app) {
     if (const auto& damaged = Application::damagedFile()) throw Told(damagedFilesMessage(app.title, *damaged));
 }
 
+int run(const AppDescription& app) {
+    const EngineOptions options{
+        .resourceFolders = {findResources()},
+        .dataFolder = userDataFolder() / app.folderName,
+        .seed = std::random_device()(),
+        .environment = {.isRealTime = true, .language = userLanguage(), .reachability = std::nullopt},
+        .registerTypes = app.registerTypes};
+    Window window(app.title);
+    // The box is shown while the display is open, so that it appears wherever the window would have.
+    try {
+        play(app, window, options);
+        return EXIT_SUCCESS;
+    } catch (const FolderInUse&) {
+        tell(window.get(), app.title, fmt::format("{} is already running.", app.title));
+    } catch (const Told& fault) {
+        tell(window.get(), app.title, fault.what());
+    }
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int runInWindow(const AppDescription& app) {
     heap::reuseLargeBuffers();  // The window brings threads, before there is an engine.
     try {
-        run(app);
-        return EXIT_SUCCESS;
-    } catch (const FolderInUse&) {
-        tell(app.title, fmt::format("{} is already running.", app.title));
-        return EXIT_FAILURE;
-    } catch (const Told& fault) {
-        tell(app.title, fault.what());
-        return EXIT_FAILURE;
+        return run(app);
     } catch (const std::exception& error) {
         logError(fmt::format("{} cannot run: {}", app.title, error.what()));
         return EXIT_FAILURE;
