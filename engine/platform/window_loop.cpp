@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -63,7 +64,9 @@ struct Told : std::runtime_error {
 
 /// Logs the message and shows it in a box in place of the app's window, until it is read.
 void tell(SDL_Window* window, const std::string& title, const std::string& message) {
-    logError(message);
+    std::string line = message;
+    std::ranges::replace(line, '\n', ' ');
+    logError(line);
     SDL_HideWindow(window);
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
         logInfo(fmt::format("The message could not be shown: {}", SDL_GetError()));

@@ -34,7 +34,7 @@ class WindowTest(unittest.TestCase):
 
     def install(self, program, scene=None):
         if scene:
-            (self.folder / "resources/scenes").mkdir(parents=True)
+            (self.folder / "resources/scenes").mkdir(parents=True, exist_ok=True)
             (self.folder / "resources/scenes/Home.yaml").write_text(scene)
         return shutil.copy(BUILD / program, self.folder)
 
@@ -126,6 +126,22 @@ class WindowTest(unittest.TestCase):
             time.sleep(0.05)
         third.terminate()
         self.assertEqual(third.wait(PATIENCE_SECONDS), 0)
+
+    def test_a_damaged_or_missing_first_scene_is_named_in_a_box_and_ends_the_app(self):
+        self.start_display()
+        for scene, said in [("objects: [{name: door", "scenes/Home.yaml cannot be read"),
+                            (None, "scenes/Home.yaml cannot be read")]:
+            with self.subTest(scene):
+                shutil.rmtree(self.folder / "resources", ignore_errors=True)
+                (self.folder / "resources").mkdir()
+                program = self.install("tovemark", scene)
+                app = self.start(program, stderr=subprocess.PIPE, text=True)
+                box = self.await_box()
+                self.assertIsNone(app.poll(), "it did not wait for the box to be read")
+                subprocess.run(["xdotool", "key", "--window", box, "Return"], env=self.environment, check=True)
+                self.assertEqual(app.wait(PATIENCE_SECONDS), 1)
+                told = app.stderr.read()
+                self.assertIn(f"error: The files of Tovemark are damaged: {said}. Please install Tovemark again.\n", told)
 
     def test_says_in_one_line_that_resources_are_missing(self):
         self.assert_refuses_to_run(self.install("tovemark"), "its resources are not in")
