@@ -31,7 +31,7 @@ soak: build
 	cmake --build --preset sanitize -j $(JOBS) --target app_tests
 	SOAK_SEED=$(SEED) SOAK_SECONDS=600 SOAK_VISITS=50 GTEST_FILTER='Every/Route.*' \
 		ctest --preset sanitize -j $(JOBS) -R app_tests
-	SOAK_KILLS=200 TOVEMARK_BUILD=build python3 -B -m unittest tests/tools/kill_test.py
+	SOAK_SEED=$(SEED) SOAK_KILLS=200 TOVEMARK_BUILD=build python3 -B -m unittest tests/tools/kill_test.py
 
 # Feeds damaged input to what reads stored data: each of FUZZERS for FUZZ_SECONDS. See docs/fuzzing.md.
 FUZZERS ?= $(notdir $(wildcard tests/fuzz/seeds/*))

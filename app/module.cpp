@@ -6,6 +6,7 @@
 #include "app/components/attachements.h"
 #include "app/components/back_button.h"
 #include "app/components/camera_relative.h"
+#include "app/components/failed_save.h"
 #include "app/components/firework.h"
 #include "app/components/shrinking_square_transition.h"
 #include "app/components/texture_resourced.h"
@@ -36,6 +37,7 @@ void registerApp(engine::TypeRegistry& types) {
     types.add<InfoScreen, languagePopup, parentLockedPopup, popupDialog>();
     types.add<audioAttachement, ColorAttachement, backButton, cameraRelative, textureResourced, SplashLoader>();
     types.add<firework, FireworkHidden, shrinkingSquareTransition>();
+    types.add<failedSave>();
 }
 
 }  // namespace tovemark

@@ -4,6 +4,7 @@
 
 #include "engine/net/download.h"
 #include "engine/platform/application.h"
+#include "engine/video/video_player.h"
 #include "media/film_store.h"
 
 namespace tovemark {
@@ -52,6 +53,10 @@ void MovieDownloads::finishRunning() {
     const request done = _queue.front();
     _queue.pop_front();
     std::optional<engine::FetchError> error = _running->error();
+    // A whole answer may still be no film, or half of one; only a file that shows its first picture is kept.
+    if (!error && !engine::VideoPlayer::showsFirstPicture(partFile(), filmStore::timeoutSeconds)) {
+        error = engine::FetchError::BadAnswer;
+    }
     if (!error && !filmStore::keep(partFile(), done.fileName)) error = engine::FetchError::CannotWrite;
     dropRunning();
     if (error) filmStore::report(filmStore::messageFor(*error));

@@ -51,10 +51,11 @@ void MovieLinker::streamMovie(std::string_view source, bool local) {
         if (singleton->onFinished) singleton->onFinished(false);
         return;
     }
-    singleton->startRoutine(singleton->show(local ? LocalPath() + filmStore::fileName(source) : getServerUrl(source)));
+    const std::string localCopy = local ? filmStore::fileName(source) : "";
+    singleton->startRoutine(singleton->show(local ? LocalPath() + localCopy : getServerUrl(source), localCopy));
 }
 
-engine::Routine MovieLinker::show(std::string address) {
+engine::Routine MovieLinker::show(std::string address, std::string localCopy) {
     _playing = true;
     _maskBefore = quern::control::hitMask;
     allowOnlyControlsOn(engine::Layers::name(CloseButton->layer()));
@@ -73,7 +74,11 @@ engine::Routine MovieLinker::show(std::string address) {
     Player->play();
     while (Player->state() == State::Playing) co_await engine::nextFrame();
 
-    if (Player->state() == State::Failed) filmStore::report(filmStore::messageFor(Player->error()));
+    if (Player->state() == State::Failed) {
+        filmStore::report(filmStore::messageFor(Player->error()));
+        // A stored copy that does not play is damaged: without it, the next tap streams the film or offers it anew.
+        if (!localCopy.empty()) filmStore::deleteLocalCopy(localCopy);
+    }
     finish(Player->state() == State::Ended);
 }
 

@@ -48,7 +48,8 @@ public:
 private:
     void onWake() override;
     void onDisable() override;
-    engine::Routine show(std::string address);
+    /// `localCopy` names the stored film that is shown, if it is one.
+    engine::Routine show(std::string address, std::string localCopy);
     void fitPicture();
     void finish(bool playedToEnd);
 

@@ -8,8 +8,10 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "engine/assets/resource_files.h"
+#include "engine/platform/application.h"
 #include "engine/scene/tree_builder.h"
 
 namespace engine {
@@ -91,6 +93,17 @@ bool claimsFile(const TypeInfo& type, const Entry& entry) {
                                [&](const std::string& extension) { return entry.files.contains(extension); });
 }
 
+/// A scene, template or package that cannot be read leaves the app unable to go on; it is told so at once, wherever
+/// the error is caught.
+Object* loadDescribedOrReport(std::string_view path) {
+    try {
+        return loadDescribed(path);
+    } catch (DataError& error) {
+        if (!std::exchange(error.reported, true)) Application::reportDamagedFile(error.file(), error.what());
+        throw;
+    }
+}
+
 }  // namespace
 
 void Resources::setFolders(std::vector<std::string> folders) {
@@ -113,7 +126,7 @@ void Resources::rescan() {
 }
 
 Object* Resources::load(std::string_view path, const detail::ReferenceKind& kind) {
-    if (Object* described = loadDescribed(path)) {
+    if (Object* described = loadDescribedOrReport(path)) {
         if (kind.cast(described)) return described;
         if (const auto* root = dynamic_cast<SceneObject*>(described)) {
             const auto component = std::ranges::find_if(root->components(), kind.cast);

@@ -20,8 +20,12 @@ public:
         return {reinterpret_cast<const std::uint8_t*>(content_.data()), content_.size()};
     }
 
+    /// The resource file that it was read from; empty for one made otherwise.
+    const std::string& file() const { return file_; }
+
 private:
     std::string content_;
+    std::string file_;
 };
 
 }  // namespace engine

@@ -2,9 +2,12 @@
 
 #include "engine/assets/resources.h"
 #include "engine/audio/sound.h"
+#include "engine/platform/log.h"
 
 namespace engine {
 namespace {
+
+constexpr int silentFrequency = 48000;
 
 Handle<Object> loadClip(std::string_view path) {
     const auto file = Resources::findFile(path, {".ogg", ".wav", ".flac"});
@@ -13,7 +16,9 @@ Handle<Object> loadClip(std::string_view path) {
     try {
         return create<AudioClip>(std::make_shared<const Sound>(*file));
     } catch (const std::runtime_error& error) {
-        throw DataError(error.what());
+        // A sound that cannot be read is silent, and the rest goes on.
+        logError(error.what());
+        return create<AudioClip>(std::vector<float>{}, 1, silentFrequency);
     }
 }
 

@@ -1,10 +1,13 @@
 #include "engine/graphics/font.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/assets/resources.h"
 #include "engine/graphics/built_in.h"
 #include "engine/graphics/typeface.h"
+#include "engine/platform/log.h"
 
 namespace engine {
 namespace {
@@ -28,8 +31,14 @@ Handle<Object> loadFont(std::string_view path) {
     if (!file) file = findSystemFont(path);
     if (!file) return nullptr;
 
-    const std::string content = Resources::readFile(*file);
-    return create<Font>(std::vector<std::uint8_t>(content.begin(), content.end()), std::string(path) + "_bold");
+    try {
+        const std::string content = Resources::readFile(*file);
+        return create<Font>(std::vector<std::uint8_t>(content.begin(), content.end()), std::string(path) + "_bold");
+    } catch (const std::runtime_error& error) {
+        // Its text is left out, and the rest of the screen still works.
+        logError(fmt::format("Could not read the font {}: {}", *file, error.what()));
+        return create<Font>();
+    }
 }
 
 }  // namespace
@@ -40,6 +49,8 @@ void Font::describe(TypeBuilder<Font>& type) {
 
 Font::Font(std::vector<std::uint8_t> file, std::string boldPath)
     : typeface_(std::make_unique<Typeface>(std::move(file))), boldPath_(std::move(boldPath)) {}
+
+Font::Font() = default;
 
 Font::~Font() = default;
 
@@ -61,11 +72,11 @@ const Handle<Material>& Font::material() {
 }
 
 float Font::advance(char32_t character) const {
-    return typeface_->advance(character);
+    return typeface_ ? typeface_->advance(character) : 0;
 }
 
 float Font::capHeight() const {
-    return typeface_->capHeight();
+    return typeface_ ? typeface_->capHeight() : 0;
 }
 
 const Font::Glyph& Font::glyph(char32_t character, float pixelsPerEm) {
@@ -76,6 +87,7 @@ const Font::Glyph& Font::glyph(char32_t character, float pixelsPerEm) {
 }
 
 Font::Glyph Font::makeGlyph(char32_t character, int pixelsPerEm) {
+    if (!typeface_) return {};
     const auto [image, left, bottom] = typeface_->rasterize(character, pixelsPerEm);
     if (image.pixels.empty() || std::max(image.width, image.height) + 2 * rim > pageSide) return {};
 

@@ -25,6 +25,8 @@ public:
 
     /// Throws when the file is no font. `boldPath` is the resource that holds its bold form.
     Font(std::vector<std::uint8_t> file, std::string boldPath);
+    /// One that draws nothing, in place of a file that cannot be read.
+    Font();
     ~Font() override;
 
     /// "fonts/andika".

@@ -91,13 +91,29 @@ Handle<Object> Texture::loadResource(std::string_view path) {
     const std::optional<std::string> file = Resources::findFile(path, {".png", ".jpg", ".jpeg"});
     if (!file) return makeBuiltInTexture(path);
 
-    const ImageInfo info = readFileInfo(*file);
+    // A picture that cannot be read draws nothing, so that the rest of the screen still works.
+    ImageInfo info;
+    try {
+        info = readFileInfo(*file);
+    } catch (const DataError& error) {
+        logError(fmt::format("Could not read the picture {}", error.what()));
+        return create<Texture>(Image(1, 1));
+    }
     const auto texture =
         create<Texture>(info.width, info.height, info.png ? TextureFormat::Rgba32 : TextureFormat::Rgb24);
     texture->source_ = [file = *file, info] { return decodeFile(file, info); };
     texture->fromFile_ = true;
     texture->file_ = *file;
-    if (const auto sidecar = Resources::findFile(path, {".import"})) texture->applyImportFile(*sidecar);
+    if (const auto sidecar = Resources::findFile(path, {".import"})) {
+        try {
+            texture->applyImportFile(*sidecar);
+        } catch (const DataError& error) {
+            // Without its settings the picture could show at any size, over other things, so it shows as nothing.
+            logError(fmt::format("Could not read the picture {}: {}", *file, error.what()));
+            destroy(texture);
+            return create<Texture>(Image(1, 1));
+        }
+    }
     return texture;
 }
 

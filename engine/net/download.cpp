@@ -78,10 +78,15 @@ Outcome fetchFromWeb(Job& job) {
     configure(request.get(), job);
     const CURLcode code = perform(request.get(), job.stop);
     long status = 0;
+    curl_off_t announced = -1;
+    curl_off_t received = 0;
     LOADED(curl_easy_getinfo)(request.get(), CURLINFO_RESPONSE_CODE, &status);
+    LOADED(curl_easy_getinfo)(request.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    LOADED(curl_easy_getinfo)(request.get(), CURLINFO_SIZE_DOWNLOAD_T, &received);
     if (code == CURLE_WRITE_ERROR) return FetchError::CannotWrite;
     if (status == 0) return FetchError::Unreachable;
-    return code == CURLE_OK && status == httpOk ? Outcome() : FetchError::BadAnswer;
+    const bool whole = announced < 0 || announced == received;  // Where the server said how long it is.
+    return code == CURLE_OK && status == httpOk && whole ? Outcome() : FetchError::BadAnswer;
 }
 
 Outcome copyFile(Job& job) {

@@ -3,7 +3,11 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <fmt/format.h>
+
 #include <utility>
+
+#include "engine/platform/log.h"
 
 namespace engine {
 namespace {
@@ -15,6 +19,7 @@ struct State {
     int sleepTimeout = Application::systemSleepSetting;
     bool runsInBackground = false;
     bool quitRequested = false;
+    std::optional<std::string> damagedFile;
 };
 
 State state;
@@ -81,6 +86,15 @@ void Application::quit() {
 
 bool Application::isQuitRequested() {
     return state.quitRequested;
+}
+
+void Application::reportDamagedFile(std::string_view file, std::string_view reason) {
+    logError(fmt::format("{} is damaged: {}", file, reason));
+    if (!state.damagedFile) state.damagedFile = file;
+}
+
+const std::optional<std::string>& Application::damagedFile() {
+    return state.damagedFile;
 }
 
 Environment& Application::environment() {

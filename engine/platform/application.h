@@ -91,6 +91,12 @@ public:
     static void quit();
     static bool isQuitRequested();
 
+    /// Says that one of the app's own files cannot be read, so that it cannot go on. It is logged as an error, and
+    /// the window loop then tells the user so and ends.
+    static void reportDamagedFile(std::string_view file, std::string_view reason);
+    /// The first file so reported since the start.
+    static const std::optional<std::string>& damagedFile();
+
     static Environment& environment();
 
     /// Starts afresh in `environment`.

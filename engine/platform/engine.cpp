@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/assets/resources.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/preferences.h"
 #include "engine/video/video_player.h"
 
@@ -26,6 +28,7 @@ constexpr float frameSeconds = Time::fixedDelta;
 
 bool running = false;
 int framesInScene = 0;
+std::optional<FolderLock> dataFolderLock;  ///< One app per data folder, so that two never save over each other.
 
 /// Gives the system back what loading left free, once the new scene has had time to draw its pictures.
 void trimHeapAfterLoading() {
@@ -61,6 +64,7 @@ void registerTypes(const EngineOptions& options) {
 Engine::Engine(EngineOptions options) {
     if (running) throw std::logic_error("Only one engine can run at a time");
 
+    if (!options.dataFolder.empty()) dataFolderLock.emplace(options.dataFolder);
     heap::reuseLargeBuffers();
     registerTypes(options);
     Application::reset(prepareEnvironment(options));
@@ -83,6 +87,7 @@ Engine::~Engine() {
     input::reset();
     Preferences::close();
     Application::reset();
+    dataFolderLock.reset();
     running = false;
 }
 

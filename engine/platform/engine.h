@@ -17,7 +17,8 @@ struct EngineOptions {
     /// Where the resources are. Of two with one path, the earlier folder's holds.
     std::vector<std::filesystem::path> resourceFolders;
 
-    /// Where the preferences and the player's files go. It is made if need be.
+    /// Where the preferences and the player's files go. It is made if need be, and no other engine may use it at the
+    /// same time: the constructor throws `FolderInUse` then.
     std::filesystem::path dataFolder;
 
     int width = 1024;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -19,6 +20,8 @@
 #include "engine/platform/log.h"
 #include "engine/platform/window_shape.h"
 #include "engine/scene/redraw.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/folder_lock.h"
 
 namespace engine {
 namespace {
@@ -57,6 +60,26 @@ SystemLanguage userLanguage() {
         if (!variable(name).empty()) return languageOfLocale(variable(name));
     }
     return SystemLanguage::English;
+}
+
+/// A fault that the user is told of in a message box, since a parent does not read the log.
+struct Told : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Logs the message and shows it in a box in place of the app's window, until it is read.
+void tell(SDL_Window* window, const std::string& title, const std::string& message) {
+    std::string line = message;
+    std::ranges::replace(line, '\n', ' ');
+    logError(line);
+    SDL_HideWindow(window);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+        logInfo(fmt::format("The message could not be shown: {}", SDL_GetError()));
+    }
+}
+
+std::string damagedFilesMessage(const std::string& title, const std::string& file) {
+    return fmt::format("The files of {0} are damaged: {1} cannot be read.\nPlease install {0} again.", title, file);
 }
 
 /// SDL's video system, for as long as this lives.
@@ -167,8 +190,9 @@ class Loop {
 public:
     Loop(Window& window, Engine& engine) : window_(window), engine_(engine), devices_(window.get()) {}
 
+    /// Runs until the window is closed or one of the app's files is found to be damaged.
     void run() {
-        while (!Application::isQuitRequested()) {
+        while (!Application::isQuitRequested() && !Application::damagedFile()) {
             if (engine_.isPaused()) {
                 SDL_WaitEvent(nullptr);
                 lastTick_ = Clock::now();
@@ -260,13 +284,7 @@ private:
     bool visible_ = true;
 };
 
-void run(const AppDescription& app) {
-    EngineOptions options{.resourceFolders = {findResources()},
-                          .dataFolder = userDataFolder() / app.folderName,
-                          .seed = std::random_device()(),
-                          .environment = {.isRealTime = true, .language = userLanguage(), .reachability = std::nullopt},
-                          .registerTypes = app.registerTypes};
-    Window window(app.title);
+void play(const AppDescription& app, Window& window, EngineOptions options) {
     options.width = window.pixelSize().x;
     options.height = window.pixelSize().y;
 
@@ -274,8 +292,33 @@ void run(const AppDescription& app) {
     window.show(windowShape::prefersFullscreen());
     Screen::setWindowSize(window.pixelSize().x, window.pixelSize().y);
     if (!audio::openDevice()) logInfo("There is no sound card; running silently.");
-    engine.loadScene(app.firstScene);
-    Loop(window, engine).run();
+    if (Scene::exists(app.firstScene)) {
+        engine.loadScene(app.firstScene);
+    } else {
+        Application::reportDamagedFile(fmt::format("scenes/{}.yaml", app.firstScene), "it is missing");
+    }
+    if (!Application::damagedFile()) Loop(window, engine).run();
+    if (const auto& damaged = Application::damagedFile()) throw Told(damagedFilesMessage(app.title, *damaged));
+}
+
+int run(const AppDescription& app) {
+    const EngineOptions options{
+        .resourceFolders = {findResources()},
+        .dataFolder = userDataFolder() / app.folderName,
+        .seed = std::random_device()(),
+        .environment = {.isRealTime = true, .language = userLanguage(), .reachability = std::nullopt},
+        .registerTypes = app.registerTypes};
+    Window window(app.title);
+    // The box is shown while the display is open, so that it appears wherever the window would have.
+    try {
+        play(app, window, options);
+        return EXIT_SUCCESS;
+    } catch (const FolderInUse&) {
+        tell(window.get(), app.title, fmt::format("{} is already running.", app.title));
+    } catch (const Told& fault) {
+        tell(window.get(), app.title, fault.what());
+    }
+    return EXIT_FAILURE;
 }
 
 }  // namespace
@@ -283,8 +326,7 @@ void run(const AppDescription& app) {
 int runInWindow(const AppDescription& app) {
     heap::reuseLargeBuffers();  // The window brings threads, before there is an engine.
     try {
-        run(app);
-        return EXIT_SUCCESS;
+        return run(app);
     } catch (const std::exception& error) {
         logError(fmt::format("{} cannot run: {}", app.title, error.what()));
         return EXIT_FAILURE;

@@ -11,6 +11,14 @@ namespace engine {
 class DataError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+
+    /// The file that the message begins with.
+    std::string file() const {
+        const std::string_view message = what();
+        return std::string(message.substr(0, message.find(':')));
+    }
+
+    bool reported = false;  ///< The user has been told of it already.
 };
 
 /// One value of a YAML file, which knows where it was written.

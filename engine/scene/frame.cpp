@@ -1,4 +1,5 @@
 #include "engine/scene/frame.h"
+#include "engine/platform/application.h"
 
 #include "engine/assets/resource_files.h"
 #include "engine/assets/resources.h"
@@ -77,7 +78,7 @@ void Frame::loadPendingScene() {
     try {
         TreeBuilder::buildScene(*ResourceFiles::document("scenes/" + name));
     } catch (const DataError& error) {
-        logError(error.what());
+        if (!error.reported) Application::reportDamagedFile(error.file(), error.what());
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/assets/resource_files.h"
 #include "engine/assets/resources.h"
+#include "engine/platform/log.h"
 #include "engine/scene/tree_builder.h"
 
 namespace engine::detail {
@@ -110,7 +111,13 @@ Object* resolveResource(const DataNode& node, std::string_view path, const Refer
     } else if (Object* resource = Resources::load(path, kind)) {
         return resource;
     }
-    node.fail(fmt::format("there is no resource '{}' that is a {}", path, wantedName(kind)));
+    const std::string missing = fmt::format("there is no resource '{}' that is a {}", path, wantedName(kind));
+    // A picture, sound or other file of its own that has gone missing is left out, and the rest still works.
+    if (colon == std::string_view::npos && kind.assetType && kind.assetType->loader) {
+        logError(fmt::format("{}:{}: {}", node.file ? *node.file : "data", node.line, missing));
+        return nullptr;
+    }
+    node.fail(missing);
 }
 
 Object* makeInlineAsset(const DataNode& node, const ReferenceKind& kind) {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <fstream>
 #include <system_error>
@@ -14,6 +15,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::atomic<DiskFault> diskFault = DiskFault::None;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -42,6 +45,7 @@ std::error_code writeAll(int file, std::span<const std::uint8_t> bytes) {
 
 /// Writes a draft beside the file and renames it, which the file system does in one step.
 std::error_code replace(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    if (diskFault != DiskFault::None) return {diskFault == DiskFault::Full ? ENOSPC : EROFS, std::generic_category()};
     std::error_code error;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
     if (error) return error;
@@ -75,6 +79,14 @@ bool writeFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
 
 bool writeTextFile(const fs::path& path, std::string_view text) {
     return writeFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+void simulateDiskFault(DiskFault fault) {
+    diskFault = fault;
+}
+
+DiskFault simulatedDiskFault() {
+    return diskFault;
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -19,6 +19,12 @@ std::optional<std::string> readTextFile(const std::filesystem::path& path);
 bool writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 bool writeTextFile(const std::filesystem::path& path, std::string_view text);
 
+/// What writes meet. Tests set a fault to see what the app does when the disk is full or the data folder read-only;
+/// every write through this layer, of files and of the preferences, then fails as the real fault would make it.
+enum class DiskFault { None, Full, ReadOnly };
+void simulateDiskFault(DiskFault fault);
+DiskFault simulatedDiskFault();
+
 /// A fresh folder that is removed, with all it holds, when this object dies.
 class TemporaryFolder {
 public:

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/platform/log.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -131,6 +132,9 @@ PreferenceMap readPreferenceFile(const fs::path& file) {
 }
 
 void writePreferenceFile(const fs::path& file, const PreferenceChanges& changes) {
+    if (const DiskFault fault = simulatedDiskFault(); fault != DiskFault::None) {
+        throw DatabaseError(fault == DiskFault::Full ? SQLITE_FULL : SQLITE_READONLY);
+    }
     Database database(file);
     const Statement put = database.prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?)");
     const Statement erase = database.prepare("DELETE FROM preferences WHERE key = ?");

@@ -42,19 +42,21 @@ public:
         changed_.notify_one();
     }
 
-    void flush() {
+    bool flush() {
         const std::lock_guard fileLock(fileMutex_);
         PreferenceChanges changes = takePending();
-        if (changes.empty()) return;
+        if (changes.empty()) return true;
 
         try {
             writePreferenceFile(file_, changes);
             failing_ = false;
+            return true;
         } catch (const std::runtime_error& error) {
             // Said once, though we go on trying: the disk may get room again.
             if (!failing_.exchange(true)) logError(fmt::format("Could not save {}: {}", file_.string(), error.what()));
             const std::lock_guard lock(pendingMutex_);
             pending_.merge(changes);
+            return false;
         }
     }
 
@@ -154,8 +156,8 @@ void Preferences::save() {
     if (writer) writer->hurry();
 }
 
-void Preferences::flush() {
-    if (writer) writer->flush();
+bool Preferences::flush() {
+    return !writer || writer->flush();
 }
 
 void Preferences::open(const std::filesystem::path& file) {

@@ -25,8 +25,9 @@ public:
     /// Starts writing the changes now, without waiting for the disk.
     static void save();
 
-    /// Writes the changes and waits for the disk. The engine does so on pause and quit.
-    static void flush();
+    /// Writes the changes and waits for the disk. The engine does so on pause and quit. False, with the error logged
+    /// and the changes kept for the next try, when the disk refused them.
+    static bool flush();
 
     /// Loads the store in `file`, which need not exist yet. A damaged one is set aside beside it.
     static void open(const std::filesystem::path& file);

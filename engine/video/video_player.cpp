@@ -28,6 +28,17 @@ void VideoPlayer::prepare(std::string address, int timeoutSeconds) {
     state_ = State::Preparing;
 }
 
+bool VideoPlayer::showsFirstPicture(const std::string& address, int timeoutSeconds) {
+    FilmDecoder decoder(address, timeoutSeconds);
+    constexpr auto turn = 50ms;
+    for (std::chrono::milliseconds left = std::chrono::seconds(timeoutSeconds); left > 0ms; left -= turn) {
+        const FilmDecoder::Due due = decoder.take(firstPictureSlack, -1, turn);
+        if (due.picture || !due.starved) return true;
+        if (due.ended) return false;
+    }
+    return false;
+}
+
 void VideoPlayer::play() {
     if (state_ == State::Prepared) state_ = State::Playing;
 }

@@ -25,6 +25,8 @@ public:
 
     /// Opens the film and decodes its first picture. It fails when nothing arrives for `timeoutSeconds`.
     void prepare(std::string address, int timeoutSeconds);
+    /// Whether the film opens and its first picture decodes, which `prepare` needs. It waits for the answer.
+    static bool showsFirstPicture(const std::string& address, int timeoutSeconds);
     /// Starts a prepared film.
     void play();
     void stop();

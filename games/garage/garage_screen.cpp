@@ -1,6 +1,9 @@
 #include "games/garage/garage_screen.h"
 
+#include <algorithm>
+
 #include "app/components/camera_relative.h"
+#include "app/components/failed_save.h"
 #include "app/components/shrinking_square_transition.h"
 #include "app/hubs/controls.h"
 #include "engine/platform/log.h"
@@ -199,6 +202,12 @@ void GarageScreen::OnClick(quern::iGuiClickable& sender, quern::worldPointer poi
     if ((button == "tab_left" || button == "tab_right") && isInCockpit()) return ToCar();
 
     AnimateButton(clicked);
+    // The car is kept when the child leaves it; a tap that leads away is the save that the child starts.
+    static constexpr std::string_view leavingTheCar[] = {"games", "movies", "drive", "back", "garages"};
+    if (_currentGarage && GarageBuilderRoot->activeSelf() && std::ranges::count(leavingTheCar, button) > 0 &&
+        !SaveParts()) {
+        failedSave::show(clicked->sceneObject());
+    }
     if (button.starts_with("partbutton")) {
         clickPartButton(*clicked);
     } else if (!button.starts_with("button_car_") && !runCommand(button)) {

@@ -97,7 +97,8 @@ public:
     const CarPartList& ActiveParts() const { return _activeParts; }
     int SelectedInterior() const { return _selectedInterior; }
     /// Stores the car under the garage's `PrefId`: "id;variation;" for each part, a wheel's "position;", "cockpit;".
-    void SaveParts();
+    /// It waits for the disk, and gives false, with the error logged, when the disk refused it.
+    bool SaveParts();
     /// Rebuilds the stored car, and tells whether all of it could be read. One that names what does not exist is
     /// deleted.
     bool LoadParts();

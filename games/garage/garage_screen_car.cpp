@@ -116,7 +116,7 @@ void GarageScreen::SetInterior(int index) {
     InteriorRoot->setLocalScale(cockpitBuildScale);
 }
 
-void GarageScreen::SaveParts() {
+bool GarageScreen::SaveParts() {
     std::string text;
     for (const auto& part : _activeParts) {
         text += fmt::format("{};{};", static_cast<int>(part->Id), part->CarIndex);
@@ -126,6 +126,10 @@ void GarageScreen::SaveParts() {
 
     Preferences::setString(_currentGarage->PrefId, text);
     if (engine::Application::isEditor()) engine::logInfo(fmt::format("Saved {}\n{}", _currentGarage->PrefId, text));
+    if (Preferences::flush()) return true;
+    const auto store = engine::Application::dataFolder() / "preferences.db";
+    engine::logError(fmt::format("Could not save the car {} in {}", _currentGarage->PrefId, store.string()));
+    return false;
 }
 
 bool GarageScreen::LoadParts() {

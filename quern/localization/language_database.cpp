@@ -146,7 +146,17 @@ void languageDatabase::ReloadAllText() {
 
 void languageDatabase::LoadFile(const LanguageFileReference& file) {
     if (file.ContainsOneLanguage && file.LanguageExtended != _language) return;
-    LoadText(_language, LanguageString(), file.GetText(), file.Name(), TextEntries, FallbackMappings, DebugMessages);
+    try {
+        LoadText(_language, LanguageString(), file.GetText(), file.Name(), TextEntries, FallbackMappings,
+                 DebugMessages);
+    } catch (const std::runtime_error& error) {
+        // The entries before the fault stay, the other files are still read, and what is missing shows its key.
+        constexpr std::size_t longestReason = 160;
+        const std::string_view reason = error.what();
+        const std::string where =
+            file.PackageText && !file.PackageText->file().empty() ? file.PackageText->file() : file.Name();
+        engine::logError(fmt::format("Could not read the texts of {}: {}", where, reason.substr(0, longestReason)));
+    }
 }
 
 void languageDatabase::LoadText(const xmlNode* entries) {

@@ -49,6 +49,11 @@ void HttpServer::answer(int client) const {
     if (recv(client, request, sizeof request, 0) <= 0) return;
 
     const Manner now = manner;
+    if (now == Manner::Unannounced) {
+        const std::string reply = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body_.substr(0, body_.size() / 2);
+        send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+        return;
+    }
     const std::string reply = fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                                           now == Manner::NotFound ? "404 Not Found" : "200 OK", body_.size(), body_);
     const bool whole = now == Manner::Whole || now == Manner::NotFound;

@@ -9,7 +9,8 @@ namespace test {
 /// A web server on the loopback address that answers every request with one body, well or badly.
 class HttpServer {
 public:
-    enum class Manner { Whole, NotFound, CutShort, Stall };
+    /// `Unannounced` sends half the body without saying its length, and closes, as a dropped line may look.
+    enum class Manner { Whole, NotFound, CutShort, Stall, Unannounced };
 
     explicit HttpServer(std::string body);
     ~HttpServer();

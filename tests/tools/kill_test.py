@@ -14,6 +14,7 @@ import zlib
 ROOT = pathlib.Path(__file__).parents[2]
 PLAYTEST = pathlib.Path(os.environ.get("TOVEMARK_BUILD", ROOT / "build")) / "playtest"
 KILLS = int(os.environ.get("SOAK_KILLS", 5))
+SEED = int(os.environ.get("SOAK_SEED", 1))
 PATIENCE_SECONDS = 60
 ROUTE = ROOT / "tests/routes/garage_paint.play"
 PAINT_AND_SAVE = "drag 40%,40% 60%,70% 0.2\ntap save_btn\nwait 2\n"
@@ -33,6 +34,8 @@ def is_whole_png(data):
 
 class KillTest(unittest.TestCase):
     def setUp(self):
+        # The kill times come from this source alone, so that SOAK_SEED replays a failure's kills.
+        self.chance = random.Random(SEED)
         folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.data = folder / "data"
         self.endless = folder / "endless.play"
@@ -59,16 +62,17 @@ class KillTest(unittest.TestCase):
             try:
                 while not self.ready.exists() and app.poll() is None:
                     time.sleep(0.005)
-                time.sleep(random.uniform(0, 0.5))
+                time.sleep(self.chance.uniform(0, 0.5))
                 before, deadline = self.files(pattern), time.monotonic() + PATIENCE_SECONDS
                 while self.files(pattern) == before and app.poll() is None:
                     self.assertLess(time.monotonic(), deadline, f"it never saved {pattern}")
-                time.sleep(random.choice([0, random.uniform(0, 0.005)]))
+                time.sleep(self.chance.choice([0, self.chance.uniform(0, 0.005)]))
                 self.assertIsNone(app.poll(), "it had stopped by itself")
             finally:
                 app.kill()
 
     def test_the_store_and_the_paintings_are_whole_after_every_kill(self):
+        print(f"kill test: SOAK_SEED={SEED} replays these kills", flush=True)
         self.play(PAINT_AND_SAVE * 6)
         for kill in range(KILLS):
             with contextlib.ExitStack() as stack:
@@ -85,3 +89,26 @@ class KillTest(unittest.TestCase):
                 self.assertEqual(store.execute("PRAGMA integrity_check").fetchone(), ("ok",))
                 self.assertIn("'Paint.Images.Count',6", "".join(store.iterdump()))
             store.close()
+
+    def test_one_app_at_a_time_on_a_data_folder_however_the_last_one_ended(self):
+        """The first waits for the rest of its script on standard input, holding its folder meanwhile."""
+        ready = self.data.parent / "ready.play"
+        ready.write_text(f"shot {self.ready}\n")
+        for ending in (subprocess.Popen.terminate, subprocess.Popen.kill):
+            self.ready.unlink(missing_ok=True)
+            with subprocess.Popen([PLAYTEST, "--data", self.data, ready, "-"], stdin=subprocess.PIPE) as first:
+                deadline = time.monotonic() + PATIENCE_SECONDS
+                while not self.ready.exists():
+                    self.assertLess(time.monotonic(), deadline, "the first never got going")
+                    time.sleep(0.01)
+                second = subprocess.run([PLAYTEST, "--data", self.data, "-"], input="wait 0.1\n", text=True,
+                                        capture_output=True, timeout=120)
+                self.assertEqual(second.returncode, 1)
+                self.assertIn("in use by another process", second.stderr)
+                self.play_elsewhere()
+                ending(first)
+            self.play("wait 0.1\n")
+
+    def play_elsewhere(self):
+        result = subprocess.run([PLAYTEST, "-"], input="wait 0.1\n", text=True, capture_output=True, timeout=120)
+        self.assertEqual(result.returncode, 0, result.stderr)

@@ -1,5 +1,6 @@
 """The real program in a real window, on a virtual display."""
 
+import contextlib
 import os
 import pathlib
 import shutil
@@ -33,7 +34,7 @@ class WindowTest(unittest.TestCase):
 
     def install(self, program, scene=None):
         if scene:
-            (self.folder / "resources/scenes").mkdir(parents=True)
+            (self.folder / "resources/scenes").mkdir(parents=True, exist_ok=True)
             (self.folder / "resources/scenes/Home.yaml").write_text(scene)
         return shutil.copy(BUILD / program, self.folder)
 
@@ -93,6 +94,73 @@ class WindowTest(unittest.TestCase):
         self.start(program)
         self.await_colour(640, 360, 0x0000FF)
         self.assertEqual(hex(self.colour_at(1279, 719)), "0x0")
+
+    @staticmethod
+    def is_held(lock):
+        """Whether some process has the file locked. Asking by taking the lock would keep the app out."""
+        with contextlib.suppress(FileNotFoundError):
+            inode = f":{lock.stat().st_ino} "
+            return any(" FLOCK " in line and inode in line for line in pathlib.Path("/proc/locks").read_text().splitlines())
+        return False
+
+    def await_box(self):
+        """A message box: a window that shows, smaller than the screen."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while time.monotonic() < deadline:
+            shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", ""], env=self.environment,
+                                   text=True, capture_output=True).stdout.split()
+            for window in shown:
+                size = subprocess.run(["xdotool", "getwindowgeometry", window], env=self.environment, text=True,
+                                      capture_output=True).stdout
+                if "Geometry:" in size and f"Geometry: {WIDTH}x{HEIGHT}" not in size:
+                    return window
+            time.sleep(0.05)
+        self.fail("no message box showed")
+
+    def test_a_second_copy_on_the_same_data_says_so_in_a_box_and_a_killed_one_holds_nothing_back(self):
+        self.start_display()
+        program = self.install("tovemark")
+        (self.folder / "resources").symlink_to((BUILD / "resources").resolve())
+        lock = self.folder / ".local/share/tovemark/.lock"
+        first = self.start(program, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not self.is_held(lock):
+            self.assertLess(time.monotonic(), deadline, "the first copy never took its data folder")
+            time.sleep(0.05)
+
+        second = self.start(program, stderr=subprocess.PIPE, text=True)
+        self.assertEqual(second.stderr.readline(), "error: Tovemark is already running.\n")
+        box = self.await_box()
+        self.assertIsNone(second.poll(), "it did not wait for the box to be read")
+        subprocess.run(["xdotool", "key", "--window", box, "Return"], env=self.environment, check=True)
+        self.assertEqual(second.wait(PATIENCE_SECONDS), 1)
+
+        first.kill()
+        first.wait(PATIENCE_SECONDS)
+        third = self.start(program, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not self.is_held(lock):
+            self.assertLess(time.monotonic(), deadline, "the killed copy held the folder back")
+            self.assertIsNone(third.poll())
+            time.sleep(0.05)
+        third.terminate()
+        self.assertEqual(third.wait(PATIENCE_SECONDS), 0)
+
+    def test_a_damaged_or_missing_first_scene_is_named_in_a_box_and_ends_the_app(self):
+        self.start_display()
+        for scene, said in [("objects: [{name: door", "scenes/Home.yaml cannot be read"),
+                            (None, "scenes/Home.yaml cannot be read")]:
+            with self.subTest(scene):
+                shutil.rmtree(self.folder / "resources", ignore_errors=True)
+                (self.folder / "resources").mkdir()
+                program = self.install("tovemark", scene)
+                app = self.start(program, stderr=subprocess.PIPE, text=True)
+                box = self.await_box()
+                self.assertIsNone(app.poll(), "it did not wait for the box to be read")
+                subprocess.run(["xdotool", "key", "--window", box, "Return"], env=self.environment, check=True)
+                self.assertEqual(app.wait(PATIENCE_SECONDS), 1)
+                told = app.stderr.read()
+                self.assertIn(f"error: The files of Tovemark are damaged: {said}. Please install Tovemark again.\n", told)
 
     def test_says_in_one_line_that_resources_are_missing(self):
         self.assert_refuses_to_run(self.install("tovemark"), "its resources are not in")

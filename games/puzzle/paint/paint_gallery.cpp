@@ -1,6 +1,8 @@
 #include "games/puzzle/paint/paint_gallery.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "engine/platform/application.h"
 #include "engine/storage/files.h"
@@ -23,9 +25,34 @@ int storedSlot(std::string_view key) {
     return std::clamp(Preferences::getInt(key), 0, slots);
 }
 
+/// A store that was damaged, emptied or replaced knows fewer paintings than the folder holds. Slots fill from 1 up,
+/// so the highest file tells the count, and once all are in use the newest tells the slot written last. Without
+/// this the next save would go over a painting that the gallery still shows.
+void recoverFromFiles() {
+    int highest = 0;
+    int newest = 0;
+    std::filesystem::file_time_type newestTime;
+    for (int slot = 1; slot <= slots; ++slot) {
+        std::error_code missing;
+        const auto time = std::filesystem::last_write_time(pathOf(fileName(slot)), missing);
+        if (missing || !std::filesystem::is_regular_file(pathOf(fileName(slot)), missing)) continue;
+        highest = slot;
+        if (newest == 0 || time >= newestTime) std::tie(newest, newestTime) = std::pair(slot, time);
+    }
+    if (highest == 0 || (Preferences::hasKey(countKey) && storedSlot(countKey) >= highest)) return;
+
+    Preferences::setInt(countKey, highest);
+    if (highest == slots) Preferences::setInt(lastKey, newest);
+    for (int slot = 1; slot <= highest; ++slot) {
+        std::error_code missing;
+        if (std::filesystem::is_regular_file(pathOf(fileName(slot)), missing)) Preferences::setInt(fileName(slot), 1);
+    }
+}
+
 }  // namespace
 
 int count() {
+    recoverFromFiles();
     return storedSlot(countKey);
 }
 

@@ -9,7 +9,8 @@ namespace tovemark::paintGallery {
 
 inline constexpr int slots = 6;
 
-/// The number of slots in use.
+/// The number of slots in use. When the store knows fewer than the files show, the count, and the slot written last,
+/// are taken from the files first.
 int count();
 /// The name of a slot's file and of its preference.
 std::string fileName(int slot);

@@ -1,5 +1,6 @@
 #include "games/puzzle/paint/toddler_paint.h"
 
+#include "app/components/failed_save.h"
 #include "app/hubs/controls.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/log.h"
@@ -177,7 +178,7 @@ void ToddlerPaint::clickOnEasel(quern::iGuiClickable& button) {
         ClearCanvas();
         TrashSound.play();
     } else if (name == "save_btn") {
-        SaveCurrentImage();
+        if (!SaveCurrentImage()) failedSave::show(transformOf(button)->sceneObject());
     } else if (name == "drop_in_btn" && !DropInAnimator->IsPlaying()) {
         DropIn();
     } else {
@@ -227,8 +228,8 @@ void ToddlerPaint::LoadImages() {
     }
 }
 
-void ToddlerPaint::SaveCurrentImage() {
-    if (_canvas) paintGallery::add(currentImage());
+bool ToddlerPaint::SaveCurrentImage() {
+    return !_canvas || paintGallery::add(currentImage());
 }
 
 engine::Image ToddlerPaint::currentImage() {

@@ -26,7 +26,8 @@ public:
     /// These two open what is closed, and close what is open.
     void DropIn() { moveDrawer(!_droppedIn); }
     void ToggleGallery();
-    void SaveCurrentImage();
+    /// False, with the error logged and the gallery as it was, when the painting could not be written.
+    bool SaveCurrentImage();
 
     bool assignPointer(quern::inputPointer2& pointer) override;
     void OnClick(quern::iGuiClickable& sender, quern::worldPointer pointer) override;

@@ -145,7 +145,9 @@ TEST_F(Audio, ASceneFilePlaysAStereoResourceOnWake) {
     EXPECT_THAT(Vector3(levels()), test::isNear({0.5f, -0.25f, 0}, tolerance));
 
     writeResource("broken.ogg", "not a sound");
-    EXPECT_THROW(Resources::load<AudioClip>("broken"), std::exception);
+    const auto broken = Resources::load<AudioClip>("broken");  // Silent, so that the rest goes on.
+    EXPECT_TRUE(log.takeError("broken.ogg"));
+    EXPECT_EQ(broken->length(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/text_mesh.h"
+#include "engine/platform/application.h"
 #include "engine/scene/animation.h"
 #include "tests/engine/scene/probe.h"
 #include "tests/support/engine_test.h"
@@ -106,6 +109,7 @@ TEST_F(SceneFiles, FaultsNameFileAndLineAndLeaveNothingBehind) {
             EXPECT_TRUE(std::string(error.what()).starts_with(selfUse ? "thing.yaml:" : "thing.yaml:2:"))
                 << error.what();
         }
+        EXPECT_TRUE(log.takeError("thing.yaml is damaged")) << line;  // The app can tell its user.
     }
     Resources::sweepUnused();  // The clips written in place are assets, which live until a sweep.
     step();
@@ -193,6 +197,44 @@ TEST_F(SceneFiles, ADamagedSoundIsALoggedErrorLikeAnyOtherFaultOfAScene) {
     Scene::load("Next");
     step();
     EXPECT_TRUE(log.takeError("noise.ogg"));
+}
+
+TEST_F(SceneFiles, APictureSoundOrFontThatCannotBeReadIsLeftOutWithItsFileNamedAndTheRestLoads) {
+    const std::vector<std::uint8_t> red = encodePng(Image(8, 8, Color32(255, 0, 0, 255)));
+    writeResource("fine.png", red);
+    writeResource("garbled.png", "no picture");
+    writeResource("unsettled.png", red);
+    writeResource("unsettled.import", "density=2 sideways");
+    writeResource("fonts/broken.ttf", "no font");
+    writeResource("scenes/Next.yaml", R"(
+objects:
+  - {at: [0, 0, -100], Camera: {background: "#0000ff"}}
+  - {name: garbled, SpriteRenderer: garbled}
+  - {name: unsettled, SpriteRenderer: unsettled}
+  - {name: gone, SpriteRenderer: nowhere}
+  - {name: words, TextMesh: {text: "Hej", font: fonts/broken}}
+  - {name: fine, SpriteRenderer: fine}
+)");
+    Scene::load("Next");
+    step();
+    for (const char* file : {"garbled.png", "unsettled.import", "'nowhere'", "broken.ttf"}) {
+        EXPECT_TRUE(log.takeError(file)) << file;
+    }
+    EXPECT_FALSE(Application::damagedFile());
+    EXPECT_FALSE(Scene::find("gone")->getComponent<SpriteRenderer>()->sprite());
+    EXPECT_EQ(pixelAt(512, 384), Color32(255, 0, 0, 255));
+    Scene::find("fine")->setActive(false);
+    const Image shot = screenshot();
+    EXPECT_EQ(std::ranges::count(shot.pixels, Color32(0, 0, 255, 255)), std::ssize(shot.pixels)) << "a fault draws";
+}
+
+TEST_F(SceneFiles, ASceneOrTemplateThatCannotBeReadIsReportedAsDamagedByItsFile) {
+    writeResource("parts/wheel.yaml", "name: wheel\nchildren: [{name: hub");
+    writeResource("scenes/Next.yaml", "objects: [use: parts/wheel]");
+    Scene::load("Next");
+    step();
+    EXPECT_TRUE(log.takeError("parts/wheel.yaml is damaged"));
+    EXPECT_EQ(Application::damagedFile(), "parts/wheel.yaml");
 }
 
 }  // namespace

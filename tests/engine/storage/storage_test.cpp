@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -5,6 +6,7 @@
 #include <thread>
 
 #include "engine/storage/files.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/preference_file.h"
 #include "engine/storage/preferences.h"
 #include "tests/support/captured_log.h"
@@ -121,6 +123,38 @@ TEST_F(Storage, AFileIsReplacedWholeOrNotAtAll) {
     EXPECT_TRUE(log.takeError("Image1"));
     EXPECT_EQ(readTextFile(file), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST_F(Storage, ASimulatedFaultRefusesEveryWriteAsTheRealOneWouldAndGoesAgain) {
+    const auto file = folder.path() / "Image1";
+    ASSERT_TRUE(writeTextFile(file, "old"));
+    Preferences::open(store);
+    Preferences::setInt("medals", 1);
+    ASSERT_TRUE(Preferences::flush());
+    for (const auto& [fault, reason] :
+         {std::pair(DiskFault::Full, "No space left"), std::pair(DiskFault::ReadOnly, "Read-only file system")}) {
+        simulateDiskFault(fault);
+        EXPECT_FALSE(writeTextFile(file, "new"));
+        EXPECT_TRUE(log.takeError(fmt::format("Could not write {}: {}", file.string(), reason))) << reason;
+        Preferences::setInt("medals", 2);
+        EXPECT_FALSE(Preferences::flush());
+        simulateDiskFault(DiskFault::None);
+        log.clear();
+        EXPECT_EQ(readTextFile(file), "old");
+        EXPECT_EQ(readPreferenceFile(store), (PreferenceMap{{"medals", 1}}));
+        EXPECT_TRUE(Preferences::flush());
+        EXPECT_EQ(readPreferenceFile(store), (PreferenceMap{{"medals", 2}}));
+        Preferences::setInt("medals", 1);
+        ASSERT_TRUE(Preferences::flush());
+    }
+}
+
+TEST_F(Storage, AFolderIsHeldByOneLockUntilItsHolderGoes) {
+    std::optional<FolderLock> holder(std::in_place, folder.path() / "data");
+    EXPECT_THROW(FolderLock{folder.path() / "data"}, FolderInUse);
+    const FolderLock elsewhere(folder.path() / "other");
+    holder.reset();
+    EXPECT_NO_THROW(FolderLock{folder.path() / "data"});
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Manner = test::HttpServer::Manner;
+using engine::Preferences;
 using quern::control;
 
 class ContentMenu : public test::PlayTest {
@@ -149,6 +150,67 @@ TEST_F(ContentMenu, EveryFailureIsToldAndLeavesTheMenuWorkingAndNoFileBehind) {
 
     engine::Application::environment().reachability = engine::Reachability::NotReachable;
     playFails("NoNetwork");
+}
+
+TEST_F(ContentMenu, OnlyAWholeFilmIsKeptAndAKeptOneThatFailsIsDeletedWithItsSize) {
+    const auto local = [] { return filmStore::localFile(filmStore::fileName(film(0)->Id)); };
+    const auto sizeKey = [&] { return "MovieSize." + local().filename().string(); };
+    const auto download = [&] { play("tap btn_downloads\nwait 0.5\ntap row1/action"); };
+    const std::string whole = packagedFilm();
+    std::string garbled = whole;
+    std::fill(garbled.begin() + 32, garbled.begin() + 6000, 'x');  // Where the film's index lies.
+    {
+        const test::HttpServer wrong(std::string(whole.size(), 'x'));
+        setSource(wrong.address());
+        download();
+        expectMessage("ServerProblem");
+        play("tap btn_moviedownloader_close\nwait 0.5");
+        EXPECT_FALSE(film(0)->Local || fs::exists(local()) || Preferences::hasKey(sizeKey()));
+        EXPECT_TRUE(fs::is_empty(engine::Application::cacheFolder()));
+    }
+    {
+        test::HttpServer cut(whole);
+        cut.manner = Manner::Unannounced;
+        setSource(cut.address());
+        download();
+        ASSERT_TRUE(stepUntil([] { return !film(0)->isDownloading(); }));
+        play("tap btn_moviedownloader_close\nwait 0.5");
+    }
+    // Half of this film, whose index comes first, opens and shows its first picture. It fails where it is cut.
+    ASSERT_TRUE(film(0)->Local && Preferences::hasKey(sizeKey()));
+    play("tap movie:1");
+    expectMessage("ServerProblem");
+    expectMenuIsBack();
+    EXPECT_FALSE(fs::exists(local()) || Preferences::hasKey(sizeKey()));
+
+    engine::writeTextFile(local(), garbled);  // Damaged on the disk, at its stored size.
+    Preferences::setString(sizeKey(), std::to_string(garbled.size()));
+    play("tap movie:1");
+    expectMessage("ServerProblem");
+    EXPECT_FALSE(fs::exists(local()) || Preferences::hasKey(sizeKey()));
+    play("tap movie:1");
+    expectMessage("NoServer");  // Streamed, then, from the source that is gone.
+}
+
+TEST_F(ContentMenu, ADamagedPackagedFilmSaysSo) {
+    const fs::path films = dataFolder() / "films";
+    fs::create_directories(films / "movies_plix_razi_toy");
+    for (const auto& [id, damage] :
+         {std::pair("film_duckling", 2), std::pair("film_rocket", 0), std::pair("film_seed", 3)}) {
+        std::string bytes = *engine::readTextFile(MovieLinker::getServerUrl(id));
+        if (damage == 3) {
+            std::fill(bytes.begin() + 100000, bytes.begin() + 200000, 'x');
+        } else {
+            bytes = damage ? bytes.substr(0, bytes.size() / damage) : std::string(bytes.size(), 'x');
+        }
+        engine::writeTextFile(films / "movies_plix_razi_toy" / filmStore::fileName(id), bytes);
+    }
+    setSource(films.string());
+    for (const char* tile : {"movie:1", "movie:2", "movie:3"}) {
+        play(fmt::format("tap {}", tile));
+        expectMessage("ServerProblem");
+        expectMenuIsBack();
+    }
 }
 
 TEST_F(ContentMenu, ADraggedRowComesToRestInTheMiddleAndStartsNothing) {

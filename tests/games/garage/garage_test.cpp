@@ -1,8 +1,11 @@
 #include <fstream>
 
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/application.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "games/garage/garage_app.h"
 #include "games/garage/garage_screen.h"
@@ -131,6 +134,33 @@ TEST_F(GarageApp, ACarBuiltByTouchIsThereAgainAfterARestart) {
     EXPECT_EQ(car(), built);
     EXPECT_EQ(screen().SelectedInterior(), 2);
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+TEST_F(GarageApp, ACarThatTheDiskRefusesShakesTheWayOutAndIsKeptOnceThereIsRoom) {
+    struct Healed {
+        ~Healed() { engine::simulateDiskFault(engine::DiskFault::None); }
+    } healed;
+    enter("garage");
+    dropFromTab(2, part(CarPartId::Front).position2());
+    const std::vector<int> built = car();
+
+    engine::simulateDiskFault(engine::DiskFault::Full);
+    const auto back = engine::Scene::find("workshop/back");
+    const float restingX = back->transform().localPosition().x;
+    tap(pointOf("workshop/back"));
+    EXPECT_TRUE(log.takeError("Could not save the car Garage.Brolf in"));
+    step(8);
+    EXPECT_GT(std::abs(back->transform().localPosition().x - restingX), 1) << "it does not shake";
+    EXPECT_EQ(find<engine::AudioSource>("One shot audio")->clip()->name(), "wrong");
+    ASSERT_TRUE(stepUntil([] { return screen().CurrentState() == State::GarageSelect; }));
+    EXPECT_TRUE(log.takeError("preferences.db"));
+
+    engine::simulateDiskFault(engine::DiskFault::None);
+    stepSeconds(2);
+    play("tap hub_back\nuntil door_garage");
+    restart();
+    enter("garage");
+    EXPECT_EQ(car(), built);
 }
 
 TEST_F(GarageApp, EachGarageKeepsItsOwnCarAndLooksTheSameOnTheNextVisit) {

@@ -1,5 +1,11 @@
 #include "games/puzzle/paint/toddler_paint.h"
 
+#include <functional>
+
+#include "app/components/failed_save.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "games/puzzle/paint/paint_gallery.h"
 #include "quern/render/sprite_quad.h"
@@ -97,6 +103,94 @@ TEST_F(GaragePaint, ABadFileOrAFailedSaveCostsNoOtherPainting) {
 
     toggleGallery();
     for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(game()->Images[slot - 1]->active(), slot == 3) << slot;
+}
+
+/// The bytes of every painting on disk, by slot.
+std::map<int, std::vector<std::uint8_t>> paintingsIn(const std::filesystem::path& folder) {
+    std::map<int, std::vector<std::uint8_t>> found;
+    for (int slot = 1; slot <= paintGallery::slots; ++slot) {
+        if (auto bytes = engine::readFile(folder / paintGallery::fileName(slot))) found[slot] = std::move(*bytes);
+    }
+    return found;
+}
+
+TEST_F(GaragePaint, ALostStoreTakesTheGalleryFromTheFilesAndNoSaveGoesOverAPainting) {
+    namespace fs = std::filesystem;
+    const fs::path store = dataFolder() / "preferences.db";
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"damaged", [&] { engine::writeTextFile(store, std::string(5000, 'x')); }},
+        {"emptied", [] { Preferences::deleteAll(), Preferences::flush(); }},
+        {"behind the files", [] { Preferences::setInt("Paint.Images.Count", 1), Preferences::flush(); }},
+    };
+    for (const auto& [loss, lose] : losses) {
+        for (const int saved : {3, 8}) {  // Slots 1 to 6, then 1 and 2 again, the newest.
+            SCOPED_TRACE(fmt::format("{}, {} saved", loss, saved));
+            Preferences::deleteAll();
+            for (const auto& [slot, bytes] : paintingsIn(dataFolder()))
+                fs::remove(dataFolder() / fmt::format("Image{}", slot));
+            play("tap paint_bucket");
+            for (int save = 0; save < saved; ++save) {
+                choose(save % 2 ? "red" : "blue");
+                play("tap 512,680\ntap save_btn");
+            }
+            Preferences::flush();
+            lose();
+            restart();
+            enter("garage_paint");
+            const auto before = paintingsIn(dataFolder());
+
+            toggleGallery();
+            for (int slot = 1; slot <= paintGallery::slots; ++slot) {
+                EXPECT_EQ(game()->Images[slot - 1]->active(), slot <= std::min(saved, 6)) << slot;
+            }
+            toggleGallery();
+            tap(pointOf("save_btn"));
+            const int written = saved < 6 ? saved + 1 : 3;
+            EXPECT_EQ(Preferences::getInt("Paint.Images.Count"), std::min(saved + 1, 6));
+            if (saved >= 6) {
+                EXPECT_EQ(Preferences::getInt("Paint.Images.Last"), written);
+            }
+            auto after = paintingsIn(dataFolder());
+            EXPECT_TRUE(after.contains(written));
+            after.erase(written);
+            EXPECT_EQ(after, [&] {
+                auto kept = before;
+                kept.erase(written);
+                return kept;
+            }()) << "a painting was lost";
+        }
+    }
+}
+
+TEST_F(GaragePaint, ASaveThatMeetsAFullOrReadOnlyDiskShakesTheButtonAndKeepsTheGallery) {
+    struct Healed {
+        ~Healed() { engine::simulateDiskFault(engine::DiskFault::None); }
+    } healed;
+    play("tap save_btn\ntap save_btn\nwait 1");
+    const auto before = paintingsIn(dataFolder());
+    const auto button = engine::Scene::find("save_btn");
+    const engine::Vector3 place = button->transform().localPosition();
+    for (const engine::DiskFault fault : {engine::DiskFault::Full, engine::DiskFault::ReadOnly}) {
+        engine::simulateDiskFault(fault);
+        tap(pointOf("save_btn"));
+        EXPECT_TRUE(log.takeError("Image3"));
+        step(8);
+        EXPECT_GT(std::abs(button->transform().localPosition().x - place.x), 1) << "it does not shake";
+        const auto sound = find<engine::AudioSource>("One shot audio");
+        ASSERT_TRUE(sound);
+        EXPECT_EQ(sound->clip()->name(), "wrong");
+        stepSeconds(failedSave::Seconds);
+        EXPECT_EQ(button->transform().localPosition(), place);
+        stepSeconds(1);
+        EXPECT_EQ(paintingsIn(dataFolder()), before);
+        EXPECT_EQ(paintGallery::count(), 2);
+        engine::simulateDiskFault(engine::DiskFault::None);
+        log.clear();
+    }
+    stepSeconds(1);
+    play("tap save_btn\nwait 1");
+    EXPECT_EQ(paintGallery::count(), 3);
+    EXPECT_EQ(button->transform().localPosition(), place);
 }
 
 }  // namespace
