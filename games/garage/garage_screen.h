@@ -214,6 +214,9 @@ private:
 
     bool ParseParts(const std::string& data, int& parsePos);
     bool parsePartsAtUnitScale(const std::string& data, int& parsePos);
+    /// Puts the workshop where its car is built, since parts are placed in world space: at scale 1, where its zoom
+    /// ends.
+    void putWorkshopAtRest();
     void replacePart(int place, int carIndex);
     void removeInterior();
 

@@ -151,16 +151,21 @@ bool GarageScreen::LoadParts() {
 }
 
 bool GarageScreen::ParseParts(const std::string& data, int& parsePos) {
-    // Parts are placed in world space, so the builder is at scale 1 for the parse.
+    // Parts are placed in world space, so the builder is at rest, at scale 1, for the parse.
     engine::Transform& root = GarageBuilderRoot->transform();
-    const engine::Vector3 kept = root.localScale();
-    root.setLocalScale(engine::Vector3::one());
+    const engine::Vector3 keptScale = root.localScale();
+    const engine::Vector3 keptPosition = root.localPosition();
+    const auto restore = [&] {
+        root.setLocalScale(keptScale);
+        root.setLocalPosition(keptPosition);
+    };
+    putWorkshopAtRest();
     try {
         const bool parsed = parsePartsAtUnitScale(data, parsePos);
-        root.setLocalScale(kept);
+        restore();
         return parsed;
     } catch (...) {
-        root.setLocalScale(kept);
+        restore();
         throw;
     }
 }

@@ -174,7 +174,7 @@ void GarageScreen::LoadGarage(const std::string& path) {
 
 void GarageScreen::SetGarage(const Handle<Garage>& garage) {
     // Parts and corner buttons are placed in world space, so the roots above them are at scale 1 meanwhile.
-    GarageBuilderRoot->transform().setLocalScale(engine::Vector3::one());
+    putWorkshopAtRest();
     CarAnimator->setActive(true);
     BackButton->setActive(false);
     placeAnchored();
@@ -189,6 +189,15 @@ void GarageScreen::SetGarage(const Handle<Garage>& garage) {
     const auto interiorIcon = InteriorButton->transform().find("icon");
     interiorIcon->sceneObject().getComponent<quern::sprite>()->setType(garage->InteriorIconSprite);
     CarButtonSprite->setType(garage->CarIconSprite);
+}
+
+void GarageScreen::putWorkshopAtRest() {
+    engine::Transform& root = GarageBuilderRoot->transform();
+    root.setLocalScale(engine::Vector3::one());
+    // The zoom also moves the workshop, so that it grows out of the doorway; a door that closed left it there.
+    if (&GarageScaleInnerTween->transform() != &root || GarageScaleInnerTween->animations.empty()) return;
+    const auto& track = GarageScaleInnerTween->animations.front().Position;
+    if (!track.empty()) root.setLocalPosition({track.back(), root.localPosition().z});
 }
 
 void GarageScreen::OpenGarageDoor() {

@@ -79,9 +79,9 @@ void paintBucket::fillBehind(const placedPicture& picture, Color32 color) {
     paintWhere(_canvas, picture, color, [](Color32 r) { return r.a <= AThresh; });
 }
 
-void paintBucket::fillAround(const placedPicture& picture, point2 areaMax, Color32 color) {
+void paintBucket::fillAround(const placedPicture& picture, int top, point2 areaMax, Color32 color) {
     const point2 min = picture.offset;
-    const point2 max = min + point2(picture.pixels.width, picture.pixels.height);
+    const point2 max(min.x + picture.pixels.width, top);
     _canvas.fill({point2::zero, {areaMax.x, min.y}}, color);
     _canvas.fill({{0, min.y}, {min.x, max.y}}, color);
     _canvas.fill({{max.x, min.y}, {areaMax.x, max.y}}, color);

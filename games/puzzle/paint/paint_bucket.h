@@ -36,7 +36,11 @@ public:
     /// Paints under all of the picture that is not solid.
     void fillBehind(const placedPicture& picture, engine::Color32 color);
     /// Paints around the picture's rectangle, up to but without `areaMax`.
-    void fillAround(const placedPicture& picture, quern::point2 areaMax, engine::Color32 color);
+    void fillAround(const placedPicture& picture, quern::point2 areaMax, engine::Color32 color) {
+        fillAround(picture, picture.offset.y + picture.pixels.height, areaMax, color);
+    }
+    /// The same with the rectangle's top row, exclusive, given apart.
+    void fillAround(const placedPicture& picture, int top, quern::point2 areaMax, engine::Color32 color);
 
 private:
     void paintRuns(quern::point2 offset, engine::Color32 color);

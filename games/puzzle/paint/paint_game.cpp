@@ -104,8 +104,10 @@ point2 paintGame::UpdateRef(const PaintFillSet& set) {
     TopQuad->setPosition2({-size.x / 2 - Inset, 0});
 
     // The canvas starts at the screen's corner: a picture that reaches past it is placed at the edge.
-    const Vector2 offset = TopQuad->getBounds2().min - CanvasRoot->position().xy();
-    return {roundInt(std::max(offset.x, 0.f)), roundInt(std::abs(offset.y))};
+    const auto bounds = TopQuad->getBounds2();
+    const Vector2 corner = CanvasRoot->position().xy();
+    _yOffsetMax = roundInt(std::abs(corner.y - bounds.max.y));
+    return {roundInt(std::max(bounds.min.x - corner.x, 0.f)), roundInt(std::abs(corner.y - bounds.min.y))};
 }
 
 void paintGame::fillBlank(point2 pixel) {
@@ -127,7 +129,7 @@ void paintGame::fillPicture(Vector2 world, const placedPicture& picture) {
 }
 
 void paintGame::FillEdges(const placedPicture& picture, Color32 color) {
-    _bucket->fillAround(picture, _canvas->grid().size(), color);
+    _bucket->fillAround(picture, _yOffsetMax, _canvas->grid().size(), color);
     BgQuad->setTint(color);
 }
 

@@ -43,6 +43,8 @@ private:
     void FillColorThreshold(const placedPicture& picture, engine::Color32 color);
     /// False for a name that is no tool's.
     bool useTool(std::string_view name);
+
+    int _yOffsetMax = 0;  ///< The canvas row above the picture's top edge.
 };
 
 }  // namespace tovemark

@@ -167,7 +167,9 @@ public:
 
     /// The options, without `lockZ` and the template.
     void writeBytes(binaryWriter& writer, iObject* sender) const override;
-    void readBytes(binaryReader& reader, iObject* sender) override;
+    void readBytes(binaryReader& reader, iObject*) override { readRecord(reader); }
+    /// False, with only the version read, for a record of another version.
+    bool readRecord(binaryReader& reader);
 
     int maxNum = 0;             ///< 0 or less is no limit.
     int allocateNum = 0;        ///< How many `reset` makes in advance.

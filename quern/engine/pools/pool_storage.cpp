@@ -71,8 +71,8 @@ void pool::writeBytes(binaryWriter& writer, iObject*) const {
     writer.writeBool(keepOriginalName);
 }
 
-void pool::readBytes(binaryReader& reader, iObject*) {
-    if (reader.readInt32() != BIN_VERSION) return;
+bool pool::readRecord(binaryReader& reader) {
+    if (reader.readInt32() != BIN_VERSION) return false;
     maxNum = reader.readInt32();
     allocateNum = reader.readInt32();
     forceRecycle = reader.readBool();
@@ -81,6 +81,7 @@ void pool::readBytes(binaryReader& reader, iObject*) {
     category = reader.readString();
     lazyClone = reader.readBool();
     keepOriginalName = reader.readBool();
+    return true;
 }
 
 }  // namespace quern

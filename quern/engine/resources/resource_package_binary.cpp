@@ -108,10 +108,11 @@ resource readEffect(binaryReader& reader, package* sender) {
     }
 }
 
-resource readPool(binaryReader& reader, package* sender) {
+resource readPool(binaryReader& reader) {
     const std::string id = reader.readString();
     const auto read = engine::create<pool>();
-    read->readBytes(reader, sender);
+    // A package stored before pools kept their ids has a pool's version where the id's text should end.
+    if (!read->readRecord(reader)) throw std::runtime_error("A stored pool of another version cannot be read.");
     read->setId(id);
     return read.object();
 }
@@ -128,7 +129,7 @@ resource readEntry(binaryReader& reader, int index, package* sender) {
         case package::_collectionIndex_binary: return readInto(engine::create<binaryResource>(), reader, sender);
         case package::_collectionIndex_physicMaterial:
             return readInto(engine::create<physicMaterialExtended>(), reader, sender);
-        case package::_collectionIndex_pool: return readPool(reader, sender);
+        case package::_collectionIndex_pool: return readPool(reader);
         case package::_collectionIndex_spriteAtlas: return readInto(engine::create<spriteAtlasAsset>(), reader, sender);
         case package::_collectionIndex_effect: return readEffect(reader, sender);
         default: reader.readBool(); return nullptr;  // Of a font, only its presence is stored.

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "engine/assets/resources.h"
@@ -372,6 +374,39 @@ TEST_F(GarageApp, AGarbledSavedCarNeverCostsAPart) {
         EXPECT_THAT(car(), ElementsAre(front, 0, 0, 0, 0, 0, 0, 0, 0));
         EXPECT_EQ(screen().InteriorRoot->childCount(), 2);
     }
+}
+
+TEST_F(GarageApp, ACarIsPutTogetherInTheWorkshopAtRestWhereverItsZoomHasLeftIt) {
+    const auto saved = [](int front) { return fmt::format("0;{};1;0;2;0;3;0;4;0;5;0;0;5;0;1;5;0;2;5;0;3;0;", front); };
+    const auto frontAt = [] { return part(CarPartId::Front).transform().localPosition(); };
+    const engine::Vector3 half{0.5f, 0.5f, 1};
+    startAtTheDoors();
+    openDoorInFront();
+    const engine::Vector3 first = frontAt();
+    Preferences::setString(savedCar, saved(2));
+    ASSERT_TRUE(screen().LoadParts());
+    const engine::Vector3 second = frontAt();
+
+    SCOPED_TRACE("A door that closed zoomed the workshop out; opened again, it shows the car in the same place.");
+    closeDoor();
+    Preferences::deleteKey(savedCar);  // Closing saved the car.
+    screen().CarRoot->setLocalScale(half);
+    openDoorInFront();
+    EXPECT_LT(engine::distance(frontAt(), first), 0.01f);
+    EXPECT_EQ(screen().CarRoot->localScale(), half);
+    screen().CarRoot->setLocalScale(engine::Vector3::one());
+
+    SCOPED_TRACE("A saved car read while the workshop is zoomed out.");
+    engine::Transform& root = screen().GarageBuilderRoot->transform();
+    const engine::Vector3 place = root.localPosition();
+    root.setLocalScale(half);
+    root.setLocalPosition(place + engine::Vector3{300, 100, 0});
+    Preferences::setString(savedCar, saved(2));
+    ASSERT_TRUE(screen().LoadParts());
+    EXPECT_EQ(part(CarPartId::Front).CarIndex, 2);
+    EXPECT_LT(engine::distance(frontAt(), second), 0.01f);
+    EXPECT_EQ(root.localScale(), half);
+    EXPECT_EQ(root.localPosition(), place + engine::Vector3(300, 100, 0));
 }
 
 TEST_F(GarageApp, AuthoringFindsTheSlotsOfWholeCarsAndNamesTheirIcons) {

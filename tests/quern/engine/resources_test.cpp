@@ -262,6 +262,19 @@ TEST_F(Packages, ADamagedBinaryFormIsAnError) {
     }
 }
 
+TEST_F(Packages, APoolStoredWithoutItsIdIsAnError) {
+    const auto stored = create<pool>();
+    stored->maxNum = 3;
+    binaryWriter writer;
+    writer.writeInt32(1);
+    writer.writeString("p");
+    for (const int number : {6, 10, 0, 11, 0, 12, 0, 14, 0, 13, 1}) writer.writeInt32(number);
+    stored->writeBytes(writer, nullptr);
+    for (const int number : {15, 0}) writer.writeInt32(number);
+
+    EXPECT_THAT([&] { read(writer.bytes()); }, throwsText("A stored pool of another version cannot be read."));
+}
+
 TEST_F(Packages, NoWrongByteCrashesTheReaderOrExhaustsMemory) {
     const bytes stored = loadFullPackage().serializeBytes();
     for (std::size_t at = 0; at < stored.size(); ++at) {

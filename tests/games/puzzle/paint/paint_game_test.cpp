@@ -70,6 +70,35 @@ TEST_F(MoviePaint, TheBucketReachesTheTopOfALowScreen) {
     EXPECT_EQ(pixelAt(0, 0), red);
 }
 
+TEST_F(MoviePaint, APictureReachingPastTheCanvasCornerCountsItsEdgesFromTheCorner) {
+    enter("paint");
+    const Color32 red = choose("red");
+    // A canvas whose corner lies inside the picture: its left edge counts from column 0, its bottom and top edges by
+    // their distance from the corner's row.
+    const auto bounds = game()->TopQuad->getBounds2();
+    constexpr int right = 40, up = 30;
+    const float depth = game()->CanvasRoot->position().z;
+    game()->CanvasRoot->setPosition({bounds.min + engine::Vector2(right, up), depth});
+    game()->nextLevel();
+    game()->PreviousLevel();
+    ASSERT_EQ(game()->currentSetIndex(), 0);
+
+    game()->FloodFill({bounds.min.x - 20, 0});  // Beside the picture: all but its lines.
+    const engine::Image& lines =
+        game()->Sets[game()->IndexOrder.empty() ? 0 : game()->IndexOrder[0]].FloodFillReference();
+    const int top = lines.height - up;  // Every row from there up is the picture's surroundings.
+    const auto& canvas = game()->canvas()->grid();
+    int kept = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const bool line = x < lines.width && y >= up && y < top && lines.at(x, y - up).a > paintBucket::AThresh;
+            ASSERT_EQ(canvas.get(x, y), line ? white : red) << x << "," << y;
+            kept += line;
+        }
+    }
+    EXPECT_GT(kept, 100);
+}
+
 TEST_F(MoviePaint, AStrokeUploadsOnlyTheTilesItTouched) {
     enter("paint");
     choose("red");
