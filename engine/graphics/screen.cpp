@@ -50,18 +50,13 @@ void Screen::setWindowSize(int width, int height) {
 }
 
 void Screen::adoptWindowSize() {
-<<<<<<< HEAD
     redraw::mark();
-    screenRect =
-        fitInWindow(clamp(static_cast<float>(windowRect.width) / windowRect.height, narrowestAspect, widestAspect));
-=======
     screenRect = adoptedRect();
 }
 
 bool Screen::matchesWindow() {
     const PixelRect adopted = adoptedRect();
     return adopted.width == screenRect.width && adopted.height == screenRect.height;
->>>>>>> h14c
 }
 
 PixelRect Screen::window() {
