@@ -2,12 +2,14 @@
 
 #include "engine/scene/type_builder.h"
 #include "games/board/dice_race/module.h"
+#include "games/board/four_in_a_row/module.h"
 
 namespace tovemark {
 
 void registerBoardGames([[maybe_unused]] engine::TypeRegistry& types) {
     // One line for each game.
     registerDiceRaces(types);
+    registerFourInARow(types);
 }
 
 }  // namespace tovemark

@@ -2,29 +2,12 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/storage/preferences.h"
+#include "games/board/one_shot.h"
 #include "vantu/keepbox.h"
 
 namespace tovemark::diceRace {
-namespace {
-
-constexpr float fullVolumeDistance = 300;
-
-void carryFar(AudioSource& source, float volume) {
-    source.setMinDistance(fullVolumeDistance);
-    source.setRolloffMode(engine::AudioRolloffMode::Linear);
-    source.setVolume(volume);
-}
-
-}  // namespace
-
 Handle<AudioSource> PlayAudioClipParent3D(const Handle<AudioClip>& clip, const Camera& camera, float volume) {
-    const auto object = SceneObject::create("One shot audio2", &camera.transform());
-    const auto source = object->addComponent<AudioSource>();
-    carryFar(*source, volume);
-    source->setClip(clip);
-    source->play();
-    engine::destroy(object, clip->length());
-    return source;
+    return boardGames::PlayAudioClipParent3D(clip, &camera.transform(), volume, "One shot audio2");
 }
 
 void Sounds::describe(engine::TypeBuilder<Sounds>& type) {
@@ -60,7 +43,7 @@ void Sounds::setMusix(int value) {
 
 void Sounds::Play(const Handle<AudioClip>& clip, float vol, float delay) {
     if (!source) return;
-    if (variant.playSetsVolume) carryFar(*source, vol);
+    if (variant.playSetsVolume) boardGames::carryFar(*source, vol);
     source->setClip(clip);
     source->playDelayed(delay);
 }
