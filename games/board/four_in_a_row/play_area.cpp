@@ -164,6 +164,7 @@ void PlayArea::press() {
     const Vector3 w = pointerInWorld();
     const Vector3 inPlane{w.x, w.y, dragPlane};
     dragging = (turn == 1 && player1BoxBounds.contains(inPlane)) || (turn == 2 && player2BoxBounds.contains(inPlane));
+    caughtOutside = !dragging && currentDraggingToken && hit == currentDraggingToken->collider;
 }
 
 void PlayArea::release() {
@@ -171,8 +172,7 @@ void PlayArea::release() {
     const Token& token = *currentDraggingToken;
     if (!std::exchange(dragging, false)) {
         // Picked up on its way back to the box: it flies back again, and waits there to be dragged.
-        const auto& held = vantu::TouchDragManager::Instance()->currentListenerTransform();
-        if (held == token.transform || vantu::ButtonXExtension::lastHitInfo().collider == token.collider) GoBack();
+        if (std::exchange(caughtOutside, false)) GoBack();
         return;
     }
     const Vector3 w = pointerInWorld();

@@ -96,6 +96,7 @@ private:
     int turn = 1;
     std::shared_ptr<Token> currentDraggingToken;
     bool dragging = false;
+    bool caughtOutside = false;  ///< The current token was picked up away from its box.
     float z = 0;
     Node* aa = nullptr;
     Handle<engine::Transform> mainCamTrans;

@@ -91,6 +91,11 @@ def draw():
         "token_frog -64,40 36; token_fox -20,40 36; token_frog -20,-10 36; token_fox 24,40 36",
         "token_frog 68,40 36; fox -62,-72 86; frog 60,-72 86; keep icon_window; icon_frame blue",
     ])
+    entry("/icons/garage_four_in_a_row 240", [
+        "rect cream; rect 0,30 196x146 r=20 blue; circle -62,-6 -20,-6 22,-6 64,-6 -62,44 22,44 64,44 32 sky++",
+        "token_panda -62,44 34; token_tiger -20,44 34; token_panda -20,-6 34; token_tiger 22,44 34",
+        "token_panda 64,44 34; panda -60,-70 84; tiger-face 60,-70 84; keep icon_window; icon_frame green",
+    ])
 
 
 # The template.
@@ -250,7 +255,7 @@ draw()
 entry("trophy 520x600", ["trophy 0,60 470", "ribbon_banner 0,250 420 blue", "star 0,240 -80,240 80,240 52",
                          "circle 0,-70 250 white"])
 write("/Games/FourInARowGame.yaml", json.dumps(template(), indent=1))
-write("/FourInARowGame.yaml", json.dumps({"use": "Games/FourInARowGame"}))
+write("/FourInARowGame.yaml", json.dumps({"use": "Games/FourInARowGame", "name": "four_in_a_row", "active": False}))
 write("/scenes/BoardGame_FIAR.yaml", json.dumps({"objects": [
     {"use": "app/stage", "change": {"main_camera": {"Camera": {"cullingMask": "none"}},
                                     "[Runtime]": {"resourceCollector": {"SpriteCameraSettings": [
