@@ -53,7 +53,7 @@ void FIAR::init(const engine::SceneObject& leftUpObjectx, float colSpace, float 
 
 void FIAR::InitializePositionMatrix(Vector3 leftUpPos, float Xscale, float Yscale, float colSpace, float rowSpace) {
     if (built()) return;
-    cells.resize(cellCount);
+    stateMatrix.resize(cellCount);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             Node& cell = at(r, c);
@@ -78,7 +78,7 @@ void FIAR::reset() {
     lastPosInColumn.fill(0);
     if (!built()) return;
     fillCheckListWithBottomRow();
-    for (Node& cell : cells) {
+    for (Node& cell : stateMatrix) {
         cell.priorityP1 = cell.priorityP2 = 0;
         cell.ofPlayer = -1;
         if (cell.token) engine::destroy(std::exchange(cell.token, nullptr)->gobject);

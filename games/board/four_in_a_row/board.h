@@ -64,9 +64,9 @@ public:
     /// The owner of the run below a cell and its level: owner 3 on the bottom row, -1 above a free cell.
     void getVPriority(int row, int col, int& ofPlayer, int& priority) const;
 
-    bool built() const { return !cells.empty(); }
-    Node& at(int row, int col) { return cells.at(static_cast<std::size_t>(row * cols + col)); }
-    const Node& at(int row, int col) const { return cells.at(static_cast<std::size_t>(row * cols + col)); }
+    bool built() const { return !stateMatrix.empty(); }
+    Node& at(int row, int col) { return stateMatrix.at(static_cast<std::size_t>(row * cols + col)); }
+    const Node& at(int row, int col) const { return stateMatrix.at(static_cast<std::size_t>(row * cols + col)); }
     static bool onBoard(int row, int col) { return row >= 0 && row < rows && col >= 0 && col < cols; }
 
     difficulty diffMode = difficulty::hard;
@@ -74,6 +74,8 @@ public:
     bool singlePlayer = true;
     Handle<engine::Sprite> player1TokenTexture, player2TokenTexture;
     Handle<engine::Sprite> player1Character, player2Character;
+    /// The cells, row by row from the bottom; made once, so that `checkList` may point into it.
+    std::vector<Node> stateMatrix;
     std::vector<Node*> checkList;
     std::array<int, cols> lastPosInColumn{};
     int totalRows = rows, totalCols = cols;
@@ -89,8 +91,6 @@ private:
     void linePriority(int row, int col, int dr, int dc, int& player1, int& player2) const;
     /// The cells of the owner contiguous with the cell in one direction, at most three.
     void collect(const Node& n, int dr, int dc, std::vector<Node*>& line);
-
-    std::vector<Node> cells;  ///< Made once; `checkList` points into it.
 };
 
 }  // namespace tovemark::FIARN

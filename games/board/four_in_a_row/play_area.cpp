@@ -404,15 +404,15 @@ Routine PlayArea::startFireWorks() {
 }
 
 void PlayArea::Action_Back_PA() {
-    leave(play);
+    if (leave()) startRoutine(PAtoMain());
 }
 
 void PlayArea::Action_Back_WS() {
-    leave(winTrans);
+    if (leave()) startRoutine(WStoMain());
 }
 
-void PlayArea::leave(const Handle<engine::SceneObject>& screen) {
-    if (leaving) return;
+bool PlayArea::leave() {
+    if (leaving) return false;
     leaving = true;
     boardGames::PlayAudioClipParent3D(sounds->click, mainCamTrans, 1);
     if (currentDraggingToken && currentDraggingToken->gobject) {
@@ -426,7 +426,15 @@ void PlayArea::leave(const Handle<engine::SceneObject>& screen) {
     stopAllRoutines();
     if (sounds->source) sounds->source->stop();
     vantu::InputX::setEnabled(true);
-    startRoutine(backToMain(screen));
+    return true;
+}
+
+Routine PlayArea::PAtoMain() {
+    return backToMain(play);
+}
+
+Routine PlayArea::WStoMain() {
+    return backToMain(winTrans);
 }
 
 Routine PlayArea::backToMain(Handle<engine::SceneObject> screen) {

@@ -84,11 +84,14 @@ private:
     engine::Routine UpdateScoreBoard(int winner);
     engine::Routine blink(std::vector<Node*> x);
     engine::Routine startFireWorks();
+    engine::Routine PAtoMain();
+    engine::Routine WStoMain();
     engine::Routine backToMain(Handle<engine::SceneObject> screen);
 
     void Action_Back_PA();
     void Action_Back_WS();
-    void leave(const Handle<engine::SceneObject>& screen);
+    /// Ends the match and empties the board; false while already leaving.
+    bool leave();
     void Action_Music();
 
     engine::Bounds DropBox, player1BoxBounds, player2BoxBounds;

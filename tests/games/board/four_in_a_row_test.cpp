@@ -295,5 +295,84 @@ TEST_F(FourInARow, BackDuringTheComputersMoveLeavesAnEmptyBoardAndSurvivesAMonke
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
 }
 
+/// A move order of two players that fills the board without a line of four.
+std::vector<int> drawnGame() {
+    std::array<int, FIAR::rows * FIAR::cols> owner{};
+    std::array<int, FIAR::cols> height{};
+    std::vector<int> moves;
+    const auto at = [&](int r, int c) { return FIAR::onBoard(r, c) ? owner[r * FIAR::cols + c] : -1; };
+    const auto four = [&](int r, int c, int p) {
+        for (const auto& [dr, dc] : {std::pair{0, 1}, {1, 0}, {1, 1}, {1, -1}}) {
+            int n = 1;
+            for (const int s : {1, -1}) {
+                for (int k = 1; at(r + s * k * dr, c + s * k * dc) == p; ++k) ++n;
+            }
+            if (n >= 4) return true;
+        }
+        return false;
+    };
+    std::function<bool()> fill = [&] {
+        if (moves.size() == owner.size()) return true;
+        const int p = static_cast<int>(moves.size() % 2) + 1;
+        for (int c = 0; c < FIAR::cols; ++c) {
+            const int r = height[c];
+            if (r >= FIAR::rows || four(r, c, p)) continue;
+            owner[r * FIAR::cols + c] = p, ++height[c], moves.push_back(c);
+            if (fill()) return true;
+            owner[r * FIAR::cols + c] = 0, --height[c], moves.pop_back();
+        }
+        return false;
+    };
+    fill();
+    return moves;
+}
+
+TEST_F(FourInARow, ADrawClearsTheBoardWithoutAScoreAndPlayer1BeginsAgain) {
+    const std::vector<int> moves = drawnGame();
+    ASSERT_EQ(moves.size(), 42u);
+    open("four_in_a_row");
+    play("tap Multi");
+    chooseTwo();
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const int player = static_cast<int>(i % 2) + 1;
+        ASSERT_TRUE(stepUntil([&] { return tokenWaits(player); }, 6)) << "move " << i;
+        play("drag player" + std::to_string(player) + "Box column" + std::to_string(moves[i]) + "/drop_here");
+    }
+    ASSERT_TRUE(stepUntil([&] { return board->TokenCount == 0; }, 4));
+    EXPECT_THAT(log.infos(), testing::Contains("No one wins"));
+    EXPECT_TRUE(stepUntil([&] { return tokenWaits(1); }, 2.5f));
+    EXPECT_EQ(game->gamesWon(1) + game->gamesWon(2), 0);
+    EXPECT_EQ(find<engine::SpriteRenderer>("p1Score1")->sprite(), game->numbersScore[0]);
+    EXPECT_FALSE(isActive("Token(Clone)") && board->at(0, 0).hasToken());
+}
+
+TEST_F(FourInARow, ATokenLetGoLowIsLiftedAboveItsColumnAndTheMusicSwitchMutesOnlyTheTune) {
+    open("four_in_a_row");
+    play("tap Multi");
+    chooseTwo();
+    ASSERT_TRUE(stepUntil([&] { return tokenWaits(1); }, 5));
+    const auto token = game->currentToken();
+    // Let go over the lower half of the fifth column.
+    const Vector3 low = board->at(1, 4).pos;
+    play("drag player1Box " + std::to_string(static_cast<int>(game->mainCam->worldToScreen(low).x)) + "," +
+         std::to_string(static_cast<int>(game->mainCam->worldToScreen(low).y)));
+    float highest = token->position().y;
+    stepUntil(
+        [&] {
+            highest = std::max(highest, token->position().y);
+            return false;
+        },
+        2);
+    EXPECT_GE(highest, board->at(FIAR::rows - 1, 4).pos.y + 1.5f - 1e-3f);
+    EXPECT_THAT(token->position(), isNear(board->at(0, 4).pos));
+
+    const auto tune = find<engine::AudioSource>("tune");
+    play("tap Music\nwait 0.3");
+    EXPECT_EQ(tune->volume(), 1);  // It plays at half, and the first press turns it up.
+    play("tap Music\nwait 0.3");
+    EXPECT_EQ(tune->volume(), 0);
+    EXPECT_EQ(engine::AudioListener::volume(), 1);
+}
+
 }  // namespace
 }  // namespace tovemark::FIARN
