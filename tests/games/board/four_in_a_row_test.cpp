@@ -368,9 +368,10 @@ TEST_F(FourInARow, ATokenLetGoLowIsLiftedAboveItsColumnAndTheMusicSwitchMutesOnl
 
     const auto tune = find<engine::AudioSource>("tune");
     play("tap Music\nwait 0.3");
-    EXPECT_EQ(tune->volume(), 1);  // It plays at half, and the first press turns it up.
-    play("tap Music\nwait 0.3");
     EXPECT_EQ(tune->volume(), 0);
+    EXPECT_EQ(find<engine::SpriteRenderer>("Music/_AnimationChild")->sprite(), game->musicOff);
+    play("tap Music\nwait 0.3");
+    EXPECT_EQ(tune->volume(), 1);
     EXPECT_EQ(engine::AudioListener::volume(), 1);
 }
 
