@@ -133,6 +133,12 @@ protected:
     }
 
     std::string root;
+    /// From the play screen to the main screen.
+    void back() {
+        play("tap Back_PA\nwait 0.8");
+        ASSERT_TRUE(shows("main"));
+    }
+
     Handle<MainScreenAndChoosePlayer> menu;
     Handle<PlayArea> game;
     Handle<FIAR> board;
@@ -206,6 +212,18 @@ TEST_F(FourInARow, InTheGaragePaysFifteenStarsForAWinOnHardAndClosesToTheContent
     EXPECT_TRUE(vantu::InputX::enabled());
     play("wait 0.5\ntap game1:BeadGame\nuntil btn_01");
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+TEST_F(FourInARow, InTheGaragePaysFiveStarsOnEasy) {
+    open("four_in_a_row_garage");
+    const int stars = engine::Preferences::getInt("StarsCollected");
+    engine::Random::seed(3);
+    play("tap Single\nwait 0.7\ntap Easy\nwait 0.7\ntap centre");
+    ASSERT_TRUE(stepUntil([&] { return game->enabled(); }, 2));
+    ASSERT_NO_FATAL_FAILURE(playMatch(cleverColumns(3)));
+    ASSERT_EQ(game->gamesWon(1), 2);
+    stepSeconds(0.6f);
+    EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), stars + 5);
 }
 
 TEST_F(FourInARow, InTheToyAppHidesTheHubsBackAndQuitsThroughTheHub) {
@@ -293,6 +311,53 @@ TEST_F(FourInARow, BackDuringTheComputersMoveLeavesAnEmptyBoardAndSurvivesAMonke
     }
     play("tap Single\nwait 0.7\ntap Easy\nwait 0.7\ntap centre\nwait 3\nmonkey 120");
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+TEST_F(FourInARow, TheComputerHoversOverTwoOtherColumnsAndTheWinningLineBlinksToOpaque) {
+    open("four_in_a_row");
+    play("tap Single\nwait 0.7\ntap Hard\nwait 0.7\ntap centre");
+    ASSERT_TRUE(stepUntil([&] { return tokenWaits(1); }, 6));
+    play("drag player1Box column3/drop_here");
+    ASSERT_TRUE(stepUntil([&] { return game->currentTurn() == 2 && game->currentToken() != nullptr; }, 4));
+    const auto token = game->currentToken();
+    const float hover = find<engine::Transform>("top_edge")->position().y + 0.5f;
+    std::vector<float> stops;  // Where it rests at the hover height.
+    Vector3 last = token->position();
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            const Vector3 at = token->position();
+            const bool rests = std::abs(at.y - hover) < 1e-3f && std::abs(at.x - last.x) < 1e-5f;
+            if (rests && (stops.empty() || std::abs(stops.back() - at.x) > 1e-3f)) stops.push_back(at.x);
+            last = at;
+            return board->TokenCount == 2;
+        },
+        12));
+    // Two other columns, then its own.
+    ASSERT_EQ(stops.size(), 3u);
+    EXPECT_NE(stops[0], stops[2]);
+    EXPECT_NE(stops[1], stops[2]);
+    back();
+
+    // Two children: player 1 fills the first column and wins; its four tokens blink and end opaque.
+    play("tap Multi");
+    chooseTwo();
+    for (int i = 0; i < 7; ++i) {
+        const int player = i % 2 + 1;
+        ASSERT_TRUE(stepUntil([&] { return tokenWaits(player); }, 6));
+        play("drag player" + std::to_string(player) + "Box column" + std::to_string(player - 1) + "/drop_here");
+    }
+    std::vector<std::shared_ptr<Token>> line;
+    for (int r = 0; r < 4; ++r) line.push_back(board->at(r, 0).token);
+    ASSERT_TRUE(stepUntil([&] { return board->TokenCount == 7; }, 5));
+    float faintest = 1;
+    stepUntil(
+        [&] {
+            faintest = std::min(faintest, line[0]->renderer->color().a);
+            return false;
+        },
+        1.8f);  // The blinking takes 1.5 s, and the board is cleared 2 s after the win.
+    EXPECT_FLOAT_EQ(faintest, 0.2f);
+    for (const auto& token : line) EXPECT_EQ(token->renderer->color().a, 1) << "ends opaque";
 }
 
 /// A move order of two players that fills the board without a line of four.
