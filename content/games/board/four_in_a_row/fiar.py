@@ -77,8 +77,8 @@ def draw():
         "token_frog -180,-60 96; token_fox 60,-60 96 a=0; frog -300,90 190 rot=-12; fox 300,90 190 rot=12",
     ])
     for level, colour, stars in (("easy", "green", 1), ("medium", "orange", 2), ("hard", "red", 3)):
-        places = " ".join(f"{round((i - (stars - 1) / 2) * 78)},-6" for i in range(stars))
-        entry(f"level_{level} 300", [f"tile {colour}", f"star {places} 84"])
+        places = " ".join(f"{round((i - (stars - 1) / 2) * 74)},-6" for i in range(stars))
+        entry(f"level_{level} 300", [f"tile {colour}", f"star {places} 72"])
     entry("slot 64", ["circle 0,2 62 ink/25", "circle 60 white", "circle 48 cream"])
     for n in (1, 2, 3):
         entry(f"slot_{n} 64", ["slot", f'text "{n}" 0,-2 38 ink/50'])
@@ -215,21 +215,21 @@ def template():
             {"name": "menu", "FIARN.MainScreenAndChoosePlayer": menu},
             {"name": "game", "FIARN.FIAR": {}, "FIARN.PlayArea": {"enabled": False, **play}},
             {"name": "main", "children": [
-                backdrop("backgrounds/playroom"),
+                backdrop("backgrounds/meadow"),
                 sprite("title", "four_in_a_row/title", 3.3, [0, 2.2, 0]),
                 button("Single", "dice_race/one_player", [-2.3, -1.9, -0.2], 3.7),
                 button("Multi", "dice_race/two_players", [2.3, -1.9, -0.2], 3.7),
                 back("Quit"),
             ]},
             {"name": "difficulty", "at": [screen_x("difficulty"), 0, 0], "children": [
-                backdrop("backgrounds/playroom", True),
+                backdrop("backgrounds/meadow", True),
                 button("Easy", "four_in_a_row/level_easy", [-3.9, -0.4, -0.2], 3.4),
                 button("Medium", "four_in_a_row/level_medium", [0, -0.4, -0.2], 3.4),
                 button("Hard", "four_in_a_row/level_hard", [3.9, -0.4, -0.2], 3.4),
                 back("Back"),
             ]},
             {"name": "player_select", "at": [screen_x("player_select"), 0, 0], "children": [
-                backdrop("backgrounds/playroom"),
+                backdrop("backgrounds/meadow"),
                 sprite("chooser", "dice_race/chooser_1", 2.4, [0, 3.3, 0]),
                 *slots,
                 back("BackPC"),
