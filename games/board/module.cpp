@@ -1,6 +1,7 @@
 #include "games/board/module.h"
 
 #include "engine/scene/type_builder.h"
+#include "games/board/car_race/module.h"
 #include "games/board/dice_race/module.h"
 #include "games/board/four_in_a_row/module.h"
 
@@ -10,6 +11,7 @@ void registerBoardGames([[maybe_unused]] engine::TypeRegistry& types) {
     // One line for each game.
     registerDiceRaces(types);
     registerFourInARow(types);
+    registerCarRace(types);
 }
 
 }  // namespace tovemark
