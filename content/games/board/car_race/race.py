@@ -77,7 +77,7 @@ def square_art(index, point):
 
 
 def draw_board():
-    w, h = 1366, 1000
+    w, h = 2000, 1200  # Wider than 16:9, and room to spare for the zoom.
     road_outer = " ".join(px(loop((OUTER[0] + 0.4, OUTER[1] + 0.4), t * 2 * math.pi / 120)) for t in range(121))
     road_inner = " ".join(px(loop((INNER[0] - 0.4, INNER[1] - 0.4), t * 2 * math.pi / 120)) for t in range(121))
     town = [
@@ -255,23 +255,23 @@ def template():
         "name": "overlay", "at": [0, overlay_y, 0],
         "children": [
             {"name": m, "at": a} for m, a in (
-                ("dice_away", [8.5, -3.6, -1]), ("dice_here", [5.4, -3.6, -1]), ("cards_away", [-2.2, -12, -2]),
-                ("cards_here", [-2.2, 0, -2]), ("panel_away", [0, 7, -1]), ("panel_here", [0, 4.1, -1]),
+                ("dice_away", [10, -3.6, -1]), ("dice_here", [5.4, -3.6, -1]), ("cards_away", [-2.2, -12, -2]),
+                ("cards_here", [-2.2, 0, -2]), ("panel_away", [0, 7, -1]), ("panel_here", [0, 4.35, -1]),
                 ("banner_up", [0, 8, -3]), ("banner_middle", [0, 0, -3]), ("banner_down", [0, -8, -3]),
-                ("corner_away", [-8.5, 2.9, -1]), ("corner_here", [-5.9, 2.9, -1]),
+                ("corner_away", [-11, 2.5, -1]), ("corner_here", [-5.9, 2.5, -1]),
                 ("start_car_up", [0, 8, -3.5]), ("start_car_middle", [0, 0.5, -3.5]), ("start_car_down", [0, -8, -3.5]))
         ] + [
-            {**button("Button_Character_RollDices", "dice_race/dice_1", [8.5, -3.6, -1], 1.5),
+            {**button("Button_Character_RollDices", "dice_race/dice_1", [10, -3.6, -1], 1.5),
              "BoxCollider": {"size": [2.2, 2.2, 0.01]},
              "ButtonX": {"horizontalAnchor": "Right", "DoRepositionAccordingToScreen": False},
              "IndiaGames.AIAutometicTurnCheckTurn": turn,
              "children": [sprite("hint", "car_race/hint", 2.6, [0, 0, 0.1], active=False)]},
             {"use": "dice_race/back_button", "name": "Button_BackFromPlayScreenScreen"},
-            {**sprite("panel", "car_race/panel", 1.5, [0, 7, -1])},
+            {**sprite("panel", "car_race/panel", 1.2, [0, 7, -1])},
             {"name": "banner", "at": [0, 8, -3], "SpriteRenderer": {"sprite": "car_race/banner_tobbo", "height": 2.4}},
             {"name": "start_car", "active": False, "at": [0, 8, -3.5],
              "children": [sprite("picture", "car_race/banner_tobbo", 3, [0, 0, 0])]},
-            {"name": "corner", "at": [-8.5, 2.9, -1], "children": [sprite("face", "car_race/face_tobbo", 1.3, [0, 0, 0])]},
+            {"name": "corner", "at": [-11, 2.5, -1], "children": [sprite("face", "car_race/face_tobbo", 1.3, [0, 0, 0])]},
             *[d[2] for d in decks.values()],
         ],
     }
@@ -311,7 +311,7 @@ def template():
                 {"use": "dice_race/back_button", "name": "Button_BackFromCharacterSelectionScreen"},
             ]},
             {"name": "board", "at": [screen_x("board"), 0, 0], "children": [
-                {"name": "picture", "at": [0, 0, 0.5], "SpriteRenderer": {"sprite": "car_race/board", "height": 10}},
+                {"name": "picture", "at": [0, 0, 0.5], "SpriteRenderer": {"sprite": "car_race/board", "height": 12}},
                 *fireworks,
             ]},
             track,
