@@ -4,6 +4,7 @@
 #include "games/board/car_race/module.h"
 #include "games/board/dice_race/module.h"
 #include "games/board/four_in_a_row/module.h"
+#include "games/board/india/module.h"
 
 namespace tovemark {
 
@@ -12,6 +13,7 @@ void registerBoardGames([[maybe_unused]] engine::TypeRegistry& types) {
     registerDiceRaces(types);
     registerFourInARow(types);
     registerCarRace(types);
+    registerIndiaGames(types);
 }
 
 }  // namespace tovemark

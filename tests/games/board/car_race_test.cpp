@@ -146,7 +146,7 @@ TEST_F(CarRace, InTheGaragePaysFifteenStarsForPlayer1AndClosesToTheContentMenu) 
     EXPECT_TRUE(stepUntil([] { return !StarScoreScreen::singleton->active(); }, 15));
     play("tap Quit");
     ASSERT_TRUE(stepUntil([] { return isActive("game4:RaceBoardGame") && !isActive("car_race(Clone)"); }, 3));
-    play("wait 0.5\ntap game1:BeadGame\nuntil btn_01");
+    play("wait 0.5\ntap game4:RaceBoardGame\nuntil Button_SinglePlayerGame");
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
 }
 

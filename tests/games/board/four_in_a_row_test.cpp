@@ -210,7 +210,7 @@ TEST_F(FourInARow, InTheGaragePaysFifteenStarsForAWinOnHardAndClosesToTheContent
     ASSERT_TRUE(stepUntil([] { return isActive("game3:FourInARow") && !isActive("four_in_a_row(Clone)"); }, 3));
     EXPECT_EQ(engine::AudioListener::volume(), 1);
     EXPECT_TRUE(vantu::InputX::enabled());
-    play("wait 0.5\ntap game1:BeadGame\nuntil btn_01");
+    play("wait 0.5\ntap game3:FourInARow\nuntil Single");
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
 }
 
