@@ -99,7 +99,7 @@ void Race::drawCard(int player, bool bad) {
     d.faceUp->setActive(true);
     if (kind <= 1) {
         const int steps = engine::Random::range(1, 7);
-        d.text->setText(std::string("<color=black>") + (bad ? "-" : "+") + std::to_string(steps) + "</color>");
+        d.text->setText((bad ? "<color=black>-" : "<color=black>+") + std::to_string(steps) + "</color>");
         d.text->sceneObject().setActive(true);
         DiceValueToBemoved = steps;
         forwardOf(player) = !bad;

@@ -1,5 +1,6 @@
 #include "app/hubs/screen_fader.h"
 #include "engine/graphics/screen.h"
+#include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/preferences.h"
 #include "games/board/car_race/turn_start.h"
@@ -134,7 +135,34 @@ void Race::describe(engine::TypeBuilder<Race>& type) {
         .action("setOnSecondaryCamera", [](Race& r) { r.SecondaryCamera->sceneObject().setActive(true); })
         .action("nextPlayerUpSound", &Race::nextPlayerUpSound)
         .action("GenerateRendomNumberToDiceWithAnimation", &Race::GenerateRendomNumberToDiceWithAnimation)
-        .action("checkForPlayerPiceAnimationToIndicateTurn", &Race::checkForPlayerPiceAnimationToIndicateTurn);
+        .action("checkForPlayerPiceAnimationToIndicateTurn", &Race::checkForPlayerPiceAnimationToIndicateTurn)
+        .action("rendomValueLastValueExclusion",
+                [](Race& r) {
+                    int face = engine::Random::range(0, 6);
+                    while (face == r.lastRandomGenerated) face = engine::Random::range(0, 6);
+                    r.lastRandomGenerated = face;
+                })
+        .action("makeCamPerentByPlayer_1", [](Race& r) { r.makeCamPerent(1); })
+        .action("makeCamPerentByPlayer_2", [](Race& r) { r.makeCamPerent(2); })
+        .action("RemoveCamPerent", &Race::RemoveCamPerent)
+        .action("RemoveZoomElementFromUiCamera", [](Race& r) { vantu::VantuZoomExtended::StopZoom(r.uiCamera); })
+        .action("setOffSecondaryCamera", [](Race& r) { r.SecondaryCamera->sceneObject().setActive(false); })
+        .action("checkForOppontPositionByPlayer_1", [](Race& r) { r.checkForOppontPosition(1); })
+        .action("checkForOppontPositionByPlayer_2", [](Race& r) { r.checkForOppontPosition(2); })
+        .action("checkFor_Red_Green_Arrow_By_Player_1", [](Race& r) { r.checkFor_Red_Green_Arrow(1); })
+        .action("checkFor_Red_Green_Arrow_By_Player_2", [](Race& r) { r.checkFor_Red_Green_Arrow(2); })
+        .action("Select_Rendom_Card_BAD_1", [](Race& r) { r.drawCard(1, true); })
+        .action("Select_Rendom_Card_GOOD_1", [](Race& r) { r.drawCard(1, false); })
+        .action("Select_Rendom_Card_BAD_2", [](Race& r) { r.drawCard(2, true); })
+        .action("Select_Rendom_Card_GOOD_2", [](Race& r) { r.drawCard(2, false); })
+        .action("movePlayer_1_from_Outer_To_Inner_Circle_AtTimeOfRedStar", [](Race& r) { r.redStar(1); })
+        .action("movePlayer_2_from_Outer_To_Inner_Circle_AtTimeOfRedStar", [](Race& r) { r.redStar(2); })
+        .action("movePlayer_1_from_Inner_To_Outer_Circle_AtTimeOfGreenStar", [](Race& r) { r.greenStar(1); })
+        .action("movePlayer_2_from_Inner_To_Outer_Circle_AtTimeOfGreenStar", [](Race& r) { r.greenStar(2); })
+        .action("playerSelectionIndicatorWhenPlayingStarts_CalledByTobboCar",
+                [](Race& r) { r.playerSelectionIndicatorWhenPlayingStarts(false); })
+        .action("playerSelectionIndicatorWhenPlayingStarts_CalledByKraxoCar",
+                [](Race& r) { r.playerSelectionIndicatorWhenPlayingStarts(true); });
 
     // Taps.
     type.action("Action_Button_Character_RollDices",

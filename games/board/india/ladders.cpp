@@ -133,6 +133,12 @@ void Game::describe(engine::TypeBuilder<Game>& type) {
                 })
         .action("gameCompletionTime", &Game::gameCompletionTime)
         .action("CallDiceAnimation", &Game::CallDiceAnimation)
+        .action("rendomValueExclusion",
+                [](Game& g) {
+                    int face = engine::Random::range(0, faces);
+                    while (face == g.lastRandomGenerated) face = engine::Random::range(0, faces);
+                    g.lastRandomGenerated = face;
+                })
         .action("ResettingPlayeAre", &Game::ResettingPlayeAre)
         .action("doZoomOut", &Game::doZoomOut)
         .action("player_1_Wins", [](Game& g) { g.playerWins(1); })
