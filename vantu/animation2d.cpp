@@ -56,6 +56,13 @@ void StopAndRemoveAllAnimations(const Handle<Transform>& transform) {
     }
 }
 
+void StopAndRemoveAnimations(const Handle<Transform>& transform, AnimationMode mode) {
+    for (const auto& controller : std::vector(lasting<Tweens>().activeAnimationsTweens)) {
+        if (controller && controller->objTransform == transform && controller->animationMode == mode)
+            DeactivateAndAddToPool(*controller);
+    }
+}
+
 void DeactivateAndAddToPool(TweenController& controller) {
     Tweens& tweens = lasting<Tweens>();
     const Handle handle(&controller);

@@ -23,6 +23,8 @@ void DoAnimate(const Handle<Transform>& myTransform, Vector3 to, AnimationMode a
 
 /// Ends the transform's tweens where they are, also those that still wait.
 void StopAndRemoveAllAnimations(const Handle<Transform>& transform);
+/// The same for its tweens of one mode only.
+void StopAndRemoveAnimations(const Handle<Transform>& transform, AnimationMode mode);
 
 /// Makes up to 30 controllers ahead of need, and reads the curve files. Only the first call counts.
 void CacheAnimation2D(int size);

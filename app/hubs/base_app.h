@@ -65,6 +65,7 @@ private:
 
     Handle<iGame> _game;
     Handle<iHostedGame> _hosted;
+    bool _ownBackButtons = false;  ///< The running template's own back buttons stand in for the hub's.
 };
 
 }  // namespace tovemark

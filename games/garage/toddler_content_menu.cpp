@@ -26,6 +26,8 @@
 #include "quern/gui/scroll_list.h"
 #include "quern/render/sprite_edit.h"
 #include "quern/tweening/ease_animator2.h"
+#include "vantu/button_x.h"
+#include "vantu/input_x.h"
 
 namespace tovemark {
 
@@ -129,6 +131,10 @@ void ToddlerContentMenu::Unload() {
     }
     engine::Resources::sweepUnused();
     MainListener->setEnabled(true);
+    // What a board game may have left switched: the listener's volume, the library's input and its click.
+    engine::AudioListener::setVolume(1);
+    vantu::InputX::setEnabled(true);
+    vantu::ButtonXExtension::SetButtonClickSound(nullptr, 0);
 }
 
 void ToddlerContentMenu::beginTransition() {

@@ -78,6 +78,17 @@ TEST_F(Tween, StoppingEndsRunningAndWaitingTweensOfThatTransformAlone) {
     EXPECT_EQ(other->position().x, 7);
 }
 
+TEST_F(Tween, StoppingOneModeLeavesTheOthersRunning) {
+    DoAnimate(piece, {9, 0, 0}, AnimationMode::LocalPosition, false, 0, straight, 1);
+    DoAnimate(piece, {2, 2, 2}, AnimationMode::LocalScale, true, 0, straight, 1);
+    stepSeconds(0.5f);
+    StopAndRemoveAnimations(piece, AnimationMode::LocalScale);
+    const Vector3 scale = piece->localScale();
+    stepSeconds(1);
+    EXPECT_EQ(piece->localScale(), scale);
+    EXPECT_EQ(piece->localPosition().x, 9);
+}
+
 TEST_F(Tween, ControllersOutliveTheirScene) {
     DoAnimate(piece, {9, 0, 0}, AnimationMode::Position, true, 0, straight, 1);
     DoAnimate(piece, {9, 0, 0}, AnimationMode::Position, true, 0.5f, straight, 1);

@@ -1,0 +1,289 @@
+"""Snakes and ladders: the garden path of squares 0 to 51, its ladders and slides, and the fortune wheel, from the one
+list of squares and jumps below."""
+
+import json
+import math
+
+LADDERS = ((2, 21), (3, 25), (9, 31), (16, 27), (22, 41), (30, 33), (38, 45), (43, 47))
+SLIDES = ((12, 10), (24, 20), (28, 15), (37, 5), (44, 23), (48, 29))
+WHEEL_SQUARES = (6, 17, 34, 46)
+SQUARE_COUNT = 52
+PER_ROW = 9
+PITCH_X, PITCH_Y = 1.28, 1.32
+BOTTOM = -3.55
+ART = 100
+STEP = 17.77778
+SCREENS = ("main", "select", "play", "done")
+SECTORS = (1, -1, 3, -3, 6, -6)  # Clockwise from the top, as the wheel's markers list them.
+WHEEL_RADIUS = 2.2
+
+
+def screen_x(name):
+    return round(STEP * SCREENS.index(name), 5)
+
+
+def square(n):
+    row, col = divmod(n, PER_ROW)
+    if row % 2:
+        col = PER_ROW - 1 - col
+    return ((col - (PER_ROW - 1) / 2) * PITCH_X, BOTTOM + row * PITCH_Y)
+
+
+def px(point):
+    return f"{round(point[0] * ART)},{round(-point[1] * ART)}"
+
+
+def entry(head, statements):
+    art(head + ":\n" + "".join(f"  {s}\n" for s in statements))
+
+
+def ladder(a, b):
+    (x0, y0), (x1, y1) = square(a), square(b)
+    dx, dy = x1 - x0, y1 - y0
+    length = math.hypot(dx, dy)
+    nx, ny = -dy / length * 0.2, dx / length * 0.2
+    rails = [f"line {px((x0 + s * nx, y0 + s * ny))} {px((x1 + s * nx, y1 + s * ny))} wood- w=12" for s in (1, -1)]
+    rungs = []
+    for i in range(1, int(length / 0.35)):
+        t = i * 0.35 / length
+        cx, cy = x0 + dx * t, y0 + dy * t
+        rungs.append(f"line {px((cx + nx, cy + ny))} {px((cx - nx, cy - ny))} wood w=9")
+    return rungs + rails
+
+
+def slide(a, b):
+    (x0, y0), (x1, y1) = square(a), square(b)
+    points = []
+    for i in range(21):
+        t = i / 20
+        x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+        bend = math.sin(t * math.pi * 2) * 0.35
+        length = math.hypot(x1 - x0, y1 - y0)
+        points.append((x + -(y1 - y0) / length * bend, y + (x1 - x0) / length * bend))
+    line = " ".join(px(p) for p in points)
+    return [f"curve {line} white w=34", f"curve {line} red w=24", f"curve {line} red+ w=8"]
+
+
+def square_art(n):
+    at, size = px(square(n)), 104
+    if n == 0:
+        return f"rect {at} {size}x{size} r=20 blue; icon_play {at} 60 white"
+    if n == SQUARE_COUNT - 1:
+        return f"rect {at} {size + 8}x{size + 8} r=20 purple; trophy {at} 80"
+    if n in WHEEL_SQUARES:
+        return f"rect {at} {size}x{size} r=20 gold; _little_wheel {at} 76"
+    fill = ("lime++", "cream", "sky++")[n % 3]
+    return f"rect {at} {size}x{size} r=20 {fill}; text \"{n}\" {at} 34 ink/45"
+
+
+def draw():
+    art("@pictures\n")
+    art('_little_wheel 64:\n  circle white; path "M0 0L-14 -24A28 28 0 0 1 14 -24Z" green spin=3; '
+        'path "M0 0L14 24A28 28 0 0 1 -14 24Z" red spin=3\n  circle 14 white\n')
+    garden = ["sunflower -640,-420 110", "tulip 640,-420 100", "butterfly -620,330 90", "snail 630,360 90",
+              "tulip -650,80 80", "sunflower 650,60 90"]
+    path = " ".join(px(square(n)) for n in range(SQUARE_COUNT))
+    ladders = [s for a, b in LADDERS for s in ladder(a, b)]
+    slides = [s for a, b in SLIDES for s in slide(a, b)]
+    entry("board 1800x1000 jpg", ["rect lime+", *garden, f"line {path} wood+ w=150",
+                                  *[square_art(n) for n in range(SQUARE_COUNT)], *ladders, *slides])
+    for name, animal, colour in (("green", "turtle", "green"), ("red", "lady-beetle", "red")):
+        pin = 'path "M0 114C-30 84 -92 44 -92 -22A92 92 0 0 1 92 -22C92 44 30 84 0 114Z"'
+        entry(f"token_{name} 200x240", [f"{pin} {colour} stroke=white w=10", f"circle 0,-22 132 {colour}+++",
+                                        f"{animal} 0,-28 112"])
+        entry(f"choose_{name} 330", [f"button {colour}", f"circle 0,-8 220 {colour}+++", f"{animal} 0,-8 170"])
+        entry(f"turn_{name} 520x200", ["rect 0,6 500x180 r=60 ink/20", "rect 0,0 500x180 r=60 white",
+                                       f"rect 0,0 476x156 r=50 {colour}++", f"token_{name} -140,0 150",
+                                       "icon_play 150,0 90 white", f"{animal} 20,0 110"])
+        entry(f"winner_{name} 460x560", ["trophy 0,60 420", f"ribbon_banner 0,230 380 {colour}",
+                                         "star 0,222 -70,222 70,222 48", f"token_{name} 0,-150 210"])
+        entry(f"dice_back_{name} 180", [f"circle 0,6 176 ink/20", f"circle 176 white", f"circle 156 {colour}"])
+    for n in range(1, 7):
+        pips = {1: ["0,0"], 2: ["-24,-24", "24,24"], 3: ["-24,-24", "0,0", "24,24"],
+                4: ["-24,-24", "24,-24", "-24,24", "24,24"], 5: ["-24,-24", "24,-24", "0,0", "-24,24", "24,24"],
+                6: ["-24,-28", "24,-28", "-24,0", "24,0", "-24,28", "24,28"]}[n]
+        entry(f"face_{n} 110", ["rect 104 r=22 white", *[f"circle {p} 20 ink" for p in pips]])
+    entry("title 760x330", ["rect 0,20 600x280 r=40 lime++", "line -200,120 120,-90 wood- w=16",
+                            "line -160,140 160,-70 wood- w=16", "curve 200,-100 100,0 200,60 120,130 red w=30",
+                            "token_green -240,-40 140", "token_red 260,-30 140", "face_6 20,80 90 rot=12"])
+    entry("single 290", ["tile blue", "child -58,-8 118", "robot 60,-8 104 outline=white,4", "circle 0,84 26 white"])
+    entry("double 290", ["tile purple", "boy -56,-8 118", "girl 56,-8 118", "circle 20,84 26 white mirror"])
+    entry("sound_on 110", ["button teal", "icon_music"])
+    entry("sound_off 110", ["button stone", "icon_music", "line -26,20 26,-24 stone- w=14",
+                            "line -26,20 26,-24 white w=7"])
+    wheel_r = round(WHEEL_RADIUS * ART)
+    statements = []
+    for i, value in enumerate(SECTORS):
+        first, last = i * 60 - 30, i * 60 + 30
+        start = px((wheel_r * math.sin(math.radians(first)) / ART, wheel_r * math.cos(math.radians(first)) / ART))
+        end = px((wheel_r * math.sin(math.radians(last)) / ART, wheel_r * math.cos(math.radians(last)) / ART))
+        fill = "green" if value > 0 else "red"
+        statements.append(f'path "M0 0L{start.replace(",", " ")}A{wheel_r} {wheel_r} 0 0 1 {end.replace(",", " ")}Z" '
+                          f"{fill} stroke=white w=8")
+        mid = math.radians(i * 60)
+        label = px((1.35 * math.sin(mid), 1.35 * math.cos(mid)))
+        statements.append(f'text "{value:+}" {label} 80 white rot={i * 60}')
+    entry(f"wheel {2 * wheel_r}", statements + ["circle 70 white", "sunflower 0,0 100"])
+    entry("wheel_back 520", ["circle 0,8 500 ink/25", "circle 500 white", "circle 476 gold"])
+    entry("pointer 84x96", ["poly -42,-46 42,-46 0,52 r=12 white", "poly -29,-37 29,-37 0,34 r=7 ink"])
+    entry("/icons/ladders 240", ["rect lime+", "line -70,80 40,-80 wood- w=12", "line -40,90 70,-70 wood- w=12",
+                                 "curve 80,-60 20,0 80,40 30,90 red w=22", "token_green -70,-40 80",
+                                 "token_red 80,30 70; keep icon_window; icon_frame green"])
+    entry("/icons/garage_ladders 240", ["rect sky+", "line -70,80 40,-80 wood- w=12", "line -40,90 70,-70 wood- w=12",
+                                        "curve 80,-60 20,0 80,40 30,90 red w=22", "turtle -70,-40 90",
+                                        "lady-beetle 80,30 70; keep icon_window; icon_frame purple"])
+
+
+def sprite(name, picture, height, at, **more):
+    return {"name": name, "at": at, "SpriteRenderer": {"sprite": picture, "height": height}, **more}
+
+
+def button(name, picture, at, size=1.35, touch=False):
+    return {"use": "dice_race/button", "name": name, "with": {"picture": picture, "size": size, "touchDown": touch},
+            "at": at}
+
+
+def backdrop(picture, flip=False):
+    return {"name": "backdrop", "at": [0, 0, 2], "SpriteRenderer": {"sprite": picture, "height": 10, "flipX": flip}}
+
+
+def template():
+    curve = [[0, 0], [1, 1]]
+    smooth = [[0, 0, 0, 0], [1, 1, 0, 0]]
+    x0, y0 = square(0)
+    play_x = screen_x("play")
+    game = {
+        "allPosition": [f"square{n}" for n in range(SQUARE_COUNT)],
+        "Player_Green": "token_green", "Player_Red": "token_red",
+        "PlayerDefaultPosition_Green": "start_green", "PlayerDefaultPosition_Red": "start_red",
+        "Dice_Object": "Button_DiceAnimation", "Dice_Object_UpperPosition": "dice_away",
+        "Dice_Object_LowerPosition": "dice_here", "DeceAnimation_Quad": "Button_DiceAnimation/face",
+        "DiceMaterials": [f"india/face_{n}" for n in range(1, 7)], "diceAnimationRate": 0.08,
+        "DiceAnimated_Object_Bg": "Button_DiceAnimation/_AnimationChild",
+        "Green_Button_BG": "india/dice_back_green", "Red_Button_BG": "india/dice_back_red",
+        "MainCam": "board_camera", "SecCam": "second_camera", "zoomInValue": 3,
+        "MainScreenPosition": "at_main", "PlayerSelectionScreenPositiom": "at_select",
+        "PlayAreaScreenPosition": "at_play", "GameCompletionScreenPosition": "at_done",
+        "SinglePlayerIndicatorAtPlayerSelectionScreen": "first_pick",
+        "DoublePlayerIndicatorAtPlayerSelectionScreen": "second_pick",
+        "Player_IndicatorAT_PlayerSelectionScreen_Green": "Button_Player_Green",
+        "Player_IndicatorAT_PlayerSelectionScreen_Red": "Button_Player_Red",
+        "TurnIndicator_Player_Green": "turn_green", "TurnIndicator_Player_Red": "turn_red",
+        "TurnIndicatorObject_UpperPosition": "turn_away", "TurnIndicatorObject_MiddlePosition": "turn_here",
+        "FortuneWheel_Parent_Object": "wheel", "FortuneWheel_MiddlePosition": "wheel_here",
+        "FortuneWheel_DownPosition": "wheel_away", "ScriptObj_FortuneWheelScript": "wheel/disc",
+        "Ai_TurnManagerObject": "hand_over", "ai_ManagerScriptObject": "hand_over",
+        "Green_PlayerWinningObject": "winner_green", "Red_PlayerWinningObject": "winner_red",
+        "FireParticles": [f"fire{i}" for i in range(10)],
+        "AudioSource_BackGroundMusic": "tune", "SoundToggle_Renderer": "Button_SoundOnOff_Toggle/_AnimationChild",
+        "Sound_On_Material": "india/sound_on", "Sound_Off_Material": "india/sound_off",
+        "clip_Step_Move": "india/hop", "clip_Dice_Shake": "dice_race/rattle", "clip_Green_Arrow": "dice_race/slide_up",
+        "clip_Red_Arrow": "dice_race/slide_down", "clip_swoosch_in_player_sign": "sounds/whoosh",
+        "clip_FireWorkAt_GameCompletion": "dice_race/fanfare", "clip_AppluseAt_GameCompletion_Screen": "sounds/applause",
+        "MovementAnimationCurve": curve, "TransectionCurve": smooth, "TransactionEffect_Curve": smooth,
+        "curve_TransectionEffect": smooth,
+    }
+    hand_over = {
+        "MainCam": "board_camera", "cameraZoomOutPosition": "at_play", "Dice_Object": "Button_DiceAnimation",
+        "Dice_Object_UpperPosition": "dice_away", "Dice_Object_LowerPosition": "dice_here",
+        "DiceManager_ScriptObject": "game", "TurnIndicator_Player_Green": "turn_green",
+        "TurnIndicator_Player_Red": "turn_red", "TurnIndicatorObject_UpperPosition": "turn_away",
+        "TurnIndicatorObject_MiddlePosition": "turn_here",
+        "DiceAnimated_Object_Bg": "Button_DiceAnimation/_AnimationChild",
+        "Green_Button_BG": "india/dice_back_green", "Red_Button_BG": "india/dice_back_red",
+        "curve_TransectionEffect": smooth, "clip_swoosch_in_player_sign": "sounds/whoosh",
+    }
+    markers = {}
+    for i, value in enumerate(SECTORS):
+        a = math.radians(i * 60)
+        markers[("plus_" if value > 0 else "minus_") + str(abs(value))] = [round(1.6 * math.sin(a), 4),
+                                                                          round(1.6 * math.cos(a), 4), 0]
+    wheel = {
+        "AudioSource_FortuneWheelRotate": "wheel/disc", "clip_FortuneWheel_Green": "sounds/right",
+        "clip_FortuneWheel_Red": "sounds/wrong", "clip_FortuneWheel_Spin": "sounds/whoosh", "MainCam": "board_camera",
+        "constantValue": 60, **{k: f"disc/{k}" for k in markers}, "ReferencePoint": "wheel/pointer",
+        "FortuneWheel_Parent_Object": "wheel", "FortuneWheel_MiddlePosition": "wheel_here",
+        "FortuneWheel_DownPosition": "wheel_away", "TransactionEffect_Curve": smooth,
+        "diceManeger_ScriptObject": "game",
+    }
+    overlay = {"name": "overlay", "at": [0, 100, 0], "children": [
+        *[{"name": n, "at": a} for n, a in (("dice_here", [5.5, -3.5, -1]), ("dice_away", [5.5, -8, -1]),
+                                            ("turn_away", [0, 8, -3]), ("turn_here", [0, 0, -3]),
+                                            ("wheel_away", [0, -12, -4]), ("wheel_here", [0, 0.2, -4]))],
+        {**button("Button_DiceAnimation", "india/dice_back_green", [5.5, -3.5, -1], 1.9, True),
+         "BoxCollider": {"size": [1.9, 1.9, 0.01]},
+         "children": [sprite("face", "india/face_1", 1.1, [0, 0, -0.05])]},
+        {"use": "dice_race/back_button", "name": "Button_GoHomeFrom_PlayAreaScreen"},
+        {"name": "turn_green", "active": False, "at": [0, 8, -3],
+         "SpriteRenderer": {"sprite": "india/turn_green", "height": 2.4}},
+        {"name": "turn_red", "active": False, "at": [0, 8, -3],
+         "SpriteRenderer": {"sprite": "india/turn_red", "height": 2.4}},
+        {"name": "wheel", "at": [0, -12, -4], "children": [
+            sprite("back", "india/wheel_back", 5.2, [0, 0, 0.1]),
+            {"name": "disc", "AudioSource": {"clip": "dice_race/wheel", "loop": True}, "India.FortuneWheel": wheel,
+             "SpriteRenderer": {"sprite": "india/wheel", "height": 4.4},
+             "children": [{"name": k, "at": v} for k, v in markers.items()]},
+            {**sprite("pointer", "india/pointer", 0.8, [0, 2.45, -0.2]), "rotation": 180},
+        ]},
+    ]}
+    fires = [{"use": "dice_race/firework", "name": f"fire{i}", "active": False,
+              "at": [round(-5 + (i % 5) * 2.5, 2), 2.5 if i < 5 else -1.5, -3]} for i in range(10)]
+    return {"name": "ladders", "layer": "Board", "children": [
+        {"name": "board_camera", "at": [0, 0, -20],
+         "Camera": {"size": 5, "far": 100, "depth": 5, "cullingMask": "Board", "background": "$sky"},
+         "AudioListener": {}},
+        {"name": "second_camera", "at": [0, 100, -20],
+         "Camera": {"size": 5, "far": 100, "depth": 6, "clear": "Depth", "cullingMask": "Board"}},
+        {"name": "tune", "AudioSource": {"clip": "india/tune", "loop": True, "playOnAwake": True}},
+        *[{"name": n, "at": [screen_x(s), 0, -20]} for n, s in
+          (("at_main", "main"), ("at_select", "select"), ("at_play", "play"), ("at_done", "done"))],
+        {"name": "game", "India.DiceManager": game},
+        {"name": "hand_over", "active": False, "India.AIManager": hand_over},
+        {"name": "main", "children": [
+            backdrop("backgrounds/farmyard"),
+            sprite("title", "india/title", 3.3, [0, 2.2, 0]),
+            button("Button_Mode_SinglePlayer", "india/single", [-2.3, -1.9, -0.2], 3.6),
+            button("Button_Mode_DoublePlayer", "india/double", [2.3, -1.9, -0.2], 3.6),
+            {**button("Button_SoundOnOff_Toggle", "india/sound_on", [5.95, 4.3, -0.2], 1.2),
+             "ButtonX": {"horizontalAnchor": "Right", "DoRepositionAccordingToScreen": True}},
+            {"use": "dice_race/back_button", "name": "Button_Quit"},
+        ]},
+        {"name": "select", "at": [screen_x("select"), 0, 0], "children": [
+            backdrop("backgrounds/farmyard", True),
+            sprite("first_pick", "dice_race/chooser_1", 2.4, [0, 3.3, 0], active=False),
+            sprite("second_pick", "dice_race/chooser_2", 2.4, [0, 3.3, 0], active=False),
+            button("Button_Player_Green", "india/choose_green", [-2.4, -1.2, -0.2], 4),
+            button("Button_Player_Red", "india/choose_red", [2.4, -1.2, -0.2], 4),
+        ]},
+        {"name": "play", "at": [play_x, 0, 0], "children": [
+            {"name": "board", "at": [0, 0, 0.5], "SpriteRenderer": {"sprite": "india/board", "height": 10}},
+            *[{"name": f"square{n}", "at": [round(x, 4), round(y, 4), 0]} for n, (x, y) in
+              ((n, square(n)) for n in range(SQUARE_COUNT))],
+            {"name": "start_green", "at": [round(x0 - 0.25, 4), round(y0 + 0.1, 4), -0.5]},
+            {"name": "start_red", "at": [round(x0 + 0.25, 4), round(y0 + 0.1, 4), -0.6]},
+            {"name": "token_green", "at": [0, 0, -0.5], "children": [
+                sprite("picture", "india/token_green", 0.95, [0, 0.38, 0])]},
+            {"name": "token_red", "at": [0, 0, -0.6], "children": [
+                sprite("picture", "india/token_red", 0.95, [0, 0.38, 0])]},
+            *fires,
+        ]},
+        {"name": "done", "at": [screen_x("done"), 0, 0], "children": [
+            backdrop("backgrounds/stage"),
+            sprite("winner_green", "india/winner_green", 7.4, [0, -0.3, 0], active=False),
+            sprite("winner_red", "india/winner_red", 7.4, [0, -0.3, 0], active=False),
+            {"use": "dice_race/back_button", "name": "Button_GoHomeFrom_LevelCompletionScreen"},
+        ]},
+        overlay,
+    ]}
+
+
+draw()
+write("/Games/BoardGame2.yaml", json.dumps(template(), indent=1))
+write("/scenes/BoardGame_Ladders.yaml", json.dumps({"objects": [
+    {"use": "app/stage", "change": {"main_camera": {"Camera": {"cullingMask": "none"}},
+                                    "main_camera/ear": {"active": False},
+                                    "[Runtime]": {"resourceCollector": {"SpriteCameraSettings": [
+                                        [2, "main_camera"], [2, "overlay_camera"], [2, "/ladders/board_camera"],
+                                        [2, "/ladders/second_camera"]]}}}},
+    {"use": "Games/BoardGame2"},
+]}, indent=1))

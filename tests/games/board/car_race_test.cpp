@@ -1,0 +1,208 @@
+#include "engine/math/random.h"
+#include "engine/physics/collider.h"
+#include "engine/storage/preferences.h"
+#include "games/board/car_race/turn_start.h"
+#include "games/garage/star_score_screen.h"
+#include "tests/support/play_test.h"
+#include "vantu/animation2d.h"
+
+namespace tovemark::IndiaGames {
+namespace {
+
+using engine::Scene;
+using test::isNear;
+
+class CarRace : public test::PlayTest {
+protected:
+    void open(std::string_view route) {
+        enter(route);
+        root = isActive("car_race") ? "car_race/" : "car_race(Clone)/";
+        race = find<UIControllerScript>(root + "race");
+    }
+
+    bool cameraAt(std::string_view marker) const {
+        const Vector3 at = Scene::find(root + std::string(marker))->transform().position();
+        return testing::Value(race->uiCamera->transform().position(), isNear(at, 0.01f));
+    }
+
+    bool diceWaits() const {
+        const auto& dice = race->DiceIndicatorObject;
+        if (!dice->activeInHierarchy() || !dice->getComponent<engine::Collider>()->enabled()) return false;
+        return testing::Value(dice->transform().localPosition(),
+                              isNear(race->DiceIndicatorObject_Destination_Position->localPosition()));
+    }
+
+    /// The deck that waits for a pick by a child, or none.
+    std::string deckWaiting(bool twoPlayers) const {
+        for (const int player : {1, 2}) {
+            if (player == 2 && !twoPlayers) continue;
+            for (const char* kind : {"bad", "good"}) {
+                const std::string deck = std::string("deck_") + kind + "_" + std::to_string(player);
+                const auto object = Scene::find(deck);
+                if (!object || Scene::find(deck + "/face_up")) continue;
+                if (testing::Value(object->transform().localPosition(),
+                                   isNear(race->Cards_Destination_Position->localPosition())))
+                    return deck;
+            }
+        }
+        return {};
+    }
+
+    /// Taps the dice and the cards as a child would, until a car has won.
+    void playRace(bool twoPlayers) {
+        ASSERT_TRUE(stepUntil([] { return AIAutometicTurnCheckTurn::is_game_Start; }, 3));
+        int fullRolls = 0;
+        for (int taps = 0; taps < 400; ++taps) {
+            std::string deck;
+            ASSERT_TRUE(stepUntil(
+                [&] {
+                    deck = deckWaiting(twoPlayers);
+                    return !AIAutometicTurnCheckTurn::is_game_Start || !deck.empty() ||
+                           (diceWaits() && (twoPlayers || race->player1Moves()));
+                },
+                60))
+                << "the race waits for nothing";
+            if (!AIAutometicTurnCheckTurn::is_game_Start) {
+                EXPECT_GT(fullRolls, 0) << "a roll shows twelve faces before its result";
+                return;
+            }
+            if (!deck.empty()) {
+                play("tap " + deck + "/" + Scene::find(deck)->transform().children()[1]->sceneObject().name());
+                continue;
+            }
+            play("tap Button_Character_RollDices");
+            int most = 0;
+            stepUntil(
+                [&] {
+                    most = std::max(most, race->animationCounter);
+                    return race->DiceValueToBemoved > 0 && race->animationCounter == 0;
+                },
+                3);
+            fullRolls += most == 12;
+        }
+        FAIL() << "no car won";
+    }
+
+    std::string root;
+    Handle<UIControllerScript> race;
+};
+
+TEST_F(CarRace, IsRacedToTheFinishInBothModesByTouchesAndLeftForTheHub) {
+    open("car_race");
+    for (int seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::seed(seed);
+        const bool two = seed == 2;
+        play(two ? "tap Button_DoublePlayerGame\nwait 1.2\ntap Button_Character__Kraxo\ntap Button_Character_Tobbo"
+                 : "tap Button_SinglePlayerGame\nwait 1.2\ntap Button_Character_Tobbo");
+        ASSERT_TRUE(stepUntil([&] { return cameraAt("at_board"); }, 2));
+        EXPECT_EQ(race->is_Kraxo_Player_1, two);
+        ASSERT_NO_FATAL_FAILURE(playRace(two));
+        const int winner = race->square(1) == UIControllerScript::finish ? 1 : 2;
+        EXPECT_EQ(race->square(winner), UIControllerScript::finish);
+        int shown = 0;
+        stepUntil(
+            [&] {
+                shown = std::max<int>(shown, std::ranges::count_if(race->FireWorkParticle,
+                                                                   [](const auto& f) { return f->activeSelf(); }));
+                return false;
+            },
+            3);
+        EXPECT_EQ(shown, 8);
+        ASSERT_TRUE(stepUntil([&] { return cameraAt("at_done"); }, 5));
+        const bool kraxoWon = (winner == 1) == race->is_Kraxo_Player_1;
+        EXPECT_EQ(race->TrophyObjectRenderer->sprite(), kraxoWon ? race->Kraxo_Trophy : race->Police_Trophy);
+        play("tap Button_BackFromLevelCompletionScreen\nwait 1.2");
+        EXPECT_TRUE(cameraAt("at_main"));
+        EXPECT_THAT(race->tobie_Object_to_Assign->transform().localPosition(),
+                    isNear({3.587975f, 3.006821f, 9.925879f}));
+        EXPECT_THAT(race->Kraxo_Object_to_Assign->transform().localPosition(),
+                    isNear({2.73748f, 3.424427f, 9.901531f}));
+        EXPECT_EQ(race->square(1) + race->square(2), 0);
+    }
+    EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), 0);
+    play("tap Quit");
+    EXPECT_TRUE(stepUntil([] { return Scene::name() == "IndaiScene"; }, 3));
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+TEST_F(CarRace, InTheGaragePaysFifteenStarsForPlayer1AndClosesToTheContentMenu) {
+    open("car_race_garage");
+    const int stars = engine::Preferences::getInt("StarsCollected");
+    bool won = false;
+    for (int seed = 1; seed <= 6 && !won; ++seed) {
+        engine::Random::seed(seed);
+        play("tap Button_SinglePlayerGame\nwait 1.2\ntap Button_Character__Kraxo");
+        ASSERT_NO_FATAL_FAILURE(playRace(false));
+        won = race->square(1) == UIControllerScript::finish;
+        ASSERT_TRUE(stepUntil([&] { return cameraAt("at_done"); }, 8));
+        play("tap Button_BackFromLevelCompletionScreen\nwait 1.2");
+    }
+    ASSERT_TRUE(won);
+    EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), stars + 15);
+    play("tap Button_SoundOn\nwait 0.3");
+    EXPECT_TRUE(find<engine::AudioSource>(root + "tune")->mute());
+    EXPECT_TRUE(UIControllerScript::is_Sound_ON) << "the switch mutes the music only";
+    EXPECT_TRUE(stepUntil([] { return !StarScoreScreen::singleton->active(); }, 15));
+    play("tap Quit");
+    ASSERT_TRUE(stepUntil([] { return isActive("game4:RaceBoardGame") && !isActive("car_race(Clone)"); }, 3));
+    play("wait 0.5\ntap game4:RaceBoardGame\nuntil Button_SinglePlayerGame");
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+TEST_F(CarRace, AStarCardOfTheChildLeavesTheComputersDiceUntouchable) {
+    open("car_race");
+    play("tap Button_SinglePlayerGame\nwait 1.2\ntap Button_Character_Tobbo\nwait 7");
+    const auto dice = race->DiceIndicatorObject->getComponent<engine::Collider>();
+    bool starDrawn = false;
+    for (int seed = 0; seed < 40 && !starDrawn; ++seed) {
+        engine::Random::seed(seed);
+        // The child's move has ended on a bad square, and the computer's turn has begun.
+        race->turn_Counter_Player_1 = 0;
+        race->turn_Counter_Player_2 = 1;
+        race->BadCardsPerent_Obj->setActive(true);
+        race->invoke("Action_Button_Red_Card_1", 0);
+        step(2);
+        const auto faceUp = race->Bad_Card_ToBeShowned_Object->getComponentInChildren<engine::SpriteRenderer>(true);
+        starDrawn = faceUp->sprite() == race->BadCardMAterials[2];
+        if (!starDrawn) play("wait 3");
+    }
+    ASSERT_TRUE(starDrawn);
+    EXPECT_FALSE(dice->enabled()) << "a tap would roll for the computer";
+}
+
+TEST_F(CarRace, ThePulseLeavesALaneMoveRunningAndNoCarMovesOnSquare40) {
+    open("car_race");
+    play("tap Button_DoublePlayerGame\nwait 1.2\ntap Button_Character_Tobbo\ntap Button_Character__Kraxo\nwait 7");
+    const auto car = &race->player_1_Car->transform();
+    const Vector3 target = race->SetpPositionTransform[45]->localPosition();
+    vantu::Animation2D::DoAnimate(car, target, vantu::AnimationMode::LocalPosition, false, 0,
+                                  race->MovementAnimationCurve, 0.4f);
+    stepSeconds(0.2f);
+    race->checkForPlayerPiceAnimationToIndicateTurn();
+    stepSeconds(0.4f);
+    EXPECT_THAT(car->localPosition(), isNear(target)) << "stopped between the lanes";
+
+    race->player_1_CurrentPosition_Counter = race->player_2_CurrentPosition_Counter = 40;
+    race->invoke("checkForPossibleMovements_1", 0);
+    step(3);
+    EXPECT_EQ(race->square(1), 40);
+    EXPECT_EQ(race->square(2), 40);
+}
+
+TEST_F(CarRace, NoRollStartsOnceTheRaceIsWonAndItSurvivesAMonkey) {
+    open("car_race");
+    play("tap Button_DoublePlayerGame\nwait 1.2\ntap Button_Character_Tobbo\ntap Button_Character__Kraxo");
+    ASSERT_NO_FATAL_FAILURE(playRace(true));
+    const int squares = race->square(1) + race->square(2);
+    race->GenerateRendomNumberToDiceWithAnimation();
+    stepSeconds(5);
+    EXPECT_EQ(race->square(1) + race->square(2), squares);
+    EXPECT_EQ(race->animationCounter, 0);
+    play("wait 3\ntap Button_BackFromLevelCompletionScreen\nwait 1.2\ntap Button_SinglePlayerGame\nwait 1.2");
+    play("tap Button_Character_Tobbo\nwait 2\nmonkey 120");
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace tovemark::IndiaGames

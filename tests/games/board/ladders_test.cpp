@@ -1,0 +1,171 @@
+#include <map>
+
+#include "engine/math/random.h"
+#include "engine/physics/collider.h"
+#include "engine/storage/preferences.h"
+#include "games/board/india/fortune_wheel.h"
+#include "games/garage/star_score_screen.h"
+#include "tests/support/play_test.h"
+
+namespace tovemark::India {
+namespace {
+
+using engine::Scene;
+using test::isNear;
+
+class Ladders : public test::PlayTest {
+protected:
+    void open(std::string_view route) {
+        enter(route);
+        root = isActive("ladders") ? "ladders/" : "ladders(Clone)/";
+        game = find<DiceManager>(root + "game");
+        wheel = game->ScriptObj_FortuneWheelScript;
+    }
+
+    bool cameraAt(std::string_view marker) const {
+        const Vector3 at = Scene::find(root + std::string(marker))->transform().position();
+        return testing::Value(game->MainCam->transform().position(), isNear(at, 0.01f));
+    }
+
+    bool diceWaits(bool twoPlayers) const {
+        const auto& dice = game->Dice_Object;
+        if (!game->SecCam->sceneObject().activeInHierarchy()) return false;
+        if (!dice->getComponent<engine::Collider>()->enabled()) return false;
+        if (!twoPlayers && !DiceManager::player1Moves()) return false;
+        return testing::Value(dice->transform().localPosition(),
+                              isNear(game->Dice_Object_LowerPosition->localPosition()));
+    }
+
+    bool won() const {
+        return game->Green_PlayerWinningObject->activeSelf() || game->Red_PlayerWinningObject->activeSelf();
+    }
+
+    /// Taps the dice whenever it waits for a child, until a token has won; holds every wheel to its result.
+    void playGame(bool twoPlayers) {
+        int flickerRolls = 0;
+        for (int taps = 0; taps < 300; ++taps) {
+            ASSERT_TRUE(stepUntil([&] { return won() || diceWaits(twoPlayers); }, 40)) << "the game waits for nothing";
+            if (won()) {
+                EXPECT_GT(flickerRolls, 0);
+                return;
+            }
+            play("tap Button_DiceAnimation");
+            int most = 0;
+            stepUntil(
+                [&] {
+                    most = std::max(most, game->animationCounter);
+                    return DiceManager::DiceValueToBemoved > 0;
+                },
+                3);
+            flickerRolls += most == 12;
+        }
+        FAIL() << "nobody won";
+    }
+
+    std::string root;
+    Handle<DiceManager> game;
+    Handle<FortuneWheel> wheel;
+};
+
+TEST_F(Ladders, IsPlayedToTheFinishInBothModesByTouchesAndLeftForTheHub) {
+    open("ladders");
+    for (int seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::seed(seed);
+        const bool two = seed == 2;
+        play(two ? "tap Button_Mode_DoublePlayer\nwait 0.8\ntap Button_Player_Red\ntap Button_Player_Green"
+                 : "tap Button_Mode_SinglePlayer\nwait 0.8\ntap Button_Player_Green");
+        ASSERT_TRUE(stepUntil([&] { return cameraAt("at_play"); }, 2));
+        EXPECT_EQ(DiceManager::is_Green_Player_1, !two);
+        ASSERT_NO_FATAL_FAILURE(playGame(two));
+        EXPECT_TRUE(game->position(1) == DiceManager::finish || game->position(2) == DiceManager::finish);
+        ASSERT_TRUE(stepUntil([&] { return cameraAt("at_done"); }, 10));
+        play("tap Button_GoHomeFrom_LevelCompletionScreen\nwait 0.8");
+        EXPECT_TRUE(cameraAt("at_main"));
+        EXPECT_EQ(game->position(1) + game->position(2), 0);
+    }
+    EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), 0);
+    play("tap Button_Quit");
+    EXPECT_TRUE(stepUntil([] { return Scene::name() == "BoardGameScene"; }, 3));
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+TEST_F(Ladders, TheWheelSpinsAFewSecondsAndTheTokenWalksWhatItShows) {
+    open("ladders");
+    play("tap Button_Mode_DoublePlayer\nwait 0.8\ntap Button_Player_Green\ntap Button_Player_Red\nwait 3");
+    const std::map<int, int> jumps{{2, 21}, {3, 25}, {9, 31}, {12, 10}};
+    for (int seed = 0; seed < 6; ++seed) {
+        engine::Random::seed(seed);
+        game->CurrentPosition_Player_1 = 6;
+        game->invoke("checkForAllPossibleExtraMovementsByPlayer_1", 0);
+        ASSERT_TRUE(stepUntil([&] { return wheel->spinning(); }, 4));
+        float spun = 0;
+        ASSERT_TRUE(stepUntil(
+            [&] {
+                spun += 1.0f / 60;
+                return !wheel->spinning();
+            },
+            10));
+        EXPECT_GT(spun, 2);
+        EXPECT_LT(spun, 6);
+        const int result = wheel->FinalValueReturnedByFortuneWheel;
+        ASSERT_TRUE(stepUntil([] { return DiceManager::DiceValueToBemoved != 0; }, 4));
+        ASSERT_TRUE(stepUntil([] { return DiceManager::DiceValueToBemoved == 0; }, 4));
+        stepSeconds(1.5f);
+        const int landed = 6 + result;
+        EXPECT_EQ(game->position(1), jumps.contains(landed) ? jumps.at(landed) : landed)
+            << "the wheel showed " << result;
+        EXPECT_THAT(game->FortuneWheel_Parent_Object->transform().localPosition(),
+                    isNear(game->FortuneWheel_DownPosition->localPosition()));
+        stepSeconds(9);
+    }
+}
+
+TEST_F(Ladders, HomeDuringASpinOrAWalkLeavesACleanBoardAndItSurvivesAMonkey) {
+    open("ladders");
+    for (int round = 0; round < 8; ++round) {
+        play("tap Button_Mode_DoublePlayer\nwait 0.8\ntap Button_Player_Green\ntap Button_Player_Red\nwait 3");
+        if (round % 2) {
+            game->CurrentPosition_Player_1 = 6;
+            game->invoke("checkForAllPossibleExtraMovementsByPlayer_1", 0);
+        } else {
+            play("tap Button_DiceAnimation");
+        }
+        stepSeconds(0.6f * round + 1);
+        play("tap Button_GoHomeFrom_PlayAreaScreen\nwait 10");
+        ASSERT_TRUE(cameraAt("at_main")) << round;
+        EXPECT_FALSE(wheel->spinning());
+        EXPECT_EQ(game->position(1) + game->position(2), 0) << "a walk went on behind the menu";
+        EXPECT_THAT(game->FortuneWheel_Parent_Object->transform().localPosition(),
+                    isNear(game->FortuneWheel_DownPosition->localPosition()));
+        EXPECT_THAT(game->Player_Green->transform().localPosition(),
+                    isNear(game->PlayerDefaultPosition_Green->localPosition()));
+        EXPECT_THAT(game->Dice_Object->transform().localPosition(),
+                    isNear(game->Dice_Object_LowerPosition->localPosition()));
+    }
+    play("tap Button_Mode_SinglePlayer\nwait 0.8\ntap Button_Player_Red\nwait 2\nmonkey 120");
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+TEST_F(Ladders, InTheGaragePaysFifteenStarsForTheChildsWin) {
+    open("ladders_garage");
+    const int stars = engine::Preferences::getInt("StarsCollected");
+    bool childWon = false;
+    for (int seed = 1; seed <= 8 && !childWon; ++seed) {
+        engine::Random::seed(seed);
+        play("tap Button_Mode_SinglePlayer\nwait 0.8\ntap Button_Player_Green");
+        ASSERT_NO_FATAL_FAILURE(playGame(false));
+        childWon = game->position(1) == DiceManager::finish;
+        ASSERT_TRUE(stepUntil([&] { return cameraAt("at_done"); }, 10));
+        play("tap Button_GoHomeFrom_LevelCompletionScreen\nwait 0.8");
+    }
+    ASSERT_TRUE(childWon);
+    EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), stars + 15);
+    play("tap Button_Quit");
+    ASSERT_TRUE(stepUntil([] { return isActive("game2:BoardGame2") && !isActive("ladders(Clone)"); }, 3));
+    play("wait 0.5\ntap game2:BoardGame2\nuntil Button_Mode_SinglePlayer");
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace tovemark::India
