@@ -50,7 +50,7 @@ void Sounds::setMusix(int value) {
 
 void Sounds::Play(const Handle<AudioClip>& clip, float vol, float delay) {
     if (!source) return;
-    if (variant.playSetsVolume) boardGames::carryFar(*source, vol);
+    if (variant.playSetsVolume) carryFar(*source, vol);
     source->setClip(clip);
     source->playDelayed(delay);
 }
