@@ -9,7 +9,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
 #include "games/board/car_race/turn_start.h"
-#include "games/board/one_shot.h"
+#include "games/board/common/one_shot.h"
 #include "games/garage/star_score_screen.h"
 #include "vantu/animation2d.h"
 #include "vantu/button_x.h"

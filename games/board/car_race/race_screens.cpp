@@ -4,7 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/storage/preferences.h"
 #include "games/board/car_race/turn_start.h"
-#include "games/board/one_shot.h"
+#include "games/board/common/one_shot.h"
 #include "games/garage/toddler_content_menu.h"
 #include "vantu/animation2d.h"
 #include "vantu/keepbox.h"

@@ -1,7 +1,7 @@
 #include "games/board/car_race/turn_start.h"
 
 #include "engine/physics/collider.h"
-#include "games/board/one_shot.h"
+#include "games/board/common/one_shot.h"
 #include "vantu/animation2d.h"
 #include "vantu/input_x.h"
 #include "vantu/zoom.h"

@@ -11,7 +11,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
-#include "games/board/one_shot.h"
+#include "games/board/common/one_shot.h"
 #include "games/garage/star_score_screen.h"
 #include "games/garage/toddler_content_menu.h"
 #include "vantu/animation2d.h"

@@ -1,7 +1,7 @@
 #include "games/board/four_in_a_row/sounds.h"
 
 #include "engine/audio/audio_listener.h"
-#include "games/board/one_shot.h"
+#include "games/board/common/one_shot.h"
 
 namespace tovemark::FIARN {
 

@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/log.h"
 #include "engine/scene/time.h"
-#include "games/board/one_shot.h"
+#include "games/board/common/one_shot.h"
 #include "vantu/animation2d.h"
 #include "vantu/zoom.h"
 

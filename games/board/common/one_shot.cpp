@@ -1,4 +1,4 @@
-#include "games/board/one_shot.h"
+#include "games/board/common/one_shot.h"
 
 #include "engine/scene/scene_object.h"
 
