@@ -137,7 +137,34 @@ void FlyEditorScript::describe(engine::TypeBuilder<FlyEditorScript>& type) {
     type.field("SectionTimmeline", &FlyEditorScript::SectionTimmeline)
         .field("SectionList", &FlyEditorScript::SectionList)
         .field("SectionObjTimmeline", &FlyEditorScript::SectionObjTimmeline)
-        .field("SectionObjList", &FlyEditorScript::SectionObjList);
+        .field("SectionObjList", &FlyEditorScript::SectionObjList)
+        .field("Obj1StarList", &FlyEditorScript::Obj1StarList)
+        .field("Obj2StarList", &FlyEditorScript::Obj2StarList)
+        .field("Obj3StarList", &FlyEditorScript::Obj3StarList)
+        .field("Obj4StarList", &FlyEditorScript::Obj4StarList)
+        .field("Obj5StarList", &FlyEditorScript::Obj5StarList)
+        .field("Obj6StarList", &FlyEditorScript::Obj6StarList)
+        .field("Obj7StarList", &FlyEditorScript::Obj7StarList)
+        .field("Obj8StarList", &FlyEditorScript::Obj8StarList)
+        .field("Obj9StarList", &FlyEditorScript::Obj9StarList)
+        .field("Obj10StarList", &FlyEditorScript::Obj10StarList)
+        .field("Obj11StarList", &FlyEditorScript::Obj11StarList)
+        .field("Obj12StarList", &FlyEditorScript::Obj12StarList)
+        .field("Obj13StarList", &FlyEditorScript::Obj13StarList)
+        .field("Obj14StarList", &FlyEditorScript::Obj14StarList)
+        .field("Obj15StarList", &FlyEditorScript::Obj15StarList)
+        .field("OB1Num", &FlyEditorScript::OB1Num)
+        .field("OB2Num", &FlyEditorScript::OB2Num)
+        .field("OB3Num", &FlyEditorScript::OB3Num)
+        .field("OB4Num", &FlyEditorScript::OB4Num)
+        .field("OB5Num", &FlyEditorScript::OB5Num)
+        .field("OB6Num", &FlyEditorScript::OB6Num)
+        .field("OB1OBJ", &FlyEditorScript::OB1OBJ)
+        .field("OB2OBJ", &FlyEditorScript::OB2OBJ)
+        .field("OB3OBJ", &FlyEditorScript::OB3OBJ)
+        .field("OB4OBJ", &FlyEditorScript::OB4OBJ)
+        .field("OB5OBJ", &FlyEditorScript::OB5OBJ)
+        .field("OB6OBJ", &FlyEditorScript::OB6OBJ);
 }
 
 int FlyEditorScript::starRow(float y) {
@@ -156,11 +183,30 @@ int FlyEditorScript::obstacleRow(float y) {
     return std::min(row, flyTimeline::obstacleRows - 1);
 }
 
+void FlyEditorScript::gather() {
+    SList = {&Obj1StarList,  &Obj2StarList,  &Obj3StarList,  &Obj4StarList,  &Obj5StarList,
+             &Obj6StarList,  &Obj7StarList,  &Obj8StarList,  &Obj9StarList,  &Obj10StarList,
+             &Obj11StarList, &Obj12StarList, &Obj13StarList, &Obj14StarList, &Obj15StarList};
+    OBListNum = {&OB1Num, &OB2Num, &OB3Num, &OB4Num, &OB5Num, &OB6Num};
+    OBList = {&OB1OBJ, &OB2OBJ, &OB3OBJ, &OB4OBJ, &OB5OBJ, &OB6OBJ};
+}
+
 void FlyEditorScript::clear() {
+    // What an earlier run placed goes; what the scene put into the rows stays.
+    const auto placed = [&](const Handle<engine::SceneObject>& item) {
+        return std::ranges::find(_made, item) != _made.end();
+    };
+    for (auto* row : SList) std::erase_if(*row, placed);
+    for (int row = 0; row < flyTimeline::obstacleRows; ++row) {
+        auto& items = *OBList[row];
+        auto& kinds = *OBListNum[row];
+        for (std::size_t i = items.size(); i-- > 0;) {
+            if (!placed(items[i])) continue;
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+            if (i < kinds.size()) kinds.erase(kinds.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
     for (const auto& object : std::exchange(_made, {})) engine::destroy(object);
-    for (auto& row : SList) row.clear();
-    for (auto& row : OBList) row.clear();
-    for (auto& row : OBListNum) row.clear();
 }
 
 void FlyEditorScript::placeStars() {
@@ -171,7 +217,7 @@ void FlyEditorScript::placeStars() {
         for (const auto& child : (*section)->children()) {
             const auto item = _made.emplace_back(engine::SceneObject::create("star"));
             item->transform().setPosition(marker->position() + child->localPosition());
-            SList[starRow(child->localPosition().y)].push_back(item);
+            SList[starRow(child->localPosition().y)]->push_back(item);
         }
     }
 }
@@ -185,14 +231,15 @@ void FlyEditorScript::placeObstacles() {
                 const auto item = _made.emplace_back(engine::SceneObject::create("obstacle"));
                 item->transform().setPosition(obstacleStart + marker->localPosition() + child->localPosition() * 0.5f);
                 const int row = obstacleRow(child->localPosition().y);
-                OBList[row].push_back(item);
-                OBListNum[row].push_back(kind);
+                OBList[row]->push_back(item);
+                OBListNum[row]->push_back(kind);
             }
         }
     }
 }
 
 bool FlyEditorScript::Write(const std::filesystem::path& folder) {
+    gather();
     clear();
     placeStars();
     placeObstacles();
@@ -205,7 +252,7 @@ bool FlyEditorScript::SaveOB(const std::filesystem::path& folder) const {
     const float ownX = transform().position().x;
     for (int row = 0; row < flyTimeline::starRows; ++row) {
         std::string text;
-        for (const auto& star : SList[row]) {
+        for (const auto& star : *SList[row]) {
             text += quern::numberText::toString(star->transform().position().x / starScale - ownX) + "\n";
         }
         written &= engine::writeTextFile(folder / (flyTimeline::starFile(row + 1) + ".txt"), text);
@@ -218,8 +265,8 @@ bool FlyEditorScript::SaveOB2OB(const std::filesystem::path& folder) const {
     const float ownX = transform().localPosition().x;
     for (int row = 0; row < flyTimeline::obstacleRows; ++row) {
         std::string kinds, times;
-        for (const int kind : OBListNum[row]) kinds += quern::numberText::toString(kind) + "\n";
-        for (const auto& item : OBList[row]) {
+        for (const int kind : *OBListNum[row]) kinds += quern::numberText::toString(kind) + "\n";
+        for (const auto& item : *OBList[row]) {
             times += quern::numberText::toString(item->transform().localPosition().x - ownX) + "\n";
         }
         written &= engine::writeTextFile(folder / (flyTimeline::kindsFile(row + 1) + ".txt"), kinds);

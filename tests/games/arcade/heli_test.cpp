@@ -312,6 +312,29 @@ TEST_F(Helicopter, TheAuthoringTemplatesWriteTheShippedTimelines) {
     }
 }
 
+TEST_F(Helicopter, ItemsThatTheSceneSetsInTheRowsAreWrittenBeforeThePlacedOnes) {
+    const auto writer = spawn(R"(
+name: writer
+FlyEditorScript: {SectionTimmeline: ./markers/*, SectionList: ./sections/*, Obj3StarList: [./star], OB2Num: [4],
+                  OB2OBJ: [./rock]}
+children:
+  - {name: sections, children: [{name: high, children: [{at: [0, 1.3]}]}]}
+  - {name: markers, children: [{name: high, at: [150, 0]}]}
+  - {name: star, at: [450, 0]}
+  - {name: rock, at: [7, 0]}
+)");
+    const auto folder = options.resourceFolders.front() / "own";
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(writer->getComponent<FlyEditorScript>()->Write(folder));
+        const auto file = [&](const std::string& name) {
+            return engine::readTextFile(folder / (name + ".txt")).value();
+        };
+        EXPECT_EQ(file("FlyStar3"), "3\n1\n") << "A second run places its items once.";
+        EXPECT_EQ(file("OB2Num"), "4\n");
+        EXPECT_EQ(file("OB2"), "7\n");
+    }
+}
+
 TEST_F(Helicopter, MarkersGoToTheirRowsAndTheLoaderReadsThemBack) {
     const auto writer = spawn(R"(
 name: writer
