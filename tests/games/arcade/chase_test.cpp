@@ -260,6 +260,17 @@ TEST_F(Chase, ALostLevelCannotBeWonAfterwards) {
     EXPECT_EQ(course()->LevelsOnARow, 0);
 }
 
+TEST_F(Chase, TheLastLifeLostWhileTheLevelStillFadesInEndsTheRunAllTheSame) {
+    enter("chase");
+    ASSERT_TRUE(stepUntil([] { return level()->StartB; }));
+    level()->obsticaleList.clear();
+    ASSERT_LT(level()->theiftimmer, 10);
+    level()->Life = 0;
+    ASSERT_TRUE(stepUntil([] { return endScreen::shows(); }, 10)) << "Once the thief's timer passes 10, it fades out.";
+    play("until continue");
+    EXPECT_EQ(find<engine::TextMesh>("plate/score")->text(), "0");
+}
+
 TEST_F(Chase, ASpawnerAskedToReleaseBeforeItStartsPreparesItselfOnce) {
     start("MovieApp");
     const auto spawner = spawn(R"(
