@@ -36,24 +36,47 @@ constexpr int starThresholds = 12;
 constexpr float obstacleTop = 1, obstacleStep = 0.35f, obstacleEnd = -1.1f;
 constexpr engine::Vector3 obstacleStart{1.5f, 0, 0};
 
+/// One number of a line, or none.
+template <class T>
+std::optional<T> numberOf(const std::string& line) {
+    if constexpr (std::is_same_v<T, int>) {
+        return quern::numberText::parseInt(line);
+    } else {
+        return quern::numberText::parseFloat(line);
+    }
+}
+
+/// The lines of a file that hold something.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 /// The lines of a file, as numbers; none when one line is no number.
 template <class T>
 std::optional<std::vector<T>> numbers(const std::string& text) {
     std::vector<T> values;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        std::optional<T> value;
-        if constexpr (std::is_same_v<T, int>) {
-            value = quern::numberText::parseInt(line);
-        } else {
-            value = quern::numberText::parseFloat(line);
-        }
+    for (const auto& line : linesOf(text)) {
+        const auto value = numberOf<T>(line);
         if (!value) return std::nullopt;
         values.push_back(*value);
     }
     return values;
+}
+
+/// Appends the numbers of a file up to its end, or up to a line that is no number: then false.
+bool appendNumbers(const std::string& text, std::vector<float>& into) {
+    for (const auto& line : linesOf(text)) {
+        const auto value = numberOf<float>(line);
+        if (!value) return false;
+        into.push_back(*value);
+    }
+    return true;
 }
 
 }  // namespace
@@ -90,11 +113,9 @@ bool FlyEditorLoad::read() {
     for (int i = 0; i < std::ssize(StarobjList); ++i) {
         const auto file = text(flyTimeline::starFile(i + 1));
         if (!file) return false;
-        const auto times = numbers<float>(*file);
         if (!StarobjList[i]) continue;
         StarobjList[i]->ActiveSpawnTimmer.clear();
-        if (!times) return false;
-        StarobjList[i]->ActiveSpawnTimmer = *times;
+        if (!appendNumbers(*file, StarobjList[i]->ActiveSpawnTimmer)) return false;
     }
     for (int row = 0; row < flyTimeline::obstacleRows; ++row) {
         const auto times = text(flyTimeline::timesFile(row + 1));
@@ -113,21 +134,24 @@ bool FlyEditorLoad::read() {
 void FlyEditorLoad::LoadOB(const std::string& timesText, const std::string& kindsText,
                            const std::vector<Handle<MovmentScript>>& row) {
     const auto kinds = numbers<int>(kindsText);
-    const auto times = numbers<float>(timesText);
+    if (!kinds) throw std::invalid_argument("a kind is no number");
     for (const auto& spawner : row) {
         if (!spawner) continue;
         spawner->ActiveSpawnTimmer.clear();
         spawner->HouseList.clear();
     }
-    if (!kinds || !times) throw std::invalid_argument("a line is no number");
-    if (times->empty()) return;
-    if (times->size() < kinds->size()) throw std::invalid_argument("fewer times than kinds");
+    // Time by time: what was placed before a fault stays placed.
+    const auto times = linesOf(timesText);
+    if (times.empty()) return;
     for (std::size_t i = 0; i < kinds->size(); ++i) {
+        if (i >= times.size()) throw std::invalid_argument("fewer times than kinds");
+        const auto time = numberOf<float>(times[i]);
+        if (!time) throw std::invalid_argument("a time is no number");
         const int kind = (*kinds)[i];
         if (kind < 0 || kind >= std::ssize(row) || !row[kind]) {
             throw std::out_of_range("no spawner for the kind " + std::to_string(kind));
         }
-        row[kind]->ActiveSpawnTimmer.push_back((*times)[i]);
+        row[kind]->ActiveSpawnTimmer.push_back(*time);
         if (kind < MovmentScript::houseKinds)
             row[kind]->HouseList.push_back(static_cast<MovmentScript::TypeHouse>(kind));
     }
