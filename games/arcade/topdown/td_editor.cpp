@@ -61,47 +61,65 @@ void TDEditorLoad::onFrame() {
     if (Save) SetData();
 }
 
-bool TDEditorLoad::read(const std::string& file, const Handle<engine::SceneObject>& spawner,
-                        std::vector<Handle<ObstacleScript>>& loaded) {
+Handle<engine::TextAsset> TDEditorLoad::open(const std::string& file) const {
     const auto asset = engine::Resources::load<engine::TextAsset>(Folder + "/" + file);
-    if (!asset) {
-        engine::logError("The chase's timeline " + Folder + "/" + file + " is missing.");
-        return false;
-    }
-    const auto script = spawner ? spawner->getComponent<ObstacleScript>() : Handle<ObstacleScript>{};
-    if (!script) {
-        engine::logError("The chase's timeline " + file + " has no spawner.");
-        return false;
-    }
-    script->TimmerList.clear();
-    std::istringstream lines(asset->text());
+    if (!asset) engine::logError("The chase's timeline " + Folder + "/" + file + " is missing.");
+    return asset;
+}
+
+bool TDEditorLoad::read(const engine::TextAsset& asset, const Handle<ObstacleScript>& script) {
+    std::istringstream lines(asset.text());
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
         const auto time = quern::numberText::parseFloat(line);
         if (!time) {
-            engine::logError("The chase's timeline " + file + " holds \"" + line + "\".");
+            engine::logError("The chase's timeline " + asset.name() + " holds \"" + line + "\".");
             return false;
         }
         script->TimmerList.push_back(*time);
     }
-    loaded.push_back(script);
     return true;
 }
 
 void TDEditorLoad::SetData() {
     Save = false;
     std::vector<Handle<ObstacleScript>> loaded;
+    const auto scriptOf = [](const Handle<engine::SceneObject>& spawner) {
+        const auto script = spawner ? spawner->getComponent<ObstacleScript>() : Handle<ObstacleScript>{};
+        if (!script) engine::logError("A chase's timeline has no spawner.");
+        return script;
+    };
     for (int i = 0; i < std::ssize(StarList); ++i) {
-        if (!read(chaseTimeline::fileName("Star", i + 1), StarList[i], loaded)) return;
+        const auto asset = open(chaseTimeline::fileName("Star", i + 1));
+        const auto script = scriptOf(StarList[i]);
+        if (!asset || !script) return;
+        script->TimmerList.clear();
+        loaded.push_back(script);
+        if (!read(*asset, script)) return;
     }
     const std::pair<std::string_view, std::array<Handle<engine::SceneObject>, 3>> kinds[] = {
         {"Rock", {Rockobj1, Rockobj2, Rockobj3}}, {"Invi", {Invobj1, Invobj2, Invobj3}},
         {"Bomb", {Bombobj1, Bombobj2, Bombobj3}}, {"Traffik", {Traffikobj1, Traffikobj2, Traffikobj3}},
         {"Life", {Lifeobj1, Lifeobj2, Lifeobj3}}, {"BStar", {BigStarobj1, BigStarobj2, BigStarobj3}}};
     for (const auto& [kind, spawners] : kinds) {
+        // All three files are opened before any list of the kind is emptied.
+        std::array<Handle<engine::TextAsset>, chaseTimeline::groups> assets;
+        std::array<Handle<ObstacleScript>, chaseTimeline::groups> scripts;
         for (int group = 0; group < chaseTimeline::groups; ++group) {
-            if (!read(chaseTimeline::fileName(kind, group + 1), spawners[group], loaded)) return;
+            assets[group] = open(chaseTimeline::fileName(kind, group + 1));
+            if (!assets[group]) return;
+        }
+        for (int group = 0; group < chaseTimeline::groups; ++group) {
+            scripts[group] = scriptOf(spawners[group]);
+            if (!scripts[group]) return;
+        }
+        for (const auto& script : scripts) {
+            script->TimmerList.clear();
+            loaded.push_back(script);
+        }
+        for (int group = 0; group < chaseTimeline::groups; ++group) {
+            if (!read(*assets[group], scripts[group])) return;
         }
     }
     // "Less than": equal times must not count as out of order.

@@ -7,6 +7,10 @@
 
 #include "engine/scene/scene.h"
 
+namespace engine {
+class TextAsset;
+}  // namespace engine
+
 namespace tovemark {
 
 using engine::Handle;
@@ -45,8 +49,10 @@ private:
     void onWake() override { SetData(); }
     void onFrame() override;
 
-    bool read(const std::string& file, const Handle<engine::SceneObject>& spawner,
-              std::vector<Handle<ObstacleScript>>& loaded);
+    /// The file, or none, with an error.
+    Handle<engine::TextAsset> open(const std::string& file) const;
+    /// Appends the times of the file up to its end, or up to a line that is no time: then false, with an error.
+    static bool read(const engine::TextAsset& asset, const Handle<ObstacleScript>& script);
 };
 
 /// Turns markers along a long road into a chase's timeline files: each marker's name says its kind and group, and

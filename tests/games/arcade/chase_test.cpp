@@ -383,6 +383,18 @@ children: [{name: s, ObstacleScript: {}}, {name: r, ObstacleScript: {}}, {name: 
     EXPECT_THAT(log.errors(), testing::Not(testing::IsEmpty())) << "A missing file stops the loading.";
     EXPECT_EQ(timeline("r"), (std::vector<float>{2, 2, 5, 9}));
     log.clear();
+
+    // The second rock file is missing: the first one's spawner keeps its times too.
+    for (const auto& name : timelineFiles()) {
+        if (name != "RockList2")
+            engine::writeTextFile(options.resourceFolders.front() / "half" / (name + ".txt"), "1\n");
+    }
+    engine::Resources::rescan();
+    reader->Folder = "half";
+    reader->SetData();
+    EXPECT_THAT(log.errors(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(timeline("r"), (std::vector<float>{2, 2, 5, 9}));
+    log.clear();
 }
 
 }  // namespace
