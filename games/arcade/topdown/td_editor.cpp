@@ -130,10 +130,10 @@ void TDEditorLoad::SetData() {
 void TDEditorScript::describe(engine::TypeBuilder<TDEditorScript>&) {}
 
 void TDEditorScript::SearchInParent() {
-    for (auto* lists : {&RockLists, &InviLists, &BombLists, &TraffikLists, &LifeLists, &BStarLists}) {
-        for (auto& list : *lists) list.clear();
+    for (const auto& groups : {rocks(), invis(), bombs(), traffiks(), lifes(), bigStars()}) {
+        for (auto* list : groups) list->clear();
     }
-    for (auto& list : StarLists) list.clear();
+    for (auto* list : stars()) list->clear();
     const auto parent = transform().parent();
     if (!parent) return;
     for (const auto& child : parent->children()) {
@@ -142,21 +142,21 @@ void TDEditorScript::SearchInParent() {
         std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         const int group = groupOf(name) - 1;
         if (holds(name, "rock")) {
-            RockLists[group].push_back(child);
+            rocks()[group]->push_back(child);
         } else if (holds(name, "star")) {
             if (holds(name, "big")) {
-                BStarLists[group].push_back(child);
+                bigStars()[group]->push_back(child);
             } else {
-                StarLists[group == 1 ? 3 : group == 2 ? 7 : 0].push_back(child);
+                stars()[group == 1 ? 3 : group == 2 ? 7 : 0]->push_back(child);
             }
         } else if (holds(name, "life")) {
-            LifeLists[group].push_back(child);
+            lifes()[group]->push_back(child);
         } else if (holds(name, "invic")) {
-            InviLists[group].push_back(child);
+            invis()[group]->push_back(child);
         } else if (holds(name, "detonator")) {
-            BombLists[group].push_back(child);
+            bombs()[group]->push_back(child);
         } else if (holds(name, "traffik")) {
-            TraffikLists[group].push_back(child);
+            traffiks()[group]->push_back(child);
         }
     }
 }
@@ -176,16 +176,16 @@ bool TDEditorScript::Write(const std::filesystem::path& folder) {
     bool written = true;
     const auto write = [&](std::string_view kind, const auto& lists) {
         for (int group = 0; group < std::ssize(lists); ++group) {
-            written &= WriteToFile(folder / (chaseTimeline::fileName(kind, group + 1) + ".txt"), lists[group]);
+            written &= WriteToFile(folder / (chaseTimeline::fileName(kind, group + 1) + ".txt"), *lists[group]);
         }
     };
-    write("Rock", RockLists);
-    write("Star", StarLists);
-    write("Invi", InviLists);
-    write("Bomb", BombLists);
-    write("Traffik", TraffikLists);
-    write("Life", LifeLists);
-    write("BStar", BStarLists);
+    write("Rock", rocks());
+    write("Star", stars());
+    write("Invi", invis());
+    write("Bomb", bombs());
+    write("Traffik", traffiks());
+    write("Life", lifes());
+    write("BStar", bigStars());
     return written;
 }
 

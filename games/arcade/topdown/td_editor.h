@@ -66,11 +66,30 @@ public:
     /// Sorts, and writes every file into that folder. False when one could not be written.
     bool Write(const std::filesystem::path& folder);
 
-    std::array<std::vector<Handle<engine::Transform>>, chaseTimeline::groups> RockLists, InviLists, BombLists,
-        TraffikLists, LifeLists, BStarLists;
-    std::array<std::vector<Handle<engine::Transform>>, chaseTimeline::starGroups> StarLists;
+    using Markers = std::vector<Handle<engine::Transform>>;
+    /// The markers of each group, as the last sorting found them.
+    Markers Obj1List, Obj2List, Obj3List;
+    Markers Obj1StarList, Obj2StarList, Obj3StarList, Obj4StarList, Obj5StarList, Obj6StarList, Obj7StarList,
+        Obj8StarList;
+    Markers Obj1InviList, Obj2InviList, Obj3InviList;
+    Markers Obj1BombList, Obj2BombList, Obj3BombList;
+    Markers Obj1TraffikList, Obj2TraffikList, Obj3TraffikList;
+    Markers Obj1LifeList, Obj2LifeList, Obj3LifeList;
+    Markers Obj1BStarList, Obj2BStarList, Obj3BStarList;
 
 private:
+    using Groups = std::array<Markers*, chaseTimeline::groups>;
+    Groups rocks() { return {&Obj1List, &Obj2List, &Obj3List}; }
+    Groups invis() { return {&Obj1InviList, &Obj2InviList, &Obj3InviList}; }
+    Groups bombs() { return {&Obj1BombList, &Obj2BombList, &Obj3BombList}; }
+    Groups traffiks() { return {&Obj1TraffikList, &Obj2TraffikList, &Obj3TraffikList}; }
+    Groups lifes() { return {&Obj1LifeList, &Obj2LifeList, &Obj3LifeList}; }
+    Groups bigStars() { return {&Obj1BStarList, &Obj2BStarList, &Obj3BStarList}; }
+    std::array<Markers*, chaseTimeline::starGroups> stars() {
+        return {&Obj1StarList, &Obj2StarList, &Obj3StarList, &Obj4StarList,
+                &Obj5StarList, &Obj6StarList, &Obj7StarList, &Obj8StarList};
+    }
+
     bool WriteToFile(const std::filesystem::path& file, const std::vector<Handle<engine::Transform>>& markers) const;
 };
 

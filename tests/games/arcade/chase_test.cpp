@@ -345,7 +345,11 @@ children:
   - {name: bush, at: [0, 485]}
 )");
     const auto folder = options.resourceFolders.front() / "road";
-    ASSERT_TRUE(road->getComponentInChildren<TDEditorScript>()->Write(folder));
+    const auto writer = road->getComponentInChildren<TDEditorScript>();
+    ASSERT_TRUE(writer->Write(folder));
+    EXPECT_EQ(writer->Obj1List.size(), 2u) << "rock and rockstar";
+    ASSERT_EQ(writer->Obj4StarList.size(), 1u);
+    EXPECT_EQ(writer->Obj4StarList.front()->sceneObject().name(), "Star2");
     const auto file = [&](const std::string& name) { return engine::readTextFile(folder / (name + ".txt")).value(); };
     EXPECT_EQ(file("StarList4"), "2\n");
     EXPECT_EQ(file("BStarList2"), "1\n");
