@@ -207,6 +207,10 @@ int FlyEditorScript::obstacleRow(float y) {
     return std::min(row, flyTimeline::obstacleRows - 1);
 }
 
+void FlyEditorScript::onDestroy() {
+    for (const auto& object : std::exchange(_made, {})) engine::destroy(object);
+}
+
 void FlyEditorScript::gather() {
     SList = {&Obj1StarList,  &Obj2StarList,  &Obj3StarList,  &Obj4StarList,  &Obj5StarList,
              &Obj6StarList,  &Obj7StarList,  &Obj8StarList,  &Obj9StarList,  &Obj10StarList,

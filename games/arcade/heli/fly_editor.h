@@ -77,6 +77,8 @@ public:
     std::array<std::vector<Handle<engine::SceneObject>>*, flyTimeline::obstacleRows> OBList{};
 
 private:
+    /// The placed items go with the writer.
+    void onDestroy() override;
     /// Writes the star files: each star's x, in clock units.
     bool SaveOB(const std::filesystem::path& folder) const;
     /// Writes the kinds and times files of the obstacle rows.

@@ -335,6 +335,10 @@ children:
         EXPECT_EQ(file("OB2Num"), "4\n");
         EXPECT_EQ(file("OB2"), "7\n");
     }
+    engine::destroy(writer);
+    step();
+    for (const auto& root : engine::Scene::roots())
+        EXPECT_NE(root->name(), "star") << "Placed items go with the writer.";
 }
 
 TEST_F(Helicopter, MarkersGoToTheirRowsAndTheLoaderReadsThemBack) {
