@@ -36,24 +36,47 @@ constexpr int starThresholds = 12;
 constexpr float obstacleTop = 1, obstacleStep = 0.35f, obstacleEnd = -1.1f;
 constexpr engine::Vector3 obstacleStart{1.5f, 0, 0};
 
+/// One number of a line, or none.
+template <class T>
+std::optional<T> numberOf(const std::string& line) {
+    if constexpr (std::is_same_v<T, int>) {
+        return quern::numberText::parseInt(line);
+    } else {
+        return quern::numberText::parseFloat(line);
+    }
+}
+
+/// The lines of a file that hold something.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 /// The lines of a file, as numbers; none when one line is no number.
 template <class T>
 std::optional<std::vector<T>> numbers(const std::string& text) {
     std::vector<T> values;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        std::optional<T> value;
-        if constexpr (std::is_same_v<T, int>) {
-            value = quern::numberText::parseInt(line);
-        } else {
-            value = quern::numberText::parseFloat(line);
-        }
+    for (const auto& line : linesOf(text)) {
+        const auto value = numberOf<T>(line);
         if (!value) return std::nullopt;
         values.push_back(*value);
     }
     return values;
+}
+
+/// Appends the numbers of a file up to its end, or up to a line that is no number: then false.
+bool appendNumbers(const std::string& text, std::vector<float>& into) {
+    for (const auto& line : linesOf(text)) {
+        const auto value = numberOf<float>(line);
+        if (!value) return false;
+        into.push_back(*value);
+    }
+    return true;
 }
 
 }  // namespace
@@ -90,11 +113,9 @@ bool FlyEditorLoad::read() {
     for (int i = 0; i < std::ssize(StarobjList); ++i) {
         const auto file = text(flyTimeline::starFile(i + 1));
         if (!file) return false;
-        const auto times = numbers<float>(*file);
         if (!StarobjList[i]) continue;
         StarobjList[i]->ActiveSpawnTimmer.clear();
-        if (!times) return false;
-        StarobjList[i]->ActiveSpawnTimmer = *times;
+        if (!appendNumbers(*file, StarobjList[i]->ActiveSpawnTimmer)) return false;
     }
     for (int row = 0; row < flyTimeline::obstacleRows; ++row) {
         const auto times = text(flyTimeline::timesFile(row + 1));
@@ -113,21 +134,24 @@ bool FlyEditorLoad::read() {
 void FlyEditorLoad::LoadOB(const std::string& timesText, const std::string& kindsText,
                            const std::vector<Handle<MovmentScript>>& row) {
     const auto kinds = numbers<int>(kindsText);
-    const auto times = numbers<float>(timesText);
+    if (!kinds) throw std::invalid_argument("a kind is no number");
     for (const auto& spawner : row) {
         if (!spawner) continue;
         spawner->ActiveSpawnTimmer.clear();
         spawner->HouseList.clear();
     }
-    if (!kinds || !times) throw std::invalid_argument("a line is no number");
-    if (times->empty()) return;
-    if (times->size() < kinds->size()) throw std::invalid_argument("fewer times than kinds");
+    // Time by time: what was placed before a fault stays placed.
+    const auto times = linesOf(timesText);
+    if (times.empty()) return;
     for (std::size_t i = 0; i < kinds->size(); ++i) {
+        if (i >= times.size()) throw std::invalid_argument("fewer times than kinds");
+        const auto time = numberOf<float>(times[i]);
+        if (!time) throw std::invalid_argument("a time is no number");
         const int kind = (*kinds)[i];
         if (kind < 0 || kind >= std::ssize(row) || !row[kind]) {
             throw std::out_of_range("no spawner for the kind " + std::to_string(kind));
         }
-        row[kind]->ActiveSpawnTimmer.push_back((*times)[i]);
+        row[kind]->ActiveSpawnTimmer.push_back(*time);
         if (kind < MovmentScript::houseKinds)
             row[kind]->HouseList.push_back(static_cast<MovmentScript::TypeHouse>(kind));
     }
@@ -137,7 +161,34 @@ void FlyEditorScript::describe(engine::TypeBuilder<FlyEditorScript>& type) {
     type.field("SectionTimmeline", &FlyEditorScript::SectionTimmeline)
         .field("SectionList", &FlyEditorScript::SectionList)
         .field("SectionObjTimmeline", &FlyEditorScript::SectionObjTimmeline)
-        .field("SectionObjList", &FlyEditorScript::SectionObjList);
+        .field("SectionObjList", &FlyEditorScript::SectionObjList)
+        .field("Obj1StarList", &FlyEditorScript::Obj1StarList)
+        .field("Obj2StarList", &FlyEditorScript::Obj2StarList)
+        .field("Obj3StarList", &FlyEditorScript::Obj3StarList)
+        .field("Obj4StarList", &FlyEditorScript::Obj4StarList)
+        .field("Obj5StarList", &FlyEditorScript::Obj5StarList)
+        .field("Obj6StarList", &FlyEditorScript::Obj6StarList)
+        .field("Obj7StarList", &FlyEditorScript::Obj7StarList)
+        .field("Obj8StarList", &FlyEditorScript::Obj8StarList)
+        .field("Obj9StarList", &FlyEditorScript::Obj9StarList)
+        .field("Obj10StarList", &FlyEditorScript::Obj10StarList)
+        .field("Obj11StarList", &FlyEditorScript::Obj11StarList)
+        .field("Obj12StarList", &FlyEditorScript::Obj12StarList)
+        .field("Obj13StarList", &FlyEditorScript::Obj13StarList)
+        .field("Obj14StarList", &FlyEditorScript::Obj14StarList)
+        .field("Obj15StarList", &FlyEditorScript::Obj15StarList)
+        .field("OB1Num", &FlyEditorScript::OB1Num)
+        .field("OB2Num", &FlyEditorScript::OB2Num)
+        .field("OB3Num", &FlyEditorScript::OB3Num)
+        .field("OB4Num", &FlyEditorScript::OB4Num)
+        .field("OB5Num", &FlyEditorScript::OB5Num)
+        .field("OB6Num", &FlyEditorScript::OB6Num)
+        .field("OB1OBJ", &FlyEditorScript::OB1OBJ)
+        .field("OB2OBJ", &FlyEditorScript::OB2OBJ)
+        .field("OB3OBJ", &FlyEditorScript::OB3OBJ)
+        .field("OB4OBJ", &FlyEditorScript::OB4OBJ)
+        .field("OB5OBJ", &FlyEditorScript::OB5OBJ)
+        .field("OB6OBJ", &FlyEditorScript::OB6OBJ);
 }
 
 int FlyEditorScript::starRow(float y) {
@@ -156,11 +207,34 @@ int FlyEditorScript::obstacleRow(float y) {
     return std::min(row, flyTimeline::obstacleRows - 1);
 }
 
-void FlyEditorScript::clear() {
+void FlyEditorScript::onDestroy() {
     for (const auto& object : std::exchange(_made, {})) engine::destroy(object);
-    for (auto& row : SList) row.clear();
-    for (auto& row : OBList) row.clear();
-    for (auto& row : OBListNum) row.clear();
+}
+
+void FlyEditorScript::gather() {
+    SList = {&Obj1StarList,  &Obj2StarList,  &Obj3StarList,  &Obj4StarList,  &Obj5StarList,
+             &Obj6StarList,  &Obj7StarList,  &Obj8StarList,  &Obj9StarList,  &Obj10StarList,
+             &Obj11StarList, &Obj12StarList, &Obj13StarList, &Obj14StarList, &Obj15StarList};
+    OBListNum = {&OB1Num, &OB2Num, &OB3Num, &OB4Num, &OB5Num, &OB6Num};
+    OBList = {&OB1OBJ, &OB2OBJ, &OB3OBJ, &OB4OBJ, &OB5OBJ, &OB6OBJ};
+}
+
+void FlyEditorScript::clear() {
+    // What an earlier run placed goes; what the scene put into the rows stays.
+    const auto placed = [&](const Handle<engine::SceneObject>& item) {
+        return std::ranges::find(_made, item) != _made.end();
+    };
+    for (auto* row : SList) std::erase_if(*row, placed);
+    for (int row = 0; row < flyTimeline::obstacleRows; ++row) {
+        auto& items = *OBList[row];
+        auto& kinds = *OBListNum[row];
+        for (std::size_t i = items.size(); i-- > 0;) {
+            if (!placed(items[i])) continue;
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+            if (i < kinds.size()) kinds.erase(kinds.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    for (const auto& object : std::exchange(_made, {})) engine::destroy(object);
 }
 
 void FlyEditorScript::placeStars() {
@@ -171,7 +245,7 @@ void FlyEditorScript::placeStars() {
         for (const auto& child : (*section)->children()) {
             const auto item = _made.emplace_back(engine::SceneObject::create("star"));
             item->transform().setPosition(marker->position() + child->localPosition());
-            SList[starRow(child->localPosition().y)].push_back(item);
+            SList[starRow(child->localPosition().y)]->push_back(item);
         }
     }
 }
@@ -185,14 +259,15 @@ void FlyEditorScript::placeObstacles() {
                 const auto item = _made.emplace_back(engine::SceneObject::create("obstacle"));
                 item->transform().setPosition(obstacleStart + marker->localPosition() + child->localPosition() * 0.5f);
                 const int row = obstacleRow(child->localPosition().y);
-                OBList[row].push_back(item);
-                OBListNum[row].push_back(kind);
+                OBList[row]->push_back(item);
+                OBListNum[row]->push_back(kind);
             }
         }
     }
 }
 
 bool FlyEditorScript::Write(const std::filesystem::path& folder) {
+    gather();
     clear();
     placeStars();
     placeObstacles();
@@ -205,7 +280,7 @@ bool FlyEditorScript::SaveOB(const std::filesystem::path& folder) const {
     const float ownX = transform().position().x;
     for (int row = 0; row < flyTimeline::starRows; ++row) {
         std::string text;
-        for (const auto& star : SList[row]) {
+        for (const auto& star : *SList[row]) {
             text += quern::numberText::toString(star->transform().position().x / starScale - ownX) + "\n";
         }
         written &= engine::writeTextFile(folder / (flyTimeline::starFile(row + 1) + ".txt"), text);
@@ -218,8 +293,8 @@ bool FlyEditorScript::SaveOB2OB(const std::filesystem::path& folder) const {
     const float ownX = transform().localPosition().x;
     for (int row = 0; row < flyTimeline::obstacleRows; ++row) {
         std::string kinds, times;
-        for (const int kind : OBListNum[row]) kinds += quern::numberText::toString(kind) + "\n";
-        for (const auto& item : OBList[row]) {
+        for (const int kind : *OBListNum[row]) kinds += quern::numberText::toString(kind) + "\n";
+        for (const auto& item : *OBList[row]) {
             times += quern::numberText::toString(item->transform().localPosition().x - ownX) + "\n";
         }
         written &= engine::writeTextFile(folder / (flyTimeline::kindsFile(row + 1) + ".txt"), kinds);

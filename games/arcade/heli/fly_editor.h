@@ -64,17 +64,28 @@ public:
     std::vector<Handle<engine::Transform>> SectionList;
     std::vector<Handle<engine::Transform>> SectionObjTimmeline;
     std::vector<Handle<engine::Transform>> SectionObjList;
-    std::array<std::vector<Handle<engine::SceneObject>>, flyTimeline::starRows> SList;
-    std::array<std::vector<int>, flyTimeline::obstacleRows> OBListNum;
-    std::array<std::vector<Handle<engine::SceneObject>>, flyTimeline::obstacleRows> OBList;
+    /// The star rows, top first. An editing scene may put items of its own into them; `Write` adds the placed ones.
+    std::vector<Handle<engine::SceneObject>> Obj1StarList, Obj2StarList, Obj3StarList, Obj4StarList, Obj5StarList,
+        Obj6StarList, Obj7StarList, Obj8StarList, Obj9StarList, Obj10StarList, Obj11StarList, Obj12StarList,
+        Obj13StarList, Obj14StarList, Obj15StarList;
+    /// The obstacle rows, top first: the kinds of their items and the items.
+    std::vector<int> OB1Num, OB2Num, OB3Num, OB4Num, OB5Num, OB6Num;
+    std::vector<Handle<engine::SceneObject>> OB1OBJ, OB2OBJ, OB3OBJ, OB4OBJ, OB5OBJ, OB6OBJ;
+    /// The rows above gathered in order, by `Write`.
+    std::array<std::vector<Handle<engine::SceneObject>>*, flyTimeline::starRows> SList{};
+    std::array<std::vector<int>*, flyTimeline::obstacleRows> OBListNum{};
+    std::array<std::vector<Handle<engine::SceneObject>>*, flyTimeline::obstacleRows> OBList{};
 
 private:
+    /// The placed items go with the writer.
+    void onDestroy() override;
     /// Writes the star files: each star's x, in clock units.
     bool SaveOB(const std::filesystem::path& folder) const;
     /// Writes the kinds and times files of the obstacle rows.
     bool SaveOB2OB(const std::filesystem::path& folder) const;
     void placeStars();
     void placeObstacles();
+    void gather();
     void clear();
 
     std::vector<Handle<engine::SceneObject>> _made;

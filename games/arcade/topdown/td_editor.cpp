@@ -61,47 +61,65 @@ void TDEditorLoad::onFrame() {
     if (Save) SetData();
 }
 
-bool TDEditorLoad::read(const std::string& file, const Handle<engine::SceneObject>& spawner,
-                        std::vector<Handle<ObstacleScript>>& loaded) {
+Handle<engine::TextAsset> TDEditorLoad::open(const std::string& file) const {
     const auto asset = engine::Resources::load<engine::TextAsset>(Folder + "/" + file);
-    if (!asset) {
-        engine::logError("The chase's timeline " + Folder + "/" + file + " is missing.");
-        return false;
-    }
-    const auto script = spawner ? spawner->getComponent<ObstacleScript>() : Handle<ObstacleScript>{};
-    if (!script) {
-        engine::logError("The chase's timeline " + file + " has no spawner.");
-        return false;
-    }
-    script->TimmerList.clear();
-    std::istringstream lines(asset->text());
+    if (!asset) engine::logError("The chase's timeline " + Folder + "/" + file + " is missing.");
+    return asset;
+}
+
+bool TDEditorLoad::read(const engine::TextAsset& asset, const Handle<ObstacleScript>& script) {
+    std::istringstream lines(asset.text());
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
         const auto time = quern::numberText::parseFloat(line);
         if (!time) {
-            engine::logError("The chase's timeline " + file + " holds \"" + line + "\".");
+            engine::logError("The chase's timeline " + asset.name() + " holds \"" + line + "\".");
             return false;
         }
         script->TimmerList.push_back(*time);
     }
-    loaded.push_back(script);
     return true;
 }
 
 void TDEditorLoad::SetData() {
     Save = false;
     std::vector<Handle<ObstacleScript>> loaded;
+    const auto scriptOf = [](const Handle<engine::SceneObject>& spawner) {
+        const auto script = spawner ? spawner->getComponent<ObstacleScript>() : Handle<ObstacleScript>{};
+        if (!script) engine::logError("A chase's timeline has no spawner.");
+        return script;
+    };
     for (int i = 0; i < std::ssize(StarList); ++i) {
-        if (!read(chaseTimeline::fileName("Star", i + 1), StarList[i], loaded)) return;
+        const auto asset = open(chaseTimeline::fileName("Star", i + 1));
+        const auto script = scriptOf(StarList[i]);
+        if (!asset || !script) return;
+        script->TimmerList.clear();
+        loaded.push_back(script);
+        if (!read(*asset, script)) return;
     }
     const std::pair<std::string_view, std::array<Handle<engine::SceneObject>, 3>> kinds[] = {
         {"Rock", {Rockobj1, Rockobj2, Rockobj3}}, {"Invi", {Invobj1, Invobj2, Invobj3}},
         {"Bomb", {Bombobj1, Bombobj2, Bombobj3}}, {"Traffik", {Traffikobj1, Traffikobj2, Traffikobj3}},
         {"Life", {Lifeobj1, Lifeobj2, Lifeobj3}}, {"BStar", {BigStarobj1, BigStarobj2, BigStarobj3}}};
     for (const auto& [kind, spawners] : kinds) {
+        // All three files are opened before any list of the kind is emptied.
+        std::array<Handle<engine::TextAsset>, chaseTimeline::groups> assets;
+        std::array<Handle<ObstacleScript>, chaseTimeline::groups> scripts;
         for (int group = 0; group < chaseTimeline::groups; ++group) {
-            if (!read(chaseTimeline::fileName(kind, group + 1), spawners[group], loaded)) return;
+            assets[group] = open(chaseTimeline::fileName(kind, group + 1));
+            if (!assets[group]) return;
+        }
+        for (int group = 0; group < chaseTimeline::groups; ++group) {
+            scripts[group] = scriptOf(spawners[group]);
+            if (!scripts[group]) return;
+        }
+        for (const auto& script : scripts) {
+            script->TimmerList.clear();
+            loaded.push_back(script);
+        }
+        for (int group = 0; group < chaseTimeline::groups; ++group) {
+            if (!read(*assets[group], scripts[group])) return;
         }
     }
     // "Less than": equal times must not count as out of order.
@@ -112,10 +130,10 @@ void TDEditorLoad::SetData() {
 void TDEditorScript::describe(engine::TypeBuilder<TDEditorScript>&) {}
 
 void TDEditorScript::SearchInParent() {
-    for (auto* lists : {&RockLists, &InviLists, &BombLists, &TraffikLists, &LifeLists, &BStarLists}) {
-        for (auto& list : *lists) list.clear();
+    for (const auto& groups : {rocks(), invis(), bombs(), traffiks(), lifes(), bigStars()}) {
+        for (auto* list : groups) list->clear();
     }
-    for (auto& list : StarLists) list.clear();
+    for (auto* list : stars()) list->clear();
     const auto parent = transform().parent();
     if (!parent) return;
     for (const auto& child : parent->children()) {
@@ -124,21 +142,21 @@ void TDEditorScript::SearchInParent() {
         std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         const int group = groupOf(name) - 1;
         if (holds(name, "rock")) {
-            RockLists[group].push_back(child);
+            rocks()[group]->push_back(child);
         } else if (holds(name, "star")) {
             if (holds(name, "big")) {
-                BStarLists[group].push_back(child);
+                bigStars()[group]->push_back(child);
             } else {
-                StarLists[group == 1 ? 3 : group == 2 ? 7 : 0].push_back(child);
+                stars()[group == 1 ? 3 : group == 2 ? 7 : 0]->push_back(child);
             }
         } else if (holds(name, "life")) {
-            LifeLists[group].push_back(child);
+            lifes()[group]->push_back(child);
         } else if (holds(name, "invic")) {
-            InviLists[group].push_back(child);
+            invis()[group]->push_back(child);
         } else if (holds(name, "detonator")) {
-            BombLists[group].push_back(child);
+            bombs()[group]->push_back(child);
         } else if (holds(name, "traffik")) {
-            TraffikLists[group].push_back(child);
+            traffiks()[group]->push_back(child);
         }
     }
 }
@@ -158,16 +176,16 @@ bool TDEditorScript::Write(const std::filesystem::path& folder) {
     bool written = true;
     const auto write = [&](std::string_view kind, const auto& lists) {
         for (int group = 0; group < std::ssize(lists); ++group) {
-            written &= WriteToFile(folder / (chaseTimeline::fileName(kind, group + 1) + ".txt"), lists[group]);
+            written &= WriteToFile(folder / (chaseTimeline::fileName(kind, group + 1) + ".txt"), *lists[group]);
         }
     };
-    write("Rock", RockLists);
-    write("Star", StarLists);
-    write("Invi", InviLists);
-    write("Bomb", BombLists);
-    write("Traffik", TraffikLists);
-    write("Life", LifeLists);
-    write("BStar", BStarLists);
+    write("Rock", rocks());
+    write("Star", stars());
+    write("Invi", invis());
+    write("Bomb", bombs());
+    write("Traffik", traffiks());
+    write("Life", lifes());
+    write("BStar", bigStars());
     return written;
 }
 

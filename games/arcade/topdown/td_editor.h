@@ -7,6 +7,10 @@
 
 #include "engine/scene/scene.h"
 
+namespace engine {
+class TextAsset;
+}  // namespace engine
+
 namespace tovemark {
 
 using engine::Handle;
@@ -45,8 +49,10 @@ private:
     void onWake() override { SetData(); }
     void onFrame() override;
 
-    bool read(const std::string& file, const Handle<engine::SceneObject>& spawner,
-              std::vector<Handle<ObstacleScript>>& loaded);
+    /// The file, or none, with an error.
+    Handle<engine::TextAsset> open(const std::string& file) const;
+    /// Appends the times of the file up to its end, or up to a line that is no time: then false, with an error.
+    static bool read(const engine::TextAsset& asset, const Handle<ObstacleScript>& script);
 };
 
 /// Turns markers along a long road into a chase's timeline files: each marker's name says its kind and group, and
@@ -60,11 +66,30 @@ public:
     /// Sorts, and writes every file into that folder. False when one could not be written.
     bool Write(const std::filesystem::path& folder);
 
-    std::array<std::vector<Handle<engine::Transform>>, chaseTimeline::groups> RockLists, InviLists, BombLists,
-        TraffikLists, LifeLists, BStarLists;
-    std::array<std::vector<Handle<engine::Transform>>, chaseTimeline::starGroups> StarLists;
+    using Markers = std::vector<Handle<engine::Transform>>;
+    /// The markers of each group, as the last sorting found them.
+    Markers Obj1List, Obj2List, Obj3List;
+    Markers Obj1StarList, Obj2StarList, Obj3StarList, Obj4StarList, Obj5StarList, Obj6StarList, Obj7StarList,
+        Obj8StarList;
+    Markers Obj1InviList, Obj2InviList, Obj3InviList;
+    Markers Obj1BombList, Obj2BombList, Obj3BombList;
+    Markers Obj1TraffikList, Obj2TraffikList, Obj3TraffikList;
+    Markers Obj1LifeList, Obj2LifeList, Obj3LifeList;
+    Markers Obj1BStarList, Obj2BStarList, Obj3BStarList;
 
 private:
+    using Groups = std::array<Markers*, chaseTimeline::groups>;
+    Groups rocks() { return {&Obj1List, &Obj2List, &Obj3List}; }
+    Groups invis() { return {&Obj1InviList, &Obj2InviList, &Obj3InviList}; }
+    Groups bombs() { return {&Obj1BombList, &Obj2BombList, &Obj3BombList}; }
+    Groups traffiks() { return {&Obj1TraffikList, &Obj2TraffikList, &Obj3TraffikList}; }
+    Groups lifes() { return {&Obj1LifeList, &Obj2LifeList, &Obj3LifeList}; }
+    Groups bigStars() { return {&Obj1BStarList, &Obj2BStarList, &Obj3BStarList}; }
+    std::array<Markers*, chaseTimeline::starGroups> stars() {
+        return {&Obj1StarList, &Obj2StarList, &Obj3StarList, &Obj4StarList,
+                &Obj5StarList, &Obj6StarList, &Obj7StarList, &Obj8StarList};
+    }
+
     bool WriteToFile(const std::filesystem::path& file, const std::vector<Handle<engine::Transform>>& markers) const;
 };
 

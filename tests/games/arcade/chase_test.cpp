@@ -260,6 +260,17 @@ TEST_F(Chase, ALostLevelCannotBeWonAfterwards) {
     EXPECT_EQ(course()->LevelsOnARow, 0);
 }
 
+TEST_F(Chase, TheLastLifeLostWhileTheLevelStillFadesInEndsTheRunAllTheSame) {
+    enter("chase");
+    ASSERT_TRUE(stepUntil([] { return level()->StartB; }));
+    level()->obsticaleList.clear();
+    ASSERT_LT(level()->theiftimmer, 10);
+    level()->Life = 0;
+    ASSERT_TRUE(stepUntil([] { return endScreen::shows(); }, 10)) << "Once the thief's timer passes 10, it fades out.";
+    play("until continue");
+    EXPECT_EQ(find<engine::TextMesh>("plate/score")->text(), "0");
+}
+
 TEST_F(Chase, ASpawnerAskedToReleaseBeforeItStartsPreparesItselfOnce) {
     start("MovieApp");
     const auto spawner = spawn(R"(
@@ -334,7 +345,11 @@ children:
   - {name: bush, at: [0, 485]}
 )");
     const auto folder = options.resourceFolders.front() / "road";
-    ASSERT_TRUE(road->getComponentInChildren<TDEditorScript>()->Write(folder));
+    const auto writer = road->getComponentInChildren<TDEditorScript>();
+    ASSERT_TRUE(writer->Write(folder));
+    EXPECT_EQ(writer->Obj1List.size(), 2u) << "rock and rockstar";
+    ASSERT_EQ(writer->Obj4StarList.size(), 1u);
+    EXPECT_EQ(writer->Obj4StarList.front()->sceneObject().name(), "Star2");
     const auto file = [&](const std::string& name) { return engine::readTextFile(folder / (name + ".txt")).value(); };
     EXPECT_EQ(file("StarList4"), "2\n");
     EXPECT_EQ(file("BStarList2"), "1\n");
@@ -370,6 +385,18 @@ children: [{name: s, ObstacleScript: {}}, {name: r, ObstacleScript: {}}, {name: 
     reader->Folder = "nowhere";
     reader->SetData();
     EXPECT_THAT(log.errors(), testing::Not(testing::IsEmpty())) << "A missing file stops the loading.";
+    EXPECT_EQ(timeline("r"), (std::vector<float>{2, 2, 5, 9}));
+    log.clear();
+
+    // The second rock file is missing: the first one's spawner keeps its times too.
+    for (const auto& name : timelineFiles()) {
+        if (name != "RockList2")
+            engine::writeTextFile(options.resourceFolders.front() / "half" / (name + ".txt"), "1\n");
+    }
+    engine::Resources::rescan();
+    reader->Folder = "half";
+    reader->SetData();
+    EXPECT_THAT(log.errors(), testing::Not(testing::IsEmpty()));
     EXPECT_EQ(timeline("r"), (std::vector<float>{2, 2, 5, 9}));
     log.clear();
 }

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "app/board/game_selection_script.h"
 #include "app/board/level_icon.h"
 #include "app/hubs/menu_entry.h"
@@ -312,6 +314,33 @@ TEST_F(Helicopter, TheAuthoringTemplatesWriteTheShippedTimelines) {
     }
 }
 
+TEST_F(Helicopter, ItemsThatTheSceneSetsInTheRowsAreWrittenBeforeThePlacedOnes) {
+    const auto writer = spawn(R"(
+name: writer
+FlyEditorScript: {SectionTimmeline: ./markers/*, SectionList: ./sections/*, Obj3StarList: [./star], OB2Num: [4],
+                  OB2OBJ: [./rock]}
+children:
+  - {name: sections, children: [{name: high, children: [{at: [0, 1.3]}]}]}
+  - {name: markers, children: [{name: high, at: [150, 0]}]}
+  - {name: star, at: [450, 0]}
+  - {name: rock, at: [7, 0]}
+)");
+    const auto folder = options.resourceFolders.front() / "own";
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(writer->getComponent<FlyEditorScript>()->Write(folder));
+        const auto file = [&](const std::string& name) {
+            return engine::readTextFile(folder / (name + ".txt")).value();
+        };
+        EXPECT_EQ(file("FlyStar3"), "3\n1\n") << "A second run places its items once.";
+        EXPECT_EQ(file("OB2Num"), "4\n");
+        EXPECT_EQ(file("OB2"), "7\n");
+    }
+    engine::destroy(writer);
+    step();
+    for (const auto& root : engine::Scene::roots())
+        EXPECT_NE(root->name(), "star") << "Placed items go with the writer.";
+}
+
 TEST_F(Helicopter, MarkersGoToTheirRowsAndTheLoaderReadsThemBack) {
     const auto writer = spawn(R"(
 name: writer
@@ -375,6 +404,30 @@ children: [{name: s1, MovmentScript: {}}, {name: s2, MovmentScript: {}}, {name: 
     reader->Folder = "nowhere";
     reader->checkValue();
     EXPECT_THAT(log.errors(), testing::Not(testing::IsEmpty())) << "A missing file stops the loading.";
+    log.clear();
+
+    // A broken line ends the reading, and what was read before it stays.
+    const auto readFrom = [&](const std::string& name, const std::map<std::string, std::string>& files) {
+        for (int row = 1; row <= flyTimeline::starRows; ++row)
+            engine::writeTextFile(options.resourceFolders.front() / name / (flyTimeline::starFile(row) + ".txt"), "");
+        for (int row = 1; row <= flyTimeline::obstacleRows; ++row) {
+            for (const auto& file : {flyTimeline::timesFile(row), flyTimeline::kindsFile(row)})
+                engine::writeTextFile(options.resourceFolders.front() / name / (file + ".txt"), "");
+        }
+        for (const auto& [file, text] : files)
+            engine::writeTextFile(options.resourceFolders.front() / name / (file + ".txt"), text);
+        engine::Resources::rescan();
+        reader->Folder = name;
+        reader->checkValue();
+    };
+    readFrom("broken star", {{"FlyStar1", "4\nfour\n6\n"}, {"OB1Num", "1\n"}, {"OB1", "5\n"}});
+    EXPECT_EQ(spawner("s1")->ActiveSpawnTimmer, std::vector<float>{4});
+    EXPECT_EQ(spawner("r1")->ActiveSpawnTimmer, std::vector<float>{8}) << "Not read";
+    readFrom("broken time", {{"OB1Num", "1\n1\n1\n"}, {"OB1", "7\nseven\n"}});
+    EXPECT_EQ(spawner("r1")->ActiveSpawnTimmer, std::vector<float>{7});
+    readFrom("short", {{"OB1Num", "1\n1\n"}, {"OB1", "9\n"}});
+    EXPECT_EQ(spawner("r1")->ActiveSpawnTimmer, std::vector<float>{9}) << "Fewer times than kinds";
+    EXPECT_THAT(log.errors(), testing::Not(testing::IsEmpty()));
     log.clear();
 }
 
