@@ -25,7 +25,9 @@ sanitize: packages
 	ctest --preset sanitize -j $(JOBS)
 
 # The long form of the route tests under the sanitizers, and of the kill test. SEED=n replays a failure.
+# Worked out once, so that the route tests and the kill test share it.
 SEED ?= $(shell date +%s)
+SEED := $(SEED)
 soak: build
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS) --target app_tests

@@ -29,6 +29,11 @@ void failedSave::show(engine::SceneObject& button) {
     shaker->startRoutine(shaker->shake());
 }
 
+bool failedSave::shakes(const engine::SceneObject& button) {
+    const auto shaker = button.getComponent<failedSave>();
+    return shaker && shaker->_shaking;
+}
+
 engine::Routine failedSave::shake() {
     _shaking = true;
     for (float time = 0; time < Seconds; time += quern::rtime::delta) {

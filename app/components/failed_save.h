@@ -14,6 +14,8 @@ public:
 
     /// Shakes the button, adding this component to it the first time.
     static void show(engine::SceneObject& button);
+    /// Whether the button is shaking still; what moves it otherwise waits meanwhile.
+    static bool shakes(const engine::SceneObject& button);
 
     static constexpr float Seconds = 0.45f;
     static constexpr float Distance = 14;  ///< The widest swing, in world units.

@@ -1,9 +1,12 @@
 #include "games/puzzle/beads/bead_board.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 
 #include "app/components/attachements.h"
+#include "app/components/failed_save.h"
 #include "app/components/texture_resourced.h"
 #include "app/hubs/controls.h"
 #include "engine/graphics/camera.h"
@@ -526,7 +529,9 @@ void BeadBoard::DragIron() {
 }
 
 void BeadBoard::onSaveFailed() {
-    // The store has logged what it could not keep; the picture stays on the board and still goes to the gallery.
+    // The iron finished the picture, so it is what shakes. The picture still goes to the gallery, and the store keeps
+    // trying to write it.
+    failedSave::show(BeadIron->sceneObject());
 }
 
 void BeadBoard::ironLeaves() {
@@ -535,6 +540,7 @@ void BeadBoard::ironLeaves() {
         setState(State::FromGameToGallery);
         return;
     }
+    if (failedSave::shakes(BeadIron->sceneObject())) return;
     const float dt = quern::rtime::smoothDelta;
     _ironVel = std::max(_ironVel, ironStartSpeed) + ironAcceleration * dt;
     for (int i = 0; i < 3; ++i) _ironVel += _ironVel * dt;
@@ -664,7 +670,11 @@ bool BeadBoard::SaveToGallery() {
         record.push_back({bead->Sprite()->spriteType()->name() + std::string(beadFiles::smallSuffix),
                           {bead->transform().position().xy() - centre, 0}});
     }
-    return beadFiles::storeRecord(beadFiles::writeRecord(record), static_cast<int>(GalleryAnchors.size()));
+    if (!beadFiles::storeRecord(beadFiles::writeRecord(record), static_cast<int>(GalleryAnchors.size()))) return false;
+    if (engine::Preferences::flush()) return true;
+    const auto store = engine::Application::dataFolder() / "preferences.db";
+    engine::logError(fmt::format("Could not save the bead picture {} in {}", beadFiles::recordKey(0), store.string()));
+    return false;
 }
 
 // Beads and the iron

@@ -97,7 +97,8 @@ public:
     void LoadGalleries();
     /// Shows one stored record at an anchor.
     void LoadGalleryItem(const Handle<engine::Transform>& root, const std::string& data);
-    /// Stores the finished board as the newest picture; false when the store failed, which is logged.
+    /// Stores the finished board as the newest picture, and waits for the disk; false when the store or the disk
+    /// refused it, which is logged.
     bool SaveToGallery();
     void DragIron();
     /// How many colours the beads on the board have.
@@ -168,7 +169,7 @@ private:
     void dragBead();
     void ironLeaves();
     void waitDone();
-    /// Where a failed save is answered; the store has logged the key it could not write.
+    /// Shakes the iron with the miss sound; the error has been logged with the store's file.
     void onSaveFailed();
     /// Hides the star bank when this game showed it.
     void hideOwnBank();

@@ -3,7 +3,10 @@
 #include <set>
 
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "games/garage/star_score_screen.h"
 #include "games/puzzle/beads/bead_files.h"
@@ -95,6 +98,54 @@ TEST_F(Beads, APaintedAndIronedBoardEarnsStarsAndHangsInTheGalleryAfterARestart)
     play("tap btn_home\nuntil game1:BeadGame\nwait 1");
     EXPECT_FALSE(isActive("beads(Clone)"));
     EXPECT_TRUE(isActive("menu_root"));
+}
+
+TEST_F(Beads, APictureThatTheDiskRefusesShakesTheIronAndIsKeptOnceThereIsRoom) {
+    struct Healed {
+        ~Healed() { engine::simulateDiskFault(engine::DiskFault::None); }
+    } healed;
+    openBoard(0);
+    const int pegs = game()->pegCount();
+    paint("red", 0, 1);
+    paint("green", 1, pegs);
+    stepSeconds(1);
+    engine::simulateDiskFault(engine::DiskFault::Full);
+
+    const auto& iron = game()->BeadIron->transform();
+    fingerDown(onScreen(iron.position().xy()));
+    step(2);
+    for (float y = 300; y >= -230 && game()->state() == State::Ironing; y -= 60) {
+        for (float x = -560; x <= 560 && game()->state() == State::Ironing; x += 40) {
+            fingerMove(onScreen({x, y + 9000}));
+            step();
+        }
+    }
+    ASSERT_EQ(game()->state(), State::ToDone);
+    EXPECT_TRUE(log.takeError("Could not save the bead picture BeadsGallery0 in"));
+    EXPECT_TRUE(log.takeError("preferences.db"));
+    const auto sound = find<engine::AudioSource>("One shot audio");
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->clip()->name(), "wrong");
+    const engine::Vector3 rest = iron.localPosition();
+    float left = 0;
+    float right = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        step();
+        left = std::min(left, iron.localPosition().x - rest.x);
+        right = std::max(right, iron.localPosition().x - rest.x);
+        EXPECT_EQ(iron.localPosition().y, rest.y) << "it leaves before it has shaken";
+    }
+    EXPECT_TRUE(left < -1 && right > 1) << "it does not shake: " << left << " to " << right;
+    fingerUp();
+    ASSERT_TRUE(stepUntil([] { return game()->state() == State::Gallery; }, 15));
+    EXPECT_EQ(beadsAt(0), pegs);
+
+    engine::simulateDiskFault(engine::DiskFault::None);
+    stepSeconds(2);
+    restart();
+    enter("beads");
+    play("tap btn_gallery\nwait 1");
+    EXPECT_EQ(beadsAt(0), pegs);
 }
 
 TEST_F(Beads, OneColourEarnsNoStarsAndABeadDroppedAwayFromThePegsIsThrownAway) {
