@@ -82,7 +82,8 @@ void decodeFor(const Handle<SceneObject>& object) {
     if (!object) return;
     const auto mesh = meshOf(object);
     const auto loader = object->getComponent<SplashLoader>();
-    if (loader && (!mesh || !mesh->sharedMaterial() || !mesh->sharedMaterial()->mainTexture() || !loader->checkdoneBool))
+    if (loader &&
+        (!mesh || !mesh->sharedMaterial() || !mesh->sharedMaterial()->mainTexture() || !loader->checkdoneBool))
         loader->CreateTexture();
 }
 
@@ -347,10 +348,9 @@ void CityBuildScript::UpdateBuilding() {
         if (!touchEnded()) return;
         if (fits && chosen && x <= XSize && y < YSize) {
             const auto piece = engine::instantiate(
-                chosen,
-                engine::Placement{.parent = piecesParent(),
-                                  .position = Vector3{static_cast<float>(x), static_cast<float>(y), 0} + offset,
-                                  .rotation = chosen->transform().rotation()});
+                chosen, engine::Placement{.parent = piecesParent(),
+                                          .position = Vector3{static_cast<float>(x), static_cast<float>(y), 0} + offset,
+                                          .rotation = chosen->transform().rotation()});
             SquareList[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = piece;
             piece->setName(chosen->name());
             const bool turned = VisualQuad && VisualQuad->transform().localEulerAngles().z > turnedAbove;
@@ -408,9 +408,8 @@ void CityBuildScript::UpdateDeployCar() {
     if (cell && c != -1 && chosen) {
         if (mayStand(CarID, static_cast<Network>(c))) {
             int k = 0;
-            while (k < std::ssize(CarTESTList) &&
-                   !(CarTESTList[static_cast<std::size_t>(k)] && CarTESTList[static_cast<std::size_t>(k)]->name() ==
-                                                                     chosen->name()))
+            while (k < std::ssize(CarTESTList) && !(CarTESTList[static_cast<std::size_t>(k)] &&
+                                                    CarTESTList[static_cast<std::size_t>(k)]->name() == chosen->name()))
                 ++k;
             ++vehicles[static_cast<std::size_t>(std::min(k, vehicleKinds - 1))];
             placeVehicle(CarID, x, y);
@@ -494,8 +493,8 @@ void CityBuildScript::UpdateMoveCar() {
 void CityBuildScript::clampCamera(float lowY) {
     if (!MainCamera) return;
     const float viewH = 2 * MainCamera->orthographicSize();
-    const float viewW = viewH / static_cast<float>(std::max(1, engine::Screen::height())) *
-                        static_cast<float>(engine::Screen::width());
+    const float viewW =
+        viewH / static_cast<float>(std::max(1, engine::Screen::height())) * static_cast<float>(engine::Screen::width());
     Vector3 at = MainCamera->transform().position();
     const float left = viewW / 2 - 2;
     const float right = 31 - viewW / 2;
@@ -554,8 +553,8 @@ void CityBuildScript::MoveCamera() {
         const engine::Touch b = Input::touch(1);
         const float distance = (a.position - b.position).length();
         if (a.phase != TouchPhase::Began && b.phase != TouchPhase::Began) {
-            MainCamera->setOrthographicSize(
-                std::clamp(MainCamera->orthographicSize() + (CurrentDistance - distance) * pinchRate, minZoom, maxZoom));
+            MainCamera->setOrthographicSize(std::clamp(
+                MainCamera->orthographicSize() + (CurrentDistance - distance) * pinchRate, minZoom, maxZoom));
         }
         CurrentDistance = distance;
         Vector3 at = MainCamera->transform().position();
@@ -583,8 +582,9 @@ void CityBuildScript::MoveSLiders(bool Rigth) {
 
 void CityBuildScript::stepSlider() {
     if (!MoveRigthSlider || !RigthSideSlide || !UICamera) return;
-    const float edge = UICamera->screenToWorld({static_cast<float>(engine::Screen::width()),
-                                                static_cast<float>(engine::Screen::height()) / 2, controlDepth})
+    const float edge = UICamera
+                           ->screenToWorld({static_cast<float>(engine::Screen::width()),
+                                            static_cast<float>(engine::Screen::height()) / 2, controlDepth})
                            .x;
     auto& panel = RigthSideSlide->transform();
     panel.setPosition(panel.position() + SlideMomentum);

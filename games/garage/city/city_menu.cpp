@@ -110,7 +110,8 @@ bool CityButton::boardBusy() const {
 }
 
 void CityButton::showFace(const Handle<engine::Sprite>& face) {
-    if (const auto sprite = sceneObject().getComponent<engine::SpriteRenderer>(); sprite && face) sprite->setSprite(face);
+    if (const auto sprite = sceneObject().getComponent<engine::SpriteRenderer>(); sprite && face)
+        sprite->setSprite(face);
 }
 
 void CityButton::onFirstFrame() {
@@ -120,8 +121,8 @@ void CityButton::onFirstFrame() {
     const auto face = [this](const Handle<engine::TextAsset>& bytes) -> Handle<engine::Sprite> {
         const auto texture = appUtils::decodeTexture(bytes, engine::TextureFormat::Rgba32);
         if (!texture) return nullptr;
-        const auto sprite = engine::create<engine::Sprite>(texture, engine::Rect{1, 1, 125, 125},
-                                                           engine::Vector2{0.5f, 0.5f});
+        const auto sprite =
+            engine::create<engine::Sprite>(texture, engine::Rect{1, 1, 125, 125}, engine::Vector2{0.5f, 0.5f});
         _madeSprites.push_back(sprite);
         return sprite;
     };
@@ -495,7 +496,8 @@ void SliderScrip::onFrame() {
             const engine::Touch touch = Input::touch(0);
             const float now = GUICamera->screenToWorld({touch.position, controlDepth}).x;
             const float before = GUICamera->screenToWorld({touch.position - touch.deltaPosition, controlDepth}).x;
-            const float edge = GUICamera->screenToWorld({static_cast<float>(engine::Screen::width()), 0, controlDepth}).x;
+            const float edge =
+                GUICamera->screenToWorld({static_cast<float>(engine::Screen::width()), 0, controlDepth}).x;
             float width = 0;
             if (const auto collider = sceneObject().getComponent<engine::Collider>()) {
                 width = collider->bounds().extents.x * 2;
