@@ -46,7 +46,8 @@ void baseApp::onWake() {
 
 void baseApp::onLateFrame() {
     // A game's own back button goes with the game when the end screen hides it.
-    const bool gameBringsItsOwn = _game && _game->useCustomBackButton() && _game->active() && !endScreen::shows();
+    const bool gameBringsItsOwn = (_game && _game->useCustomBackButton() && _game->active() && !endScreen::shows()) ||
+                                  (_ownBackButton && _gameRoot && _phase == phase::playing);
     BackButton->setActive(!gameBringsItsOwn);
 }
 
@@ -104,6 +105,7 @@ engine::Routine baseApp::load(Handle<const menuEntry> entry) {
 void baseApp::launch(const menuEntry& entry) {
     _gameRoot = entry.SceneGame;
     _ownsRoot = !_gameRoot;
+    _ownBackButton = entry.OwnBackButton;
     if (_ownsRoot) {
         const auto original = engine::Resources::load<engine::SceneObject>(entry.Game);
         if (!original) return engine::logWarning("Unable to load " + entry.Game);
@@ -172,6 +174,7 @@ void baseApp::closeGame() {
     _gameRoot = nullptr;
     _game = nullptr;
     _hosted = nullptr;
+    _ownBackButton = false;
     if (quern::poolCollector::singleton) quern::poolCollector::singleton->disableAll();
     engine::Resources::sweepUnused();
 

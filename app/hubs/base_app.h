@@ -65,6 +65,7 @@ private:
 
     Handle<iGame> _game;
     Handle<iHostedGame> _hosted;
+    bool _ownBackButton = false;
 };
 
 }  // namespace tovemark

@@ -22,7 +22,8 @@ void menuEntry::describe(engine::TypeBuilder<menuEntry>& type) {
     type.field("Game", &menuEntry::Game)
         .field("SceneGame", &menuEntry::SceneGame)
         .field("Scene", &menuEntry::Scene)
-        .field("Standalone", &menuEntry::Standalone);
+        .field("Standalone", &menuEntry::Standalone)
+        .field("OwnBackButton", &menuEntry::OwnBackButton);
 }
 
 void menuGrid::describe(engine::TypeBuilder<menuGrid>& type) {

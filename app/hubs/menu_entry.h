@@ -15,6 +15,7 @@ public:
     engine::Handle<engine::SceneObject> SceneGame;  ///< A game that lies in the hub's scene.
     std::string Scene;                              ///< A scene of its own.
     bool Standalone = false;                        ///< The template holds no `iGame`, and runs by being there.
+    bool OwnBackButton = false;                     ///< The game brings its way out: the hub's is hidden meanwhile.
 };
 
 /// Lays its children out in centred rows, as large as the screen has room for.

@@ -298,5 +298,16 @@ TEST_F(CityPlay, FromHomeThroughTheStarDoorACityIsBuiltSavedAndFoundAgain) {
     play("tap back\nuntil button_car_brolf\nwait 0.6\ntap hub_back\nuntil door_garage");
 }
 
+TEST_F(CityPlay, InTheCinemaTheCityBringsItsOwnWayBackAndSavesOnIt) {
+    enter("city_cinema");
+    EXPECT_FALSE(isActive("hub_back"));
+    pull("item_AstraitRoadLR", cellPoint(12, 6));
+    ASSERT_TRUE(board()->pieceAt(12, 6));
+    play("tap back\nuntil game_city\nwait 0.3");
+    EXPECT_TRUE(isActive("hub_back"));
+    EXPECT_FALSE(isActive("board"));
+    EXPECT_EQ(Preferences::getInt(CityBuildScript::cellKey(12, 6)), 1);
+}
+
 }  // namespace
 }  // namespace tovemark::CityBuilder
