@@ -232,9 +232,11 @@ def block(lines):
 
 
 # The pictures, kept as image files that the board decodes when it needs them.
-for name, w, h, _, lines in KINDS:
+for name, w, h, rotation, lines in KINDS:
     write(f"tile_pictures/{name}.bytes", picture(f"{w * CELL}x{h * CELL}:{block(lines)}"))
-    art(f"icon_{name} 96:\n  group scale={96 / (max(w, h) * CELL):.4f}\n    " + "\n    ".join(lines)
+    # A turned piece's icon shows it as it lies on the board.
+    upright = f" rot={-rotation}" if rotation else ""
+    art(f"icon_{name} 96:\n  group scale={96 / (max(w, h) * CELL):.4f}{upright}\n    " + "\n    ".join(lines)
         + "\n  keep circle 0,0 92")
 for name, lines in VEHICLES:
     write(f"vehicle_pictures/{name}.bytes", picture(f"{CELL}x{CELL}:{block(lines)}"))
@@ -399,8 +401,7 @@ children:
         BoxCollider: {{size: [1.2, 1.2, 0.1]}}
       - name: panel
         at: [1000, 5, -7]
-        SpriteRenderer: {{sprite: {HERE}/tab, height: 2.2}}
-        BoxCollider: {{size: [1.6, 2.2, 0.1]}}
+        BoxCollider: {{size: [0.8, 2.2, 0.1], center: [-0.4, 0, 0]}}
         SliderScrip: {{GUICamera: control_camera, MenuObject: controls/carousel, CityObject: board}}
         children:
           - name: column
@@ -411,6 +412,7 @@ children:
 {"".join(shortcuts)}              - {{name: save, at: [-0.5, -1.05, -0.1], SpriteRenderer: {{sprite: {HERE}/save, height: 0.75}}, BoxCollider: {{size: [0.75, 0.75, 0.1]}}, CityButton: {{Save: true, CityObject: board, ScaleTImmer: 1.3}}}}
               - {{name: pawn_button, at: [0.5, -1.05, -0.1], SpriteRenderer: {{sprite: {HERE}/pawn, height: 0.75}}, BoxCollider: {{size: [0.75, 0.75, 0.1]}}, CityButton: {{Pawn: true, CityObject: board, ScaleTImmer: 1.3}}}}
               - {{name: reset, at: [0, -2.1, -0.1], SpriteRenderer: {{sprite: {HERE}/reset, height: 0.75}}, BoxCollider: {{size: [0.75, 0.75, 0.1]}}, CityButton: {{ClearAll: true, CityObject: board, AskWindow: controls/dialog, MainText: controls/dialog/question, YesText: controls/dialog/yes/text, NoText: controls/dialog/no/text, ScaleTImmer: 1.3}}}}
+          - {{name: tab, at: [-0.45, 0, 0.05], SpriteRenderer: {{sprite: {HERE}/tab, height: 2.2}}}}
       - name: dialog
         at: [1000, 5, -9]
         active: false
