@@ -298,6 +298,14 @@ TEST_F(CityPlay, FromHomeThroughTheStarDoorACityIsBuiltSavedAndFoundAgain) {
     play("tap back\nuntil button_car_brolf\nwait 0.6\ntap hub_back\nuntil door_garage");
 }
 
+TEST_F(CityPlay, AReleaseOnTheStarDoorOpensTheCityAtOnce) {
+    start("GarageScene");
+    play("wait 0.6\ntap scrollbuttonback\nuntil button_stardoor\nwait 0.8");
+    tap({512, 300});
+    play("until item_AstraitRoadLR");
+    EXPECT_EQ(engine::Scene::name(), "CityBuildingScene");
+}
+
 TEST_F(CityPlay, InTheCinemaTheCityBringsItsOwnWayBackAndSavesOnIt) {
     enter("city_cinema");
     EXPECT_FALSE(isActive("hub_back"));
