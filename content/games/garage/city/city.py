@@ -237,7 +237,7 @@ for name, w, h, rotation, lines in KINDS:
     # A turned piece's icon shows it as it lies on the board.
     upright = f" rot={-rotation}" if rotation else ""
     art(f"icon_{name} 96:\n  group scale={96 / (max(w, h) * CELL):.4f}{upright}\n    " + "\n    ".join(lines)
-        + "\n  keep circle 0,0 92")
+        + "\n  keep rect 0,0 96x96 r=26")
 for name, lines in VEHICLES:
     write(f"vehicle_pictures/{name}.bytes", picture(f"{CELL}x{CELL}:{block(lines)}"))
     art(f"icon_{name} 96:\n  group scale=.9\n    " + "\n    ".join(lines))
@@ -285,7 +285,7 @@ for group, names in GROUPS:
                 CityButton: {{{flags}, IsMenu: true, CityObject: board, MenuObject: controls/carousel, ScaleTImmer: 1.3}}
                 DragScript: {{MenuObject: controls/carousel, CityObject: board, GUICamera: control_camera}}
                 children:
-                  - {{name: icon, at: [0, 0.575, -0.01], scale: [0.95, 0.95, 1], MeshRenderer: {{mesh: meshes/quad, material: {{asset: Material, shader: {HERE}/item, texture: {HERE}/icon_{name}, numbers: {{_Alpha: 1}}}}}}}}
+                  - {{name: icon, at: [0, 0.575, -0.01], scale: [0.82, 0.82, 1], MeshRenderer: {{mesh: meshes/quad, material: {{asset: Material, shader: {HERE}/item, texture: {HERE}/icon_{name}, numbers: {{_Alpha: 1}}}}}}}}
 """)
 targets = []
 for g in range(len(GROUPS)):
