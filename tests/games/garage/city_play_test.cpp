@@ -102,6 +102,32 @@ protected:
     }
 };
 
+TEST_F(CityPlay, TheCarouselOffersEveryKindWithTheFootprintItTakesOnTheBoard) {
+    open();
+    const auto city = board();
+    ASSERT_EQ(city->PrefabArray.size(), static_cast<std::size_t>(squareKinds));
+    std::set<std::string> names;
+    for (const auto& prefab : city->PrefabArray) names.insert(prefab->name());
+    EXPECT_EQ(names.size(), city->PrefabArray.size()) << "pieces are told apart by name";
+
+    std::set<int> offered;
+    int turned = 0;
+    for (const auto& item : carousel()->ItemList2Test) {
+        const auto button = item->getComponent<CityButton>();
+        ASSERT_TRUE(button) << item->name();
+        EXPECT_FALSE(button->SelectApice) << item->name();
+        if (button->CarPice) continue;
+        offered.insert(static_cast<int>(button->ButtonID));
+        const auto& shape = city->PrefabArray[static_cast<std::size_t>(button->ButtonID)]->transform();
+        const bool across = shape.localEulerAngles().z > CityBuildScript::turnedAbove;
+        turned += across;
+        EXPECT_EQ(button->SizeX, across ? shape.localScale().y : shape.localScale().x) << item->name();
+        EXPECT_EQ(button->SizeY, across ? shape.localScale().x : shape.localScale().y) << item->name();
+    }
+    EXPECT_EQ(offered.size(), static_cast<std::size_t>(squareKinds));
+    EXPECT_GE(turned, 3);
+}
+
 TEST_F(CityPlay, APiecePulledFromTheCarouselLandsAndARestedOnePutInTheBinGoes) {
     open();
     pull("item_AstraitRoadLR", cellPoint(12, 6));

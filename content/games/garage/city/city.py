@@ -275,9 +275,9 @@ for group, names in GROUPS:
             flags = f"CarPice: true, CarID: {[v for v, _ in VEHICLES].index(name)}"
         else:
             w, h, r = SIZES[name]
+            # The footprint along the board's x and y: a turned piece lies across its template's scale.
             sx, sy = (h, w) if r else (w, h)
-            flags = f"ButtonID: {[n for n, *_ in KINDS].index(name)}, SizeX: {w}, SizeY: {h}"
-            del sx, sy
+            flags = f"ButtonID: {[n for n, *_ in KINDS].index(name)}, SizeX: {sx}, SizeY: {sy}"
         items.append(f"""              - name: item_{name}
                 at: [0, -20, -8.5]
                 SpriteRenderer: {{sprite: {HERE}/plate, height: 1.15, pivot: [0.5, 0]}}
