@@ -4,6 +4,7 @@
 #include "games/garage/car/interior_part.h"
 #include "games/garage/city/car_ai.h"
 #include "games/garage/city/city_build_script.h"
+#include "games/garage/city/city_menu.h"
 #include "games/garage/driving/module.h"
 #include "games/garage/garage_app.h"
 #include "games/garage/garage_screen.h"
@@ -30,6 +31,8 @@ void registerGarageGames(engine::TypeRegistry& types) {
               FlashSprite, RandomizeSpriteColors, ImageAsstetCreator, pool_init_list>();
     types.add<Bike_Controller>();
     types.add<CityBuilder::CityBuildScript, CityBuilder::CarAI>();
+    types.add<CityBuilder::CityButton, CityBuilder::MenuScript, CityBuilder::DragScript, CityBuilder::SliderScrip,
+              CityBuilder::CitySliderScript, CityBuilder::CityLeaveButton>();
     types.add<ScorllEventDeligate, TextByte, WaterEffect, animationController, lineDataDrawer2, PaintSound>();
 }
 

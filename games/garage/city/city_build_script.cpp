@@ -17,6 +17,7 @@
 #include "engine/scene/type_builder.h"
 #include "engine/storage/preferences.h"
 #include "games/garage/city/car_ai.h"
+#include "games/garage/city/city_menu.h"
 
 namespace tovemark::CityBuilder {
 
@@ -67,7 +68,17 @@ void CityBuildScript::describe(engine::TypeBuilder<CityBuildScript>& type) {
         .field("WrongSOund", &CityBuildScript::WrongSOund)
         .field("PaperScrap", &CityBuildScript::PaperScrap)
         .field("MainCamera", &CityBuildScript::MainCamera)
-        .field("UICamera", &CityBuildScript::UICamera);
+        .field("UICamera", &CityBuildScript::UICamera)
+        .field("PawnObje", &CityBuildScript::PawnObje)
+        .field("VisualQuad", &CityBuildScript::VisualQuad)
+        .field("UISelectObject", &CityBuildScript::UISelectObject)
+        .field("ColoredQuad", &CityBuildScript::ColoredQuad)
+        .field("TrashAura", &CityBuildScript::TrashAura)
+        .field("Recycle", &CityBuildScript::Recycle)
+        .field("BackButton", &CityBuildScript::BackButton)
+        .field("ZoomButton", &CityBuildScript::ZoomButton)
+        .field("RigthSideSlide", &CityBuildScript::RigthSideSlide)
+        .field("MenuButton", &CityBuildScript::MenuButton);
 }
 
 std::string CityBuildScript::cellKey(int x, int y) {
@@ -247,6 +258,7 @@ Handle<SceneObject> CityBuildScript::placeVehicle(int k, int x, int y) {
 
 void CityBuildScript::onFirstFrame() {
     engine::Resources::sweepUnused();
+    layOutControls();
     loadCity();
 }
 

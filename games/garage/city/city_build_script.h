@@ -29,6 +29,8 @@ struct ExtraPositions {
     bool operator==(const ExtraPositions&) const = default;
 };
 
+class MenuScript;
+
 class CityBuildScript : public engine::Component {
 public:
     static constexpr int SquareW = 30;
@@ -93,7 +95,63 @@ public:
     Handle<engine::Camera> MainCamera;
     Handle<engine::Camera> UICamera;
 
+    // Editing on the board.
+    void UpdatePices();
+    void UpdateMoveSquare();
+    void UpdateBuilding();
+    void UpdateWantToBuild();
+    void UpdateDeployCar();
+    void UpdateMoveCar();
+    void MoveCamera();
+    /// Sets the board camera's size and keeps the view over the board.
+    void Zoom(float Size);
+    /// Opens the right side panel when it is closed, and closes it when it is open.
+    void PuschedSlider(bool rigth);
+    void MoveSLiders(bool Rigth);
+
+    static constexpr float minZoom = 4;
+    static constexpr float maxZoom = 11;
+
+    bool pawn = false;
+    Handle<SceneObject> PawnObje;
+    bool wantTobuild = false;
+    bool Building = false;
+    bool DeployCar = false;
+    int CarID = 0;
+    Handle<SceneObject> movingObject;
+    Handle<SceneObject> movingCarObject;
+    engine::Vector3 OldPosition{-1, -1, -1};
+    engine::Vector3 OffsetPosition;
+    float RotationTest = 0;
+    float SelectPiceTimmer = 0;
+    bool Klicked = false;
+    engine::Vector3 lastframePosition;
+    float CurrentDistance = 0;
+    Handle<SceneObject> VisualQuad;
+    Handle<SceneObject> UISelectObject;
+    Handle<SceneObject> ColoredQuad;
+    Handle<SceneObject> TrashAura;
+    Handle<SceneObject> Recycle;
+    Handle<SceneObject> BackButton;
+    Handle<SceneObject> ZoomButton;
+    Handle<SceneObject> RigthSideSlide;
+    Handle<MenuScript> MenuButton;
+    bool RigthSliderFullOpen = false;
+    bool MoveRigthSlider = false;
+    engine::Vector3 SlideMomentum;
+
 private:
+    void onFrame() override;
+    void layOutControls();
+    void stepSlider();
+    /// Shows the outline as a fit or not; `placingNew` gives the refusal its red fill.
+    void showOutline(bool valid, bool placingNew = false);
+    bool overBin() const;
+    void showAura(bool shown);
+    void playSound(const Handle<engine::AudioClip>& clip);
+    /// The pointer on the board plane, at that z.
+    engine::Vector3 onBoardAt(float z) const;
+    void clampCamera(float lowY);
     void onFirstFrame() override;
     void onDestroy() override;
     void loadCity();

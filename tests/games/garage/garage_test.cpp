@@ -194,7 +194,7 @@ TEST_F(GarageApp, EachGarageKeepsItsOwnCarAndLooksTheSameOnTheNextVisit) {
 TEST_F(GarageApp, ASwipeScrollsOneDoorAndWrapsButASlowDragOpens) {
     startAtTheDoors();
     swipe(31);
-    EXPECT_EQ(doorInFront(), "door_kosmo");
+    EXPECT_EQ(doorInFront(), "door_stardoor") << "the star door is last, one scroll back from the first";
     swipe(-31);
     EXPECT_EQ(doorInFront(), "door_brolf");
     play("tap scrollbuttonforward\ntap scrollbuttonforward\nwait 1");
@@ -223,7 +223,7 @@ TEST_F(GarageApp, RefusalsLeaveTheDoorRowAsItWas) {
     EXPECT_TRUE(log.hasWarning("NO ANIMATOR"));
 
     engine::Application::environment().reachability = engine::Reachability::NotReachable;
-    play("tap scrollbuttonback\nwait 1\ntap button_car_movies\nwait 1");
+    play("tap scrollbuttonback\nwait 1\ntap scrollbuttonback\nwait 1\ntap button_car_movies\nwait 1");
     EXPECT_TRUE(isActive("message/panel"));
     EXPECT_EQ(screen().CurrentState(), State::GarageSelect);
 
@@ -235,7 +235,7 @@ TEST_F(GarageApp, RefusalsLeaveTheDoorRowAsItWas) {
 
 TEST_F(GarageApp, TheMoviesDoorLeadsToTheOnlineListAndBack) {
     startAtTheDoorsWithTheFilmsDoor();
-    play("tap scrollbuttonback\nwait 1\ntap button_car_movies");
+    play("tap scrollbuttonback\nwait 1\ntap scrollbuttonback\nwait 1\ntap button_car_movies");
     ASSERT_TRUE(stepUntil([] { return isActive("online"); }));
     const auto listZoom = engine::Scene::find("online")->getComponentInChildren<quern::easeAnimator2>(true);
     const auto workshopZoom = screen().GarageScaleInnerTween;

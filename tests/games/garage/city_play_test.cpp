@@ -1,0 +1,347 @@
+#include <fmt/format.h>
+
+#include <set>
+
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/text_mesh.h"
+#include "engine/storage/preferences.h"
+#include "games/garage/city/car_ai.h"
+#include "games/garage/city/city_build_script.h"
+#include "games/garage/city/city_menu.h"
+#include "quern/localization/language_database.h"
+#include "tests/support/play_test.h"
+
+namespace tovemark::CityBuilder {
+namespace {
+
+using engine::Preferences;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int curveLD = 3, curveLU = 4, curveRD = 5, curveRU = 6, straightLR = 1, waterLR = 16;
+
+/// The city builder's own scene, played by fingers.
+class CityPlay : public test::PlayTest {
+protected:
+    void open() { start("CityBuildingScene"); }
+
+    static Handle<CityBuildScript> board() { return engine::Scene::find("board")->getComponent<CityBuildScript>(); }
+    static Handle<MenuScript> carousel() { return engine::Scene::find("carousel")->getComponent<MenuScript>(); }
+
+    static Vector2 cellPoint(int x, int y) {
+        const Vector3 at = board()->MainCamera->worldToScreen({static_cast<float>(x), static_cast<float>(y), 0});
+        return {at.x, at.y};
+    }
+
+    /// Rests a finger on a carousel item, pulls it up and lets go over that point.
+    void pull(std::string_view item, Vector2 to) {
+        const Vector2 from = pointOf(item);
+        fingerDown(from);
+        step();
+        for (int frame = 0; frame < 6; ++frame) {
+            fingerMove(from);
+            step();
+        }
+        moveTo(from, to);
+        fingerUp();
+        step(2);
+    }
+
+    /// Rests a finger on a point, then carries what it lifted to another and lets go.
+    void carry(Vector2 from, Vector2 to) {
+        fingerDown(from);
+        step();
+        for (int frame = 0; frame < 6; ++frame) {
+            fingerMove(from);
+            step();
+        }
+        moveTo(from, to);
+        fingerUp();
+        step(2);
+    }
+
+    void moveTo(Vector2 from, Vector2 to) {
+        for (int k = 1; k <= 12; ++k) {
+            fingerMove(from + (to - from) * (static_cast<float>(k) / 12));
+            step();
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            fingerMove(to);
+            step();
+        }
+    }
+
+    /// The clips of the one-shot sounds now playing at the board camera.
+    static std::multiset<std::string> sounds() {
+        std::multiset<std::string> heard;
+        auto& camera = board()->MainCamera->transform();
+        for (int i = 0; i < camera.childCount(); ++i) {
+            if (const auto source = camera.child(i).sceneObject().getComponent<engine::AudioSource>();
+                source && source->clip())
+                heard.insert(source->clip()->name());
+        }
+        return heard;
+    }
+
+    static std::set<std::string> pieceNames() {
+        std::set<std::string> names;
+        for (const auto& column : board()->SquareList) {
+            for (const auto& piece : column) {
+                if (piece) names.insert(piece->name());
+            }
+        }
+        return names;
+    }
+
+    static void store(std::map<std::pair<int, int>, int> cells, std::array<int, 4> counts = {}) {
+        for (const auto& [cell, kind] : cells)
+            Preferences::setInt(CityBuildScript::cellKey(cell.first, cell.second), kind);
+        for (int i = 0; i < 4; ++i)
+            Preferences::setInt(CityBuildScript::vehicleKey(i), counts[static_cast<std::size_t>(i)]);
+    }
+};
+
+TEST_F(CityPlay, TheCarouselOffersEveryKindWithTheFootprintItTakesOnTheBoard) {
+    open();
+    const auto city = board();
+    ASSERT_EQ(city->PrefabArray.size(), static_cast<std::size_t>(squareKinds));
+    std::set<std::string> names;
+    for (const auto& prefab : city->PrefabArray) names.insert(prefab->name());
+    EXPECT_EQ(names.size(), city->PrefabArray.size()) << "pieces are told apart by name";
+
+    std::set<int> offered;
+    int turned = 0;
+    for (const auto& item : carousel()->ItemList2Test) {
+        const auto button = item->getComponent<CityButton>();
+        ASSERT_TRUE(button) << item->name();
+        EXPECT_FALSE(button->SelectApice) << item->name();
+        if (button->CarPice) continue;
+        offered.insert(static_cast<int>(button->ButtonID));
+        const auto& shape = city->PrefabArray[static_cast<std::size_t>(button->ButtonID)]->transform();
+        const bool across = shape.localEulerAngles().z > CityBuildScript::turnedAbove;
+        turned += across;
+        EXPECT_EQ(button->SizeX, across ? shape.localScale().y : shape.localScale().x) << item->name();
+        EXPECT_EQ(button->SizeY, across ? shape.localScale().x : shape.localScale().y) << item->name();
+    }
+    EXPECT_EQ(offered.size(), static_cast<std::size_t>(squareKinds));
+    EXPECT_GE(turned, 3);
+}
+
+TEST_F(CityPlay, APiecePulledFromTheCarouselLandsAndARestedOnePutInTheBinGoes) {
+    open();
+    pull("item_AstraitRoadLR", cellPoint(12, 6));
+    ASSERT_EQ(board()->pieceAt(12, 6)->name(), "AstraitRoadLR");
+    EXPECT_EQ(board()->pieceAt(12, 6)->transform().position(), (Vector3{12, 6, 0}));
+
+    carry(cellPoint(12, 6), pointOf("bin"));
+    step();
+    EXPECT_FALSE(board()->pieceAt(12, 6));
+    EXPECT_FALSE(board()->movingObject);
+    EXPECT_TRUE(pieceNames().empty());
+}
+
+TEST_F(CityPlay, RowZeroAndAnOccupiedCellRefuseAPiece) {
+    open();
+    board()->Zoom(4);
+    board()->MainCamera->transform().setPosition({10, 2, -20});
+    step();
+    pull("item_AstraitRoadUD", cellPoint(10, 0));
+    EXPECT_FALSE(board()->pieceAt(10, 0));
+    EXPECT_TRUE(sounds().contains("refused"));
+    EXPECT_FALSE(board()->Building);
+}
+
+TEST_F(CityPlay, AFastSwipeOverAnItemSpinsTheCarouselAndPicksNothing) {
+    open();
+    const Vector2 from = pointOf("item_ARoadCurvLD");
+    fingerDown(from);
+    step();
+    for (int k = 1; k <= 6; ++k) {
+        fingerMove(from + Vector2{-40.0f * static_cast<float>(k), 0});
+        step();
+    }
+    EXPECT_NE(carousel()->SpinSpeed, 0);
+    EXPECT_FALSE(board()->wantTobuild || board()->Building);
+    fingerUp();
+    step();
+}
+
+TEST_F(CityPlay, ACarDraggedFromTheCarouselIsACarAndNoTile) {
+    // Picking an item used to place the vehicle button's tile before the vehicle could be dropped.
+    store({{{8, 6}, straightLR}});
+    open();
+    play("tap panel\nwait 0.6\ntap shortcut_vehicles\nwait 0.2");
+    ASSERT_EQ(carousel()->ItemList2Test[1]->name(), "item_CarRed");
+    play("tap panel\nwait 0.6");
+    pull("item_CarRed", cellPoint(8, 6));
+    EXPECT_EQ(board()->CarList.size(), 1u);
+    EXPECT_EQ(board()->vehicles[0], 1);
+    EXPECT_EQ(pieceNames(), (std::set<std::string>{"AstraitRoadLR"}));
+}
+
+TEST_F(CityPlay, ALiftedBoatDroppedOnARoadIsRefusedAndStays) {
+    store({{{6, 6}, waterLR}, {{9, 6}, straightLR}}, {0, 0, 1, 0});
+    open();
+    step();
+    ASSERT_EQ(board()->CarList.size(), 1u);
+    const auto boat = board()->CarList[0];
+    const Vector3 before = boat->transform().position();
+    carry(cellPoint(6, 6), cellPoint(9, 6));
+    EXPECT_TRUE(sounds().contains("refused"));
+    EXPECT_FALSE(sounds().contains("accepted"));
+    EXPECT_LT((boat->transform().position() - before).length(), 0.1f);
+    EXPECT_FALSE(board()->movingCarObject);
+}
+
+TEST_F(CityPlay, PinchStopsAtTheZoomLimits) {
+    open();
+    const auto camera = board()->MainCamera;
+    const auto pinch = [this](float from, float to) {
+        const Vector2 middle = pointOf("50%,60%");
+        fingerDown(middle - Vector2{from / 2, 0}, 0);
+        fingerDown(middle + Vector2{from / 2, 0}, 1);
+        step();
+        for (int k = 1; k <= 20; ++k) {
+            const float gap = from + (to - from) * static_cast<float>(k) / 20;
+            fingerMove(middle - Vector2{gap / 2, 0}, 0);
+            fingerMove(middle + Vector2{gap / 2, 0}, 1);
+            step();
+        }
+        fingerUp(0);
+        fingerUp(1);
+        step(2);
+    };
+    pinch(100, 900);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), CityBuildScript::minZoom);
+    pinch(900, 50);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), CityBuildScript::maxZoom);
+}
+
+TEST_F(CityPlay, AViewWiderThanTheBoardStandsOverItsMiddle) {
+    // At size 11 and 16:9 the view is 39 units wide; the clamp used to run into an empty range.
+    restart(1280, 720);
+    open();
+    board()->MainCamera->transform().setPosition({3, 8, -20});
+    board()->Zoom(11);
+    EXPECT_FLOAT_EQ(board()->MainCamera->transform().position().x, 15);
+    board()->MainCamera->transform().setPosition({25, 8, -20});
+    const Vector2 from = pointOf("50%,60%");
+    fingerDown(from);
+    step();
+    for (int k = 1; k <= 5; ++k) {
+        fingerMove(from + Vector2{30.0f * static_cast<float>(k), 0});
+        step();
+    }
+    fingerUp();
+    step();
+    EXPECT_FLOAT_EQ(board()->MainCamera->transform().position().x, 15);
+}
+
+TEST_F(CityPlay, TheResetAsksInTheChildsLanguageAndEmptiesTheBoard) {
+    store({{{8, 6}, straightLR}});
+    open();
+    quern::languageDatabase::setCurrentLanguage(quern::SystemLanguageExtended::Swedish);
+    play("tap panel\nwait 0.6\ntap reset\nwait 0.1");
+    const auto text = [](std::string_view path) {
+        return engine::Scene::find(path)->getComponent<engine::TextMesh>()->text();
+    };
+    EXPECT_EQ(text("dialog/question"), "Återställ spelplanen?");
+    EXPECT_EQ(text("dialog/yes/text"), "Ja");
+    EXPECT_EQ(text("dialog/no/text"), "Nej");
+    play("tap no\nwait 0.1");
+    EXPECT_FALSE(isActive("dialog"));
+    EXPECT_TRUE(board()->pieceAt(8, 6));
+
+    quern::languageDatabase::setCurrentLanguage(quern::SystemLanguageExtended::English);
+    play("tap reset\nwait 0.1");
+    EXPECT_EQ(text("dialog/question"), "Reset the game board?");
+    play("tap yes\nwait 0.1");
+    EXPECT_FALSE(board()->pieceAt(8, 6));
+    EXPECT_EQ(Preferences::getInt(CityBuildScript::cellKey(8, 6)), -1);
+}
+
+TEST_F(CityPlay, TheZoomButtonAlternatesItsSizeAndFace) {
+    open();
+    const auto camera = board()->MainCamera;
+    play("tap zoom\nwait 0.1");
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 4);
+    play("tap zoom\nwait 0.1");
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 11);
+}
+
+TEST_F(CityPlay, ASecondPressOnThePanelButtonClosesThePanel) {
+    // The button used to pass its own toggled flag, so that every second press only flipped the panel's state.
+    open();
+    const auto button = spawn(
+        "{name: panel_button, at: [1000, 8, -9.5], BoxCollider: {size: [1, 1, 0.1]}, "
+        "CityBuilder.CityButton: {Slider: true}}");
+    button->getComponent<CityButton>()->CityObject = &board()->sceneObject();
+    step();
+    const auto& panel = engine::Scene::find("panel")->transform();
+    const float closed = panel.position().x;
+    play("tap panel_button\nwait 0.6");
+    EXPECT_TRUE(board()->RigthSliderFullOpen);
+    EXPECT_LT(panel.position().x, closed - 1);
+    play("tap panel_button\nwait 0.6");
+    EXPECT_FALSE(board()->RigthSliderFullOpen);
+    EXPECT_GT(panel.position().x, closed - 1);
+}
+
+TEST_F(CityPlay, ACarouselStepLetsTheBoardPanAgain) {
+    // A finished step used to keep the carousel busy for good, and the board never panned again.
+    open();
+    carousel()->OnMenu = true;
+    carousel()->MoveList(true);
+    stepSeconds(1);
+    EXPECT_FALSE(carousel()->OnMenu);
+    const Vector3 before = board()->MainCamera->transform().position();
+    drag(pointOf("40%,60%"), pointOf("60%,70%"));
+    step();
+    EXPECT_NE(board()->MainCamera->transform().position(), before);
+}
+
+TEST_F(CityPlay, FromHomeThroughTheStarDoorACityIsBuiltSavedAndFoundAgain) {
+    enter("city");
+    // A ring of four curves, and a car on it.
+    pull("item_ARoadCurvRD", cellPoint(10, 6));
+    pull("item_ARoadCurvLD", cellPoint(11, 6));
+    pull("item_ARoadCurvRU", cellPoint(10, 5));
+    pull("item_ARoadCurvLU", cellPoint(11, 5));
+    ASSERT_EQ(pieceNames().size(), 4u);
+    play("tap panel\nwait 0.6\ntap shortcut_vehicles\nwait 0.2\ntap panel\nwait 0.6");
+    pull("item_CarRed", cellPoint(10, 5));
+    ASSERT_EQ(board()->CarList.size(), 1u);
+    stepSeconds(2);
+
+    play(
+        "tap back\nuntil button_car_brolf\nwait 0.6\ntap scrollbuttonback\nuntil button_stardoor\nwait 0.8\n"
+        "tap button_stardoor\nuntil item_AstraitRoadLR\nwait 0.3");
+    EXPECT_EQ(pieceNames(), (std::set<std::string>{"ARoadCurvRD", "ARoadCurvLD", "ARoadCurvRU", "ARoadCurvLU"}));
+    EXPECT_EQ(board()->CarList.size(), 1u);
+    EXPECT_EQ(board()->CarList[0]->name(), "CarRed");
+
+    play("tap back\nuntil button_car_brolf\nwait 0.6\ntap hub_back\nuntil door_garage");
+}
+
+TEST_F(CityPlay, AReleaseOnTheStarDoorOpensTheCityAtOnce) {
+    start("GarageScene");
+    play("wait 0.6\ntap scrollbuttonback\nuntil button_stardoor\nwait 0.8");
+    tap({512, 300});
+    play("until item_AstraitRoadLR");
+    EXPECT_EQ(engine::Scene::name(), "CityBuildingScene");
+}
+
+TEST_F(CityPlay, InTheCinemaTheCityBringsItsOwnWayBackAndSavesOnIt) {
+    enter("city_cinema");
+    EXPECT_FALSE(isActive("hub_back"));
+    pull("item_AstraitRoadLR", cellPoint(12, 6));
+    ASSERT_TRUE(board()->pieceAt(12, 6));
+    play("tap back\nuntil game_city\nwait 0.3");
+    EXPECT_TRUE(isActive("hub_back"));
+    EXPECT_FALSE(isActive("board"));
+    EXPECT_EQ(Preferences::getInt(CityBuildScript::cellKey(12, 6)), 1);
+}
+
+}  // namespace
+}  // namespace tovemark::CityBuilder
