@@ -124,6 +124,7 @@ Stage& Stage::instance() {
 void Stage::add(Renderer& renderer) {
     if (std::exchange(renderer.onStage_, true)) return;
     if (!entries_.empty() && entries_.back().age > renderer.instanceId()) inOrder_ = false;
+    ++listChanges_;
     entries_.push_back({&renderer, renderer.objectId(), renderer.instanceId(), typeid(renderer) == typeid(MeshRenderer),
                         typeid(renderer) == typeid(SpriteRenderer)});
 }
@@ -133,20 +134,26 @@ void Stage::clear() {
 }
 
 void Stage::survey() {
-    if (!std::exchange(inOrder_, true)) std::ranges::sort(entries_, {}, &Entry::age);
+    if (!std::exchange(inOrder_, true)) {
+        std::ranges::sort(entries_, {}, &Entry::age);
+        ++listChanges_;
+    }
 
     quads_.resize(entries_.size());
+    sprites_.resize(entries_.size());
+    looks_.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         prefetchForSurvey(entries_, i);
-        if (!refresh(entries_[i], quads_[kept])) continue;
+        if (!refresh(entries_[i], kept)) continue;
         if (i != kept) entries_[kept] = entries_[i];
         ++kept;
     }
+    if (kept != entries_.size()) ++listChanges_;
     entries_.resize(kept);
 }
 
-bool Stage::refresh(Entry& entry, PlacedQuad& quad) {
+bool Stage::refresh(Entry& entry, std::size_t place) {
     if (!entry.id.alive()) return false;
 
     Renderer& renderer = *entry.renderer;
@@ -159,9 +166,27 @@ bool Stage::refresh(Entry& entry, PlacedQuad& quad) {
     entry.layer = renderer.sceneObject().layer();
     entry.rank = rankOf(renderer);
     entry.mesh = renderer.drawnMesh();
-    entry.isQuad = entry.plainMesh ? quad.take(static_cast<const MeshRenderer&>(renderer))
-                                   : entry.plainSprite && quad.take(static_cast<const SpriteRenderer&>(renderer));
-    guarded(renderer, [&] { entry.bounds = entry.isQuad ? quad.bounds() : renderer.bounds(); });
+    QuadLook look;
+    std::uint32_t* lookIndex = nullptr;
+    entry.kind = Drawn::ByRenderer;
+    if (entry.plainMesh && quads_[place].take(static_cast<const MeshRenderer&>(renderer), look)) {
+        entry.kind = Drawn::AsQuad;
+        lookIndex = &quads_[place].look;
+    } else if (entry.plainSprite && sprites_[place].take(static_cast<const SpriteRenderer&>(renderer), look)) {
+        entry.kind = Drawn::AsSprite;
+        lookIndex = &sprites_[place].look;
+    }
+    if (lookIndex) {
+        if (looks_.empty() || !(looks_.back() == look)) looks_.push_back(look);
+        *lookIndex = static_cast<std::uint32_t>(looks_.size() - 1);
+    }
+    guarded(renderer, [&] {
+        switch (entry.kind) {
+            case Drawn::AsQuad: entry.bounds = quads_[place].bounds(); break;
+            case Drawn::AsSprite: entry.bounds = sprites_[place].bounds(); break;
+            default: entry.bounds = renderer.bounds();
+        }
+    });
     return true;
 }
 
@@ -185,6 +210,45 @@ bool Stage::sendViewEvents() {
     return !changed.empty();
 }
 
+void Stage::sortTurns(const Camera& camera) {
+    // Most frames keep the order of the last, and checking that is much quicker than sorting anew. The order is by
+    // key, then by entry, so a list that keeps it is the one that sorting would give.
+    const bool sameList = &camera == lastCamera_ && listChanges_ == lastListChanges_ &&
+                          lastTurns_.size() == turns_.size() && !turns_.empty();
+    lastCamera_ = &camera;
+    lastListChanges_ = listChanges_;
+    if (sameList) {
+        keys_.resize(entries_.size());
+        seen_.assign(entries_.size(), 0);
+        for (const Turn& turn : turns_) {
+            keys_[turn.entry] = turn.key;
+            seen_[turn.entry] = 1 + static_cast<std::uint8_t>(turn.kind);
+        }
+        bool holds = true;
+        const Turn* before = nullptr;
+        for (Turn& turn : lastTurns_) {
+            if (!seen_[turn.entry]) {
+                holds = false;
+                break;
+            }
+            turn.key = keys_[turn.entry];
+            turn.kind = static_cast<Drawn>(seen_[turn.entry] - 1);
+            if (before && (turn.key < before->key || (turn.key == before->key && turn.entry < before->entry))) {
+                holds = false;
+                break;
+            }
+            before = &turn;
+        }
+        if (holds) {
+            turns_.swap(lastTurns_);
+            lastTurns_ = turns_;
+            return;
+        }
+    }
+    sortByKey(turns_, spareTurns_);
+    lastTurns_ = turns_;
+}
+
 void Stage::draw(const Camera& camera, Painter& painter) {
     const View view(camera);
     const Vector3 forward = camera.transform().forward();
@@ -195,18 +259,47 @@ void Stage::draw(const Camera& camera, Painter& painter) {
         if (!view.sees(entry.layer, entry.bounds)) continue;
         if (!std::exchange(entry.wasDrawn, true)) preparePicture(*entry.renderer, painter);
         turns_.push_back(
-            {std::uint64_t{entry.rank} << 32 | farFirst(dot(entry.bounds.center, forward)), i, entry.isQuad});
+            {std::uint64_t{entry.rank} << 32 | farFirst(dot(entry.bounds.center, forward)), i, entry.kind});
     }
-    sortByKey(turns_, spareTurns_);
+    sortTurns(camera);
+
+    // A run of quads that look the same asks the painter once; a renderer that draws by itself may change its look.
+    constexpr std::uint32_t noLook = ~0u;
+    std::uint32_t lookInUse = noLook;
+    const auto take = [&](std::uint32_t look) {
+        if (look == lookInUse) return true;
+        lookInUse = looks_[look].use(painter) ? look : noLook;
+        return lookInUse != noLook;
+    };
 
     constexpr std::size_t lead = 16;
     for (std::size_t i = 0; i < turns_.size(); ++i) {
-        if (i + lead < turns_.size()) prefetch(&quads_[turns_[i + lead].entry], sizeof(PlacedQuad));
+        if (i + lead < turns_.size()) {
+            const Turn& later = turns_[i + lead];
+            if (later.kind == Drawn::AsSprite) __builtin_prefetch(&sprites_[later.entry]);
+            if (later.kind == Drawn::AsQuad) prefetch(&quads_[later.entry], sizeof(PlacedQuad));
+        }
 
         const Turn& turn = turns_[i];
         try {  // Not `guarded`, which would fetch every quad's entry only to name it in an error.
-            turn.isQuad ? quads_[turn.entry].draw(painter) : entries_[turn.entry].renderer->draw(painter);
+            switch (turn.kind) {
+                case Drawn::AsSprite: {
+                    const PlacedSprite& sprite = sprites_[turn.entry];
+                    if (take(sprite.look)) sprite.draw(painter);
+                    break;
+                }
+                case Drawn::AsQuad: {
+                    const PlacedQuad& quad = quads_[turn.entry];
+                    if (take(quad.look)) quad.draw(painter);
+                    break;
+                }
+                case Drawn::ByRenderer:
+                    lookInUse = noLook;
+                    entries_[turn.entry].renderer->draw(painter);
+                    break;
+            }
         } catch (const std::exception&) {
+            lookInUse = noLook;
             reportException(*entries_[turn.entry].renderer);
         }
     }
