@@ -102,12 +102,16 @@ template <class Entry>
 
     const Entry& later = entries[now + 2 * lead];
     if (later.mesh) prefetch(later.mesh, meshHeadSize);
-    if (later.id.alive()) prefetch(&later.renderer->sceneObject(), sizeof(SceneObject));
+    if (!later.id.alive()) return;
+    prefetch(&later.renderer->sceneObject(), sizeof(SceneObject));
+    if (later.plainMesh)
+        __builtin_prefetch(
+            &detail::slots[static_cast<const MeshRenderer*>(later.renderer)->sharedMesh().objectId().slot]);
 
     const Entry& next = entries[now + lead];
     if (!next.plainMesh || !next.id.alive()) return;
     if (const Mesh* mesh = static_cast<const MeshRenderer*>(next.renderer)->sharedMesh().get()) {
-        __builtin_prefetch(mesh->vertices().data());
+        prefetch(mesh->vertices().data(), sizeof(Vector3) * 4);
         __builtin_prefetch(mesh->triangles().data());
         __builtin_prefetch(mesh->uv().data());
         __builtin_prefetch(mesh->colors().data());
@@ -212,27 +216,17 @@ bool Stage::sendViewEvents() {
 
 void Stage::sortTurns(const Camera& camera) {
     // Most frames keep the order of the last, and checking that is much quicker than sorting anew. The order is by
-    // key, then by entry, so a list that keeps it is the one that sorting would give.
+    // key, then by entry, so a list that keeps it is the one that sorting would give. It holds every entry, seen or
+    // not, so that one coming into view or leaving it does not spoil it.
     const bool sameList = &camera == lastCamera_ && listChanges_ == lastListChanges_ &&
                           lastTurns_.size() == turns_.size() && !turns_.empty();
     lastCamera_ = &camera;
     lastListChanges_ = listChanges_;
     if (sameList) {
-        keys_.resize(entries_.size());
-        seen_.assign(entries_.size(), 0);
-        for (const Turn& turn : turns_) {
-            keys_[turn.entry] = turn.key;
-            seen_[turn.entry] = 1 + static_cast<std::uint8_t>(turn.kind);
-        }
         bool holds = true;
         const Turn* before = nullptr;
         for (Turn& turn : lastTurns_) {
-            if (!seen_[turn.entry]) {
-                holds = false;
-                break;
-            }
-            turn.key = keys_[turn.entry];
-            turn.kind = static_cast<Drawn>(seen_[turn.entry] - 1);
+            turn = turns_[turn.entry];
             if (before && (turn.key < before->key || (turn.key == before->key && turn.entry < before->entry))) {
                 holds = false;
                 break;
@@ -254,12 +248,14 @@ void Stage::draw(const Camera& camera, Painter& painter) {
     const Vector3 forward = camera.transform().forward();
 
     turns_.clear();
+    int seen = 0;
     for (std::uint32_t i = 0; i < entries_.size(); ++i) {
         Entry& entry = entries_[i];
-        if (!view.sees(entry.layer, entry.bounds)) continue;
-        if (!std::exchange(entry.wasDrawn, true)) preparePicture(*entry.renderer, painter);
+        const bool sees = view.sees(entry.layer, entry.bounds);
+        if (sees && !std::exchange(entry.wasDrawn, true)) preparePicture(*entry.renderer, painter);
+        seen += sees;
         turns_.push_back(
-            {std::uint64_t{entry.rank} << 32 | farFirst(dot(entry.bounds.center, forward)), i, entry.kind});
+            {std::uint64_t{entry.rank} << 32 | farFirst(dot(entry.bounds.center, forward)), i, entry.kind, sees});
     }
     sortTurns(camera);
 
@@ -276,11 +272,12 @@ void Stage::draw(const Camera& camera, Painter& painter) {
     for (std::size_t i = 0; i < turns_.size(); ++i) {
         if (i + lead < turns_.size()) {
             const Turn& later = turns_[i + lead];
-            if (later.kind == Drawn::AsSprite) __builtin_prefetch(&sprites_[later.entry]);
-            if (later.kind == Drawn::AsQuad) prefetch(&quads_[later.entry], sizeof(PlacedQuad));
+            if (later.seen && later.kind == Drawn::AsSprite) __builtin_prefetch(&sprites_[later.entry]);
+            if (later.seen && later.kind == Drawn::AsQuad) prefetch(&quads_[later.entry], sizeof(PlacedQuad));
         }
 
         const Turn& turn = turns_[i];
+        if (!turn.seen) continue;
         try {  // Not `guarded`, which would fetch every quad's entry only to name it in an error.
             switch (turn.kind) {
                 case Drawn::AsSprite: {
@@ -304,7 +301,7 @@ void Stage::draw(const Camera& camera, Painter& painter) {
         }
     }
     painter.flush();
-    painter.statistics.renderers += static_cast<int>(turns_.size());
+    painter.statistics.renderers += seen;
 }
 
 }  // namespace engine

@@ -54,6 +54,7 @@ private:
         std::uint64_t key;
         std::uint32_t entry;
         Drawn kind;
+        bool seen;  ///< By the camera; those that it does not see keep their place for the next frame.
     };
 
     /// False when the renderer is no longer on stage. `place` is where its copy goes.
@@ -74,8 +75,6 @@ private:
     std::vector<Turn> lastTurns_;
     const Camera* lastCamera_ = nullptr;
     std::uint64_t lastListChanges_ = 0;
-    std::vector<std::uint64_t> keys_;  ///< Each entry's key, for the turns that see it.
-    std::vector<std::uint8_t> seen_;   ///< One more than the kind of each entry that a turn sees, else 0.
 };
 
 }  // namespace engine
