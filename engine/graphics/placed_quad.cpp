@@ -13,20 +13,34 @@ bool QuadLook::use(Painter& painter) const {
     return painter.use(material, texture, color);
 }
 
-bool PlacedQuad::take(const MeshRenderer& renderer, QuadLook& seen) {
+bool QuadShape::update(const Mesh& from) {
+    if (&from == mesh && from.stamp() == stamp) return isQuad;
+    mesh = &from;
+    stamp = from.stamp();
+    const std::vector<Vector2>& uvs = from.uv();
+    const std::vector<Color32>& colours = from.colors();
+    isQuad = from.vertices().size() == vertices.size() && from.triangles().size() == triangles.size() &&
+             uvs.size() == vertices.size() && from.isValid();
+    if (!isQuad) return false;
+
+    const bool hasColors = colours.size() >= colors.size();
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i] = from.vertices()[i];
+        uv[i] = uvs[i];
+        colors[i] = hasColors ? colours[i] : Color32::white();
+    }
+    std::copy_n(from.triangles().begin(), triangles.size(), triangles.begin());
+    return true;
+}
+
+bool PlacedQuad::take(const MeshRenderer& renderer, QuadLook& seen, QuadShape& shape) {
     const Mesh* mesh = renderer.sharedMesh().get();
-    if (!mesh || mesh->vertices().size() != corners_.size() || mesh->triangles().size() != triangles_.size())
-        return false;
+    if (!mesh || !shape.update(*mesh)) return false;
 
-    const std::vector<Vector2>& uv = mesh->uv();
-    const std::vector<Color32>& colors = mesh->colors();
-    if (uv.size() != corners_.size() || !mesh->isValid()) return false;
-
-    const bool hasColors = colors.size() >= corners_.size();
     const Matrix4& toWorld = renderer.transform().localToWorld();
     for (std::size_t i = 0; i < corners_.size(); ++i)
-        corners_[i] = {toWorld.transformPoint(mesh->vertices()[i]), uv[i], hasColors ? colors[i] : Color32::white()};
-    std::copy_n(mesh->triangles().begin(), triangles_.size(), triangles_.begin());
+        corners_[i] = {toWorld.transformPoint(shape.vertices[i]), shape.uv[i], shape.colors[i]};
+    triangles_ = shape.triangles;
     seen = {renderer.sharedMaterial().get(), nullptr, renderer.color()};
     mirrored_ = Painter::mirrors(toWorld);
     return true;

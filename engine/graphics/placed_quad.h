@@ -9,6 +9,7 @@
 namespace engine {
 
 class Material;
+class Mesh;
 class MeshRenderer;
 class Painter;
 class SpriteRenderer;
@@ -30,12 +31,27 @@ struct QuadLook {
     bool use(Painter& painter) const;
 };
 
+/// The lists of a quad's mesh, kept where the survey reads them in turn, so that an unchanged mesh need not be
+/// fetched from all over memory. For the engine's own use.
+struct QuadShape {
+    /// Copies the mesh unless it is the one copied and unchanged. False when it is not a sound quad.
+    bool update(const Mesh& mesh);
+
+    const Mesh* mesh = nullptr;
+    std::uint64_t stamp = 0;
+    bool isQuad = false;
+    std::array<std::uint8_t, 6> triangles{};
+    std::array<Vector3, 4> vertices;
+    std::array<Vector2, 4> uv;
+    std::array<Color32, 4> colors;
+};
+
 /// All that it takes to draw a mesh of four vertices, in world space and in one place. The drawing order jumps about,
 /// and a list of these is far quicker to jump about in than the scene is. For the engine's own use.
 class PlacedQuad {
 public:
     /// Copies the renderer as it is now. False when its mesh is not a sound quad.
-    bool take(const MeshRenderer& renderer, QuadLook& seen);
+    bool take(const MeshRenderer& renderer, QuadLook& seen, QuadShape& shape);
     /// The box around its corners.
     Bounds bounds() const {
         const auto& [a, b, c, d] = corners_;

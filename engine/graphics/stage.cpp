@@ -107,15 +107,6 @@ template <class Entry>
     if (later.plainMesh)
         __builtin_prefetch(
             &detail::slots[static_cast<const MeshRenderer*>(later.renderer)->sharedMesh().objectId().slot]);
-
-    const Entry& next = entries[now + lead];
-    if (!next.plainMesh || !next.id.alive()) return;
-    if (const Mesh* mesh = static_cast<const MeshRenderer*>(next.renderer)->sharedMesh().get()) {
-        prefetch(mesh->vertices().data(), sizeof(Vector3) * 4);
-        __builtin_prefetch(mesh->triangles().data());
-        __builtin_prefetch(mesh->uv().data());
-        __builtin_prefetch(mesh->colors().data());
-    }
 }
 
 }  // namespace
@@ -144,12 +135,13 @@ void Stage::survey() {
     }
 
     quads_.resize(entries_.size());
+    shapes_.resize(entries_.size());
     sprites_.resize(entries_.size());
     looks_.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         prefetchForSurvey(entries_, i);
-        if (!refresh(entries_[i], kept)) continue;
+        if (!refresh(entries_[i], kept, i)) continue;
         if (i != kept) entries_[kept] = entries_[i];
         ++kept;
     }
@@ -157,7 +149,7 @@ void Stage::survey() {
     entries_.resize(kept);
 }
 
-bool Stage::refresh(Entry& entry, std::size_t place) {
+bool Stage::refresh(Entry& entry, std::size_t place, std::size_t from) {
     if (!entry.id.alive()) return false;
 
     Renderer& renderer = *entry.renderer;
@@ -173,7 +165,8 @@ bool Stage::refresh(Entry& entry, std::size_t place) {
     QuadLook look;
     std::uint32_t* lookIndex = nullptr;
     entry.kind = Drawn::ByRenderer;
-    if (entry.plainMesh && quads_[place].take(static_cast<const MeshRenderer&>(renderer), look)) {
+    if (entry.plainMesh && place != from) shapes_[place] = shapes_[from];
+    if (entry.plainMesh && quads_[place].take(static_cast<const MeshRenderer&>(renderer), look, shapes_[place])) {
         entry.kind = Drawn::AsQuad;
         lookIndex = &quads_[place].look;
     } else if (entry.plainSprite && sprites_[place].take(static_cast<const SpriteRenderer&>(renderer), look)) {

@@ -57,13 +57,14 @@ private:
         bool seen;  ///< By the camera; those that it does not see keep their place for the next frame.
     };
 
-    /// False when the renderer is no longer on stage. `place` is where its copy goes.
-    bool refresh(Entry& entry, std::size_t place);
+    /// False when the renderer is no longer on stage. `place` is where its copies go, and `from` where they were.
+    bool refresh(Entry& entry, std::size_t place, std::size_t from);
     /// Puts the turns in drawing order: last frame's, when that still holds.
     void sortTurns(const Camera& camera);
 
     std::vector<Entry> entries_;
     std::vector<PlacedQuad> quads_;      ///< One for each entry, of which those drawn as quads hold theirs.
+    std::vector<QuadShape> shapes_;      ///< The meshes of those drawn as quads, as of the last survey.
     std::vector<PlacedSprite> sprites_;  ///< The same for sprites.
     std::vector<QuadLook> looks_;
     std::uint64_t listChanges_ = 0;  ///< Counts the changes to the list of entries and their order.
