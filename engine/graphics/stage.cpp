@@ -129,6 +129,7 @@ void Stage::clear() {
 }
 
 void Stage::survey() {
+    viewEventsCamera_ = nullptr;
     if (!std::exchange(inOrder_, true)) {
         std::ranges::sort(entries_, {}, &Entry::age);
         ++listChanges_;
@@ -188,8 +189,10 @@ bool Stage::refresh(Entry& entry, std::size_t place, std::size_t from) {
 }
 
 bool Stage::sendViewEvents() {
+    const std::vector<Handle<Camera>> cameras = Camera::all();
     std::vector<View> views;
-    for (const Handle<Camera>& camera : Camera::all()) views.emplace_back(*camera);
+    for (const Handle<Camera>& camera : cameras) views.emplace_back(*camera);
+    viewEventsCamera_ = cameras.size() == 1 ? cameras.front().get() : nullptr;
 
     std::vector<Handle<Renderer>> changed = std::exchange(switchedOff_, {});
     for (Entry& entry : entries_) {
@@ -240,11 +243,13 @@ void Stage::draw(const Camera& camera, Painter& painter) {
     const View view(camera);
     const Vector3 forward = camera.transform().forward();
 
+    // The view events have tested the same camera on the same survey, and no game code has run since.
+    const bool seenBefore = &camera == viewEventsCamera_;
     turns_.clear();
     int seen = 0;
     for (std::uint32_t i = 0; i < entries_.size(); ++i) {
         Entry& entry = entries_[i];
-        const bool sees = view.sees(entry.layer, entry.bounds);
+        const bool sees = seenBefore ? entry.visible : view.sees(entry.layer, entry.bounds);
         if (sees && !std::exchange(entry.wasDrawn, true)) preparePicture(*entry.renderer, painter);
         seen += sees;
         turns_.push_back(

@@ -70,6 +70,7 @@ private:
     std::uint64_t listChanges_ = 0;  ///< Counts the changes to the list of entries and their order.
     bool inOrder_ = true;
     std::vector<Handle<Renderer>> switchedOff_;
+    const Camera* viewEventsCamera_ = nullptr;  ///< The only camera that the view events of this survey saw through.
     std::vector<Turn> turns_;
     std::vector<Turn> spareTurns_;
     /// Last frame's drawing order, for a camera and a list of entries.
