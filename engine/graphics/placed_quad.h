@@ -50,7 +50,7 @@ struct QuadShape {
 /// and a list of these is far quicker to jump about in than the scene is. For the engine's own use.
 class PlacedQuad {
 public:
-    /// Copies the renderer as it is now. False when its mesh is not a sound quad.
+    /// Copies the renderer as it is now, and gives how it looks in `seen`. False when its mesh is not a sound quad.
     bool take(const MeshRenderer& renderer, QuadLook& seen, QuadShape& shape);
     /// The box around its corners.
     Bounds bounds() const {
