@@ -21,6 +21,11 @@ int checkedSet(int set) {
 
 }  // namespace
 
+std::uint64_t Mesh::nextStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void Mesh::describe(TypeBuilder<Mesh>& type) {
     type.field("vertices", &Mesh::vertices_)
         .field("triangles", &Mesh::triangles_)
@@ -31,12 +36,14 @@ void Mesh::describe(TypeBuilder<Mesh>& type) {
 }
 
 void Mesh::onFieldsSet() {
+    restamp();
     bounds_.reset();
     valid_.reset();
 }
 
 void Mesh::setVertices(ListOf<Vector3> vertices) {
     redraw::mark();
+    restamp();
     if (vertices.size() != vertices_.size()) valid_.reset();
     bounds_.reset();
     replace(vertices_, vertices);
@@ -44,6 +51,7 @@ void Mesh::setVertices(ListOf<Vector3> vertices) {
 
 void Mesh::setTriangles(ListOf<int> triangles) {
     redraw::mark();
+    restamp();
     valid_.reset();
     replace(triangles_, triangles);
 }
@@ -54,11 +62,13 @@ const std::vector<Vector2>& Mesh::uv(int set) const {
 
 void Mesh::setUv(ListOf<Vector2> uv, int set) {
     redraw::mark();
+    restamp();
     replace(checkedSet(set) == 0 ? uv_ : moreUv_[set - 1], uv);
 }
 
 void Mesh::setColors(ListOf<Color32> colors) {
     redraw::mark();
+    restamp();
     replace(colors_, colors);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -83,6 +84,9 @@ public:
     const Bounds& bounds() const;
     /// Whether the triangles are whole and name only vertices that exist.
     bool isValid() const;
+    /// A number that changes whenever its vertices, triangles, first texture coordinates or colours do, and that no
+    /// other mesh has had, so that a copy of those lists can tell whether it is still one.
+    std::uint64_t stamp() const { return stamp_; }
 
     /// Gives each vertex the mean normal of its triangles.
     void recalculateNormals();
@@ -95,7 +99,10 @@ public:
 
 private:
     void assign(const Mesh& other);
+    static std::uint64_t nextStamp();
+    void restamp() { stamp_ = nextStamp(); }
 
+    std::uint64_t stamp_ = nextStamp();  ///< First, so that it lies among what drawing reads.
     std::vector<Vector3> vertices_;
     std::vector<int> triangles_;
     std::vector<Vector2> uv_;

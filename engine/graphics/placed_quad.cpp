@@ -9,53 +9,44 @@
 
 namespace engine {
 
-bool PlacedQuad::take(const MeshRenderer& renderer) {
+bool QuadLook::use(Painter& painter) const {
+    return painter.use(material, texture, color);
+}
+
+bool QuadShape::update(const Mesh& from) {
+    if (&from == mesh && from.stamp() == stamp) return isQuad;
+    mesh = &from;
+    stamp = from.stamp();
+    const std::vector<Vector2>& uvs = from.uv();
+    const std::vector<Color32>& colours = from.colors();
+    isQuad = from.vertices().size() == vertices.size() && from.triangles().size() == triangles.size() &&
+             uvs.size() == vertices.size() && from.isValid();
+    if (!isQuad) return false;
+
+    const bool hasColors = colours.size() >= colors.size();
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i] = from.vertices()[i];
+        uv[i] = uvs[i];
+        colors[i] = hasColors ? colours[i] : Color32::white();
+    }
+    std::copy_n(from.triangles().begin(), triangles.size(), triangles.begin());
+    return true;
+}
+
+bool PlacedQuad::take(const MeshRenderer& renderer, QuadLook& seen, QuadShape& shape) {
     const Mesh* mesh = renderer.sharedMesh().get();
-    if (!mesh || mesh->vertices().size() != corners_.size() || mesh->triangles().size() != triangles_.size())
-        return false;
+    if (!mesh || !shape.update(*mesh)) return false;
 
-    const std::vector<Vector2>& uv = mesh->uv();
-    const std::vector<Color32>& colors = mesh->colors();
-    if (uv.size() != corners_.size() || !mesh->isValid()) return false;
-
-    const bool hasColors = colors.size() >= corners_.size();
     const Matrix4& toWorld = renderer.transform().localToWorld();
     for (std::size_t i = 0; i < corners_.size(); ++i)
-        corners_[i] = {toWorld.transformPoint(mesh->vertices()[i]), uv[i], hasColors ? colors[i] : Color32::white()};
-    std::copy_n(mesh->triangles().begin(), triangles_.size(), triangles_.begin());
-    material_ = renderer.sharedMaterial().get();
-    texture_ = nullptr;
-    color_ = renderer.color();
+        corners_[i] = {toWorld.transformPoint(shape.vertices[i]), shape.uv[i], shape.colors[i]};
+    triangles_ = shape.triangles;
+    seen = {renderer.sharedMaterial().get(), nullptr, renderer.color()};
     mirrored_ = Painter::mirrors(toWorld);
     return true;
 }
 
-bool PlacedQuad::take(const SpriteRenderer& renderer) {
-    const Sprite* sprite = renderer.sprite().get();
-    texture_ = sprite ? sprite->texture().get() : nullptr;
-    if (!texture_) return false;
-
-    const Matrix4& toWorld = renderer.transform().localToWorld();
-    const Vector2 sides = scale(renderer.size(), {renderer.flipX() ? -1 : 1, renderer.flipY() ? -1 : 1});
-    const Rect area(-scale(renderer.pivot(), sides), sides);
-    const Rect uv = sprite->uvRect();
-    const Vector3 corner = toWorld.transformPoint(area.min());
-    const Vector3 across = toWorld.column(0).xyz() * area.width;
-    const Vector3 up = toWorld.column(1).xyz() * area.height;
-    corners_[0] = {corner, uv.min(), Color32::white()};
-    corners_[1] = {corner + up, {uv.min().x, uv.max().y}, Color32::white()};
-    corners_[2] = {corner + up + across, uv.max(), Color32::white()};
-    corners_[3] = {corner + across, {uv.max().x, uv.min().y}, Color32::white()};
-    triangles_ = {0, 1, 2, 0, 2, 3};
-    material_ = renderer.sharedMaterial().get();
-    color_ = renderer.color();
-    mirrored_ = false;
-    return true;
-}
-
 void PlacedQuad::draw(Painter& painter) const {
-    if (!painter.use(material_, texture_, color_)) return;
-
     std::array<int, 6> triangles;
     std::ranges::copy(triangles_, triangles.begin());
     Vertex* vertex = painter.addTriangles(corners_.size(), triangles, mirrored_);
@@ -63,6 +54,33 @@ void PlacedQuad::draw(Painter& painter) const {
     for (const Vertex& corner : corners_)
         *vertex++ = {corner.position, painter.mapped(corner.uv),
                      isTinted ? painter.tinted(corner.color) : corner.color};
+}
+
+bool PlacedSprite::take(const SpriteRenderer& renderer, QuadLook& seen) {
+    const Sprite* sprite = renderer.sprite().get();
+    Texture* texture = sprite ? sprite->texture().get() : nullptr;
+    if (!texture) return false;
+
+    const Matrix4& toWorld = renderer.transform().localToWorld();
+    const Vector2 sides = scale(renderer.size(), {renderer.flipX() ? -1 : 1, renderer.flipY() ? -1 : 1});
+    const Rect area(-scale(renderer.pivot(), sides), sides);
+    const Rect uv = sprite->uvRect();
+    corner_ = toWorld.transformPoint(area.min());
+    across_ = toWorld.column(0).xyz() * area.width;
+    up_ = toWorld.column(1).xyz() * area.height;
+    uvMin_ = uv.min();
+    uvMax_ = uv.max();
+    seen = {renderer.sharedMaterial().get(), texture, renderer.color()};
+    return true;
+}
+
+void PlacedSprite::draw(Painter& painter) const {
+    Vertex* vertex = painter.addShape(4);
+    const Color32 color = painter.tint() != Color32::white() ? painter.tinted(Color32::white()) : Color32::white();
+    vertex[0] = {corner_, painter.mapped(uvMin_), color};
+    vertex[1] = {corner_ + up_, painter.mapped({uvMin_.x, uvMax_.y}), color};
+    vertex[2] = {corner_ + up_ + across_, painter.mapped(uvMax_), color};
+    vertex[3] = {corner_ + across_, painter.mapped({uvMax_.x, uvMin_.y}), color};
 }
 
 }  // namespace engine

@@ -1,41 +1,95 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/graphics/immediate.h"
 #include "engine/math/bounds.h"
 
 namespace engine {
 
+class Material;
+class Mesh;
 class MeshRenderer;
 class Painter;
 class SpriteRenderer;
 class Texture;
 
-/// All that it takes to draw a sprite or a mesh of four vertices, in world space and in one place. The drawing order
-/// jumps about, and a list of these is far quicker to jump about in than the scene is. For the engine's own use.
+/// How a quad looks, apart from its shape: many quads share one, and a run of them is drawn without asking the painter
+/// again. For the engine's own use.
+struct QuadLook {
+    const Material* material = nullptr;
+    Texture* texture = nullptr;  ///< In place of the material's.
+    Color color;
+
+    /// Exactly, where colours alone compare but for rounding.
+    bool operator==(const QuadLook& other) const {
+        return material == other.material && texture == other.texture && color.r == other.color.r &&
+               color.g == other.color.g && color.b == other.color.b && color.a == other.color.a;
+    }
+    /// Makes it the painter's; false when there is nothing to see.
+    bool use(Painter& painter) const;
+};
+
+/// The lists of a quad's mesh, kept where the survey reads them in turn, so that an unchanged mesh need not be
+/// fetched from all over memory. For the engine's own use.
+struct QuadShape {
+    /// Copies the mesh unless it is the one copied and unchanged. False when it is not a sound quad.
+    bool update(const Mesh& mesh);
+
+    const Mesh* mesh = nullptr;
+    std::uint64_t stamp = 0;
+    bool isQuad = false;
+    std::array<std::uint8_t, 6> triangles{};
+    std::array<Vector3, 4> vertices;
+    std::array<Vector2, 4> uv;
+    std::array<Color32, 4> colors;
+};
+
+/// All that it takes to draw a mesh of four vertices, in world space and in one place. The drawing order jumps about,
+/// and a list of these is far quicker to jump about in than the scene is. For the engine's own use.
 class PlacedQuad {
 public:
-    /// Copies the renderer as it is now. False when its mesh is not a sound quad.
-    bool take(const MeshRenderer& renderer);
-    /// The same for a sprite. False when it has no picture.
-    bool take(const SpriteRenderer& renderer);
+    /// Copies the renderer as it is now, and gives how it looks in `seen`. False when its mesh is not a sound quad.
+    bool take(const MeshRenderer& renderer, QuadLook& seen, QuadShape& shape);
     /// The box around its corners.
     Bounds bounds() const {
         const auto& [a, b, c, d] = corners_;
         return Bounds::fromMinMax(min(min(a.position, b.position), min(c.position, d.position)),
                                   max(max(a.position, b.position), max(c.position, d.position)));
     }
-    /// Draws what the renderer would. No game code may have run since `take`.
+    /// Draws what the renderer would, in the look that the painter uses. No game code may have run since `take`.
     void draw(Painter& painter) const;
+
+    std::uint32_t look = 0;  ///< Its place in the stage's list of looks.
 
 private:
     std::array<Vertex, 4> corners_;
-    const Material* material_ = nullptr;
-    Texture* texture_ = nullptr;  ///< In place of the material's.
-    Color color_;
     std::array<std::uint8_t, 6> triangles_{};
     bool mirrored_ = false;
 };
+
+/// The same for a sprite, which is a parallelogram of one colour: it fits a cache line, so that the jumps cost less.
+class alignas(64) PlacedSprite {
+public:
+    /// False when it has no picture.
+    bool take(const SpriteRenderer& renderer, QuadLook& seen);
+    Bounds bounds() const {
+        const Vector3 a = corner_, b = corner_ + up_, c = corner_ + up_ + across_, d = corner_ + across_;
+        return Bounds::fromMinMax(min(min(a, b), min(c, d)), max(max(a, b), max(c, d)));
+    }
+    void draw(Painter& painter) const;
+
+    std::uint32_t look = 0;
+
+private:
+    Vector3 corner_;
+    Vector3 across_;
+    Vector3 up_;
+    Vector2 uvMin_;
+    Vector2 uvMax_;
+};
+
+static_assert(sizeof(PlacedSprite) == 64, "A sprite fills one cache line.");
 
 }  // namespace engine

@@ -102,16 +102,11 @@ template <class Entry>
 
     const Entry& later = entries[now + 2 * lead];
     if (later.mesh) prefetch(later.mesh, meshHeadSize);
-    if (later.id.alive()) prefetch(&later.renderer->sceneObject(), sizeof(SceneObject));
-
-    const Entry& next = entries[now + lead];
-    if (!next.plainMesh || !next.id.alive()) return;
-    if (const Mesh* mesh = static_cast<const MeshRenderer*>(next.renderer)->sharedMesh().get()) {
-        __builtin_prefetch(mesh->vertices().data());
-        __builtin_prefetch(mesh->triangles().data());
-        __builtin_prefetch(mesh->uv().data());
-        __builtin_prefetch(mesh->colors().data());
-    }
+    if (!later.id.alive()) return;
+    prefetch(&later.renderer->sceneObject(), sizeof(SceneObject));
+    if (later.plainMesh)
+        __builtin_prefetch(
+            &detail::slots[static_cast<const MeshRenderer*>(later.renderer)->sharedMesh().objectId().slot]);
 }
 
 }  // namespace
@@ -124,6 +119,7 @@ Stage& Stage::instance() {
 void Stage::add(Renderer& renderer) {
     if (std::exchange(renderer.onStage_, true)) return;
     if (!entries_.empty() && entries_.back().age > renderer.instanceId()) inOrder_ = false;
+    ++listChanges_;
     entries_.push_back({&renderer, renderer.objectId(), renderer.instanceId(), typeid(renderer) == typeid(MeshRenderer),
                         typeid(renderer) == typeid(SpriteRenderer)});
 }
@@ -133,20 +129,28 @@ void Stage::clear() {
 }
 
 void Stage::survey() {
-    if (!std::exchange(inOrder_, true)) std::ranges::sort(entries_, {}, &Entry::age);
+    viewEventsCamera_ = nullptr;
+    if (!std::exchange(inOrder_, true)) {
+        std::ranges::sort(entries_, {}, &Entry::age);
+        ++listChanges_;
+    }
 
     quads_.resize(entries_.size());
+    shapes_.resize(entries_.size());
+    sprites_.resize(entries_.size());
+    looks_.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         prefetchForSurvey(entries_, i);
-        if (!refresh(entries_[i], quads_[kept])) continue;
+        if (!refresh(entries_[i], kept, i)) continue;
         if (i != kept) entries_[kept] = entries_[i];
         ++kept;
     }
+    if (kept != entries_.size()) ++listChanges_;
     entries_.resize(kept);
 }
 
-bool Stage::refresh(Entry& entry, PlacedQuad& quad) {
+bool Stage::refresh(Entry& entry, std::size_t place, std::size_t from) {
     if (!entry.id.alive()) return false;
 
     Renderer& renderer = *entry.renderer;
@@ -159,15 +163,36 @@ bool Stage::refresh(Entry& entry, PlacedQuad& quad) {
     entry.layer = renderer.sceneObject().layer();
     entry.rank = rankOf(renderer);
     entry.mesh = renderer.drawnMesh();
-    entry.isQuad = entry.plainMesh ? quad.take(static_cast<const MeshRenderer&>(renderer))
-                                   : entry.plainSprite && quad.take(static_cast<const SpriteRenderer&>(renderer));
-    guarded(renderer, [&] { entry.bounds = entry.isQuad ? quad.bounds() : renderer.bounds(); });
+    QuadLook look;
+    std::uint32_t* lookIndex = nullptr;
+    entry.kind = Drawn::ByRenderer;
+    if (entry.plainMesh && place != from) shapes_[place] = shapes_[from];
+    if (entry.plainMesh && quads_[place].take(static_cast<const MeshRenderer&>(renderer), look, shapes_[place])) {
+        entry.kind = Drawn::AsQuad;
+        lookIndex = &quads_[place].look;
+    } else if (entry.plainSprite && sprites_[place].take(static_cast<const SpriteRenderer&>(renderer), look)) {
+        entry.kind = Drawn::AsSprite;
+        lookIndex = &sprites_[place].look;
+    }
+    if (lookIndex) {
+        if (looks_.empty() || !(looks_.back() == look)) looks_.push_back(look);
+        *lookIndex = static_cast<std::uint32_t>(looks_.size() - 1);
+    }
+    guarded(renderer, [&] {
+        switch (entry.kind) {
+            case Drawn::AsQuad: entry.bounds = quads_[place].bounds(); break;
+            case Drawn::AsSprite: entry.bounds = sprites_[place].bounds(); break;
+            default: entry.bounds = renderer.bounds();
+        }
+    });
     return true;
 }
 
 bool Stage::sendViewEvents() {
+    const std::vector<Handle<Camera>> cameras = Camera::all();
     std::vector<View> views;
-    for (const Handle<Camera>& camera : Camera::all()) views.emplace_back(*camera);
+    for (const Handle<Camera>& camera : cameras) views.emplace_back(*camera);
+    viewEventsCamera_ = cameras.size() == 1 ? cameras.front().get() : nullptr;
 
     std::vector<Handle<Renderer>> changed = std::exchange(switchedOff_, {});
     for (Entry& entry : entries_) {
@@ -185,33 +210,96 @@ bool Stage::sendViewEvents() {
     return !changed.empty();
 }
 
+void Stage::sortTurns(const Camera& camera) {
+    // Most frames keep the order of the last, and checking that is much quicker than sorting anew. The order is by
+    // key, then by entry, so a list that keeps it is the one that sorting would give. It holds every entry, seen or
+    // not, so that one coming into view or leaving it does not spoil it.
+    const bool sameList = &camera == lastCamera_ && listChanges_ == lastListChanges_ &&
+                          lastTurns_.size() == turns_.size() && !turns_.empty();
+    lastCamera_ = &camera;
+    lastListChanges_ = listChanges_;
+    if (sameList) {
+        bool holds = true;
+        const Turn* before = nullptr;
+        for (Turn& turn : lastTurns_) {
+            turn = turns_[turn.entry];
+            if (before && (turn.key < before->key || (turn.key == before->key && turn.entry < before->entry))) {
+                holds = false;
+                break;
+            }
+            before = &turn;
+        }
+        if (holds) {
+            turns_.swap(lastTurns_);
+            lastTurns_ = turns_;
+            return;
+        }
+    }
+    sortByKey(turns_, spareTurns_);
+    lastTurns_ = turns_;
+}
+
 void Stage::draw(const Camera& camera, Painter& painter) {
     const View view(camera);
     const Vector3 forward = camera.transform().forward();
 
+    // The view events have tested the same camera on the same survey, and no game code has run since.
+    const bool seenBefore = &camera == viewEventsCamera_;
     turns_.clear();
+    int seen = 0;
     for (std::uint32_t i = 0; i < entries_.size(); ++i) {
         Entry& entry = entries_[i];
-        if (!view.sees(entry.layer, entry.bounds)) continue;
-        if (!std::exchange(entry.wasDrawn, true)) preparePicture(*entry.renderer, painter);
+        const bool sees = seenBefore ? entry.visible : view.sees(entry.layer, entry.bounds);
+        if (sees && !std::exchange(entry.wasDrawn, true)) preparePicture(*entry.renderer, painter);
+        seen += sees;
         turns_.push_back(
-            {std::uint64_t{entry.rank} << 32 | farFirst(dot(entry.bounds.center, forward)), i, entry.isQuad});
+            {std::uint64_t{entry.rank} << 32 | farFirst(dot(entry.bounds.center, forward)), i, entry.kind, sees});
     }
-    sortByKey(turns_, spareTurns_);
+    sortTurns(camera);
+
+    // A run of quads that look the same asks the painter once; a renderer that draws by itself may change its look.
+    constexpr std::uint32_t noLook = ~0u;
+    std::uint32_t lookInUse = noLook;
+    const auto take = [&](std::uint32_t look) {
+        if (look == lookInUse) return true;
+        lookInUse = looks_[look].use(painter) ? look : noLook;
+        return lookInUse != noLook;
+    };
 
     constexpr std::size_t lead = 16;
     for (std::size_t i = 0; i < turns_.size(); ++i) {
-        if (i + lead < turns_.size()) prefetch(&quads_[turns_[i + lead].entry], sizeof(PlacedQuad));
+        if (i + lead < turns_.size()) {
+            const Turn& later = turns_[i + lead];
+            if (later.seen && later.kind == Drawn::AsSprite) __builtin_prefetch(&sprites_[later.entry]);
+            if (later.seen && later.kind == Drawn::AsQuad) prefetch(&quads_[later.entry], sizeof(PlacedQuad));
+        }
 
         const Turn& turn = turns_[i];
+        if (!turn.seen) continue;
         try {  // Not `guarded`, which would fetch every quad's entry only to name it in an error.
-            turn.isQuad ? quads_[turn.entry].draw(painter) : entries_[turn.entry].renderer->draw(painter);
+            switch (turn.kind) {
+                case Drawn::AsSprite: {
+                    const PlacedSprite& sprite = sprites_[turn.entry];
+                    if (take(sprite.look)) sprite.draw(painter);
+                    break;
+                }
+                case Drawn::AsQuad: {
+                    const PlacedQuad& quad = quads_[turn.entry];
+                    if (take(quad.look)) quad.draw(painter);
+                    break;
+                }
+                case Drawn::ByRenderer:
+                    lookInUse = noLook;
+                    entries_[turn.entry].renderer->draw(painter);
+                    break;
+            }
         } catch (...) {
+            lookInUse = noLook;
             reportException(*entries_[turn.entry].renderer);
         }
     }
     painter.flush();
-    painter.statistics.renderers += static_cast<int>(turns_.size());
+    painter.statistics.renderers += seen;
 }
 
 }  // namespace engine

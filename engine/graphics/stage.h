@@ -31,13 +31,16 @@ public:
     void draw(const Camera& camera, Painter& painter);
 
 private:
+    /// What draws an entry.
+    enum class Drawn : std::uint8_t { ByRenderer, AsQuad, AsSprite };
+
     struct Entry {
         Renderer* renderer;
         ObjectId id;
-        int age;              ///< Lower is older.
-        bool plainMesh;       ///< It is a mesh renderer and nothing more.
-        bool plainSprite;     ///< It is a sprite renderer and nothing more.
-        bool isQuad = false;  ///< Its place in `quads_` holds it.
+        int age;           ///< Lower is older.
+        bool plainMesh;    ///< It is a mesh renderer and nothing more.
+        bool plainSprite;  ///< It is a sprite renderer and nothing more.
+        Drawn kind = Drawn::ByRenderer;
         bool visible = false;
         bool wasDrawn = false;
         int layer = 0;
@@ -50,18 +53,30 @@ private:
     struct Turn {
         std::uint64_t key;
         std::uint32_t entry;
-        bool isQuad;
+        Drawn kind;
+        bool seen;  ///< By the camera; those that it does not see keep their place for the next frame.
     };
 
-    /// False when the renderer is no longer on stage.
-    bool refresh(Entry& entry, PlacedQuad& quad);
+    /// False when the renderer is no longer on stage. `place` is where its copies go, and `from` where they were.
+    bool refresh(Entry& entry, std::size_t place, std::size_t from);
+    /// Puts the turns in drawing order: last frame's, when that still holds.
+    void sortTurns(const Camera& camera);
 
     std::vector<Entry> entries_;
-    std::vector<PlacedQuad> quads_;  ///< One for each entry.
+    std::vector<PlacedQuad> quads_;      ///< One for each entry, of which those drawn as quads hold theirs.
+    std::vector<QuadShape> shapes_;      ///< The meshes of those drawn as quads, as of the last survey.
+    std::vector<PlacedSprite> sprites_;  ///< The same for sprites.
+    std::vector<QuadLook> looks_;
+    std::uint64_t listChanges_ = 0;  ///< Counts the changes to the list of entries and their order.
     bool inOrder_ = true;
     std::vector<Handle<Renderer>> switchedOff_;
+    const Camera* viewEventsCamera_ = nullptr;  ///< The only camera that the view events of this survey saw through.
     std::vector<Turn> turns_;
     std::vector<Turn> spareTurns_;
+    /// Last frame's drawing order, for a camera and a list of entries.
+    std::vector<Turn> lastTurns_;
+    const Camera* lastCamera_ = nullptr;
+    std::uint64_t lastListChanges_ = 0;
 };
 
 }  // namespace engine

@@ -127,6 +127,25 @@ TEST_F(RendererTest, AQuadDrawsLikeAnyOtherMesh) {
     EXPECT_TRUE(screenshot().pixels == asQuad.pixels);
 }
 
+TEST_F(RendererTest, QuadsOfOneLookKeepItAroundOthersAndFollowMovesFromFrameToFrame) {
+    add<SpriteRenderer>("{at: [60, 60, 3], SpriteRenderer: quarters}");
+    const auto nearer = add<SpriteRenderer>("{at: [100, 60, 1], SpriteRenderer: quarters}");
+    // Not a quad, so it draws by itself, between two sprites that look the same.
+    add<MeshRenderer>("{at: [80, 60, 2], scale: 40, MeshRenderer: {mesh: meshes/cube, material: {}}}")
+        ->setColor(Color::blue());
+    for (int frame = 0; frame < 2; ++frame) {
+        const Image shot = screenshot();
+        EXPECT_EQ(shot.at(70, 50), blue);
+        EXPECT_EQ(shot.at(90, 50), red);
+        EXPECT_EQ(shot.at(110, 70), white);
+    }
+
+    nearer->transform().setLocalPosition({100, 60, 5});
+    EXPECT_EQ(pixelAt(90, 50), blue);
+    nearer->transform().setLocalPosition({100, 60, 1});
+    EXPECT_EQ(pixelAt(90, 50), red);
+}
+
 TEST_F(RendererTest, BuiltInSolidsFaceOutwardsAndAreOneUnitAcross) {
     for (const char* path : {"meshes/cube", "meshes/sphere", "meshes/cylinder"}) {
         const auto mesh = Resources::load<Mesh>(path);
