@@ -132,7 +132,11 @@ TEST_F(Ladders, HomeDuringASpinOrAWalkLeavesACleanBoardAndItSurvivesAMonkey) {
             play("tap Button_DiceAnimation");
         }
         stepSeconds(0.6f * round + 1);
+        const auto green =
+            game->Player_IndicatorAT_PlayerSelectionScreen_Green->getComponentInChildren<engine::Renderer>();
+        green->setColor({0.2f, 0.2f, 0.2f});
         play("tap Button_GoHomeFrom_PlayAreaScreen\nwait 10");
+        EXPECT_EQ(green->color(), engine::Color::white()) << "the colour buttons are white again";
         ASSERT_TRUE(cameraAt("at_main")) << round;
         EXPECT_FALSE(wheel->spinning());
         EXPECT_EQ(game->position(1) + game->position(2), 0) << "a walk went on behind the menu";
