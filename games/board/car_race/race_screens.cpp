@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "games/board/car_race/turn_start.h"
 #include "games/board/common/one_shot.h"
+#include "games/board/india/sounds.h"
 #include "games/garage/toddler_content_menu.h"
 #include "vantu/animation2d.h"
 #include "vantu/keepbox.h"
@@ -296,6 +297,7 @@ void Race::leave(bool quit) {
     vantu::VantuZoomExtended::StopZoom(uiCamera);
     buttonSoundOnMainCamera();
     if (const auto& menu = ToddlerContentMenu::singleton) return menu->CloseGame();
+    India::Sounds::X = nullptr;
     screenFader::loadScene(quit ? "IndaiScene" : MENU_SCENE);
 }
 
@@ -303,6 +305,7 @@ void Race::soundSwitch(bool on) {
     soundOnButton->setActive(on);
     soundOffButton->setActive(!on);
     backGroundMusicAudioSource->setMute(!on);
+    if (const auto& sounds = India::Sounds::X) sounds->setMusix(on ? 1 : 0);
     vantu::KeepboxX::SetInt("music", on ? 1 : 0);
     engine::Preferences::save();
 }

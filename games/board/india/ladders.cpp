@@ -168,7 +168,16 @@ void Game::onWake() {
     AudioSource_BackGroundMusic->setVolume(1);
     vantu::ButtonXExtension::SetButtonClickSound(clip_Step_Move, 1);
     ResettingPlayeAre();
+    whitenColourButtons();
     fullReset();
+}
+
+void Game::whitenColourButtons() {
+    for (const auto& button :
+         {Player_IndicatorAT_PlayerSelectionScreen_Green, Player_IndicatorAT_PlayerSelectionScreen_Red}) {
+        if (const auto picture = button->getComponentInChildren<engine::Renderer>(true))
+            picture->setColor(engine::Color::white());
+    }
 }
 
 void Game::ResettingPlayeAre() {
@@ -198,6 +207,7 @@ void Game::fullReset() {
     is_game_In_SinglePlayerMode = true;
     SinglePlayerIndicatorAtPlayerSelectionScreen->setActive(false);
     DoublePlayerIndicatorAtPlayerSelectionScreen->setActive(false);
+    whitenColourButtons();
     for (const auto& button :
          {Player_IndicatorAT_PlayerSelectionScreen_Green, Player_IndicatorAT_PlayerSelectionScreen_Red}) {
         button->setActive(true);

@@ -107,6 +107,7 @@ private:
 
     void ResettingPlayeAre();
     void fullReset();
+    void whitenColourButtons();
     void chooseMode(bool single);
     void pickColour(bool green);
     void settingUpPlayeAreReady();

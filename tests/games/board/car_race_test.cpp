@@ -2,9 +2,11 @@
 #include "engine/physics/collider.h"
 #include "engine/storage/preferences.h"
 #include "games/board/car_race/turn_start.h"
+#include "games/board/india/sounds.h"
 #include "games/garage/star_score_screen.h"
 #include "tests/support/play_test.h"
 #include "vantu/animation2d.h"
+#include "vantu/keepbox.h"
 
 namespace tovemark::IndiaGames {
 namespace {
@@ -188,6 +190,23 @@ TEST_F(CarRace, ThePulseLeavesALaneMoveRunningAndNoCarMovesOnSquare40) {
     step(3);
     EXPECT_EQ(race->square(1), 40);
     EXPECT_EQ(race->square(2), 40);
+}
+
+TEST_F(CarRace, TheMusicSwitchSetsTheSharedIndiaSwitchWhereThereIsOneAndLeavingClearsIt) {
+    open("car_race");
+    spawn("{name: india_sounds, India.Sounds: {}}");
+    ASSERT_TRUE(India::Sounds::X);
+    play("tap Button_SoundOn\nwait 0.3");
+    EXPECT_EQ(India::Sounds::X->musix(), 0);
+    int stored = -1;
+    EXPECT_TRUE(vantu::KeepboxX::GetInt("music", stored) && stored == 0);
+    play("tap Button_SoundOff\nwait 0.3");
+    EXPECT_EQ(India::Sounds::X->musix(), 1);
+    EXPECT_TRUE(vantu::KeepboxX::GetInt("music", stored) && stored == 1);
+    play("tap Quit\nwait 0.1");
+    EXPECT_TRUE(isActive("india_sounds"));
+    EXPECT_FALSE(India::Sounds::X) << "cleared before the next scene loads";
+    EXPECT_TRUE(stepUntil([] { return Scene::name() == "IndaiScene"; }, 3));
 }
 
 TEST_F(CarRace, NoRollStartsOnceTheRaceIsWonAndItSurvivesAMonkey) {

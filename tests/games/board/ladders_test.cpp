@@ -6,6 +6,7 @@
 #include "games/board/india/fortune_wheel.h"
 #include "games/garage/star_score_screen.h"
 #include "tests/support/play_test.h"
+#include "vantu/button_x.h"
 
 namespace tovemark::India {
 namespace {
@@ -132,7 +133,11 @@ TEST_F(Ladders, HomeDuringASpinOrAWalkLeavesACleanBoardAndItSurvivesAMonkey) {
             play("tap Button_DiceAnimation");
         }
         stepSeconds(0.6f * round + 1);
+        const auto green =
+            game->Player_IndicatorAT_PlayerSelectionScreen_Green->getComponentInChildren<engine::Renderer>();
+        green->setColor({0.2f, 0.2f, 0.2f});
         play("tap Button_GoHomeFrom_PlayAreaScreen\nwait 10");
+        EXPECT_EQ(green->color(), engine::Color::white()) << "the colour buttons are white again";
         ASSERT_TRUE(cameraAt("at_main")) << round;
         EXPECT_FALSE(wheel->spinning());
         EXPECT_EQ(game->position(1) + game->position(2), 0) << "a walk went on behind the menu";
@@ -163,6 +168,9 @@ TEST_F(Ladders, InTheGaragePaysFifteenStarsForTheChildsWin) {
     EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), stars + 15);
     play("tap Button_Quit");
     ASSERT_TRUE(stepUntil([] { return isActive("game2:BoardGame2") && !isActive("ladders(Clone)"); }, 3));
+    const auto sources = Scene::findComponents<engine::AudioSource>().size();
+    vantu::ButtonXExtension::PlayButtonClickSound();
+    EXPECT_EQ(Scene::findComponents<engine::AudioSource>().size(), sources) << "the game's click outlived it";
     play("wait 0.5\ntap game2:BoardGame2\nuntil Button_Mode_SinglePlayer");
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
 }
