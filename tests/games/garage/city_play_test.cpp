@@ -194,6 +194,29 @@ TEST_F(CityPlay, ALiftedBoatDroppedOnARoadIsRefusedAndStays) {
     EXPECT_FALSE(board()->movingCarObject);
 }
 
+TEST_F(CityPlay, AVehicleInTheBinTakesOnlyItsOwnKindFromTheCounts) {
+    // The kind comes from the vehicle's data: one that names no kind used to be counted as a car.
+    store({{{6, 6}, straightLR}, {{9, 6}, straightLR}}, {2, 0, 0, 0});
+    open();
+    step();
+    ASSERT_EQ(board()->CarList.size(), 2u);
+    const auto driverAt = [](int x) {
+        for (const auto& vehicle : board()->CarList) {
+            if (vehicle->transform().position().x == static_cast<float>(x))
+                return vehicle->transform().child(0).sceneObject().getComponent<CarAI>();
+        }
+        return Handle<CarAI>{};
+    };
+    for (const auto& vehicle : board()->CarList) vehicle->transform().child(0).sceneObject().setActive(false);
+    driverAt(6)->vehicule = -1;
+    carry(cellPoint(6, 6), pointOf("bin"));
+    ASSERT_EQ(board()->CarList.size(), 1u);
+    EXPECT_EQ(board()->vehicles[0], 2);
+    carry(cellPoint(9, 6), pointOf("bin"));
+    EXPECT_TRUE(board()->CarList.empty());
+    EXPECT_EQ(board()->vehicles[0], 1);
+}
+
 TEST_F(CityPlay, PinchStopsAtTheZoomLimits) {
     open();
     const auto camera = board()->MainCamera;
