@@ -167,6 +167,27 @@ TEST_F(CityPlay, AFastSwipeOverAnItemSpinsTheCarouselAndPicksNothing) {
     step();
 }
 
+TEST_F(CityPlay, AShortcutTurnsTheCarouselToItsGroupAndOneWithoutATargetDoesNothing) {
+    open();
+    const auto menu = carousel();
+    const auto names = [&] {
+        std::vector<std::string> order;
+        for (const auto& item : menu->ItemList2Test) order.push_back(item->name());
+        return order;
+    };
+    const int last = static_cast<int>(menu->ShortCutList.size()) - 1;
+    menu->ShortCutFunction(last);
+    EXPECT_EQ(menu->ItemList2Test[0]->name(), menu->ShortCutList.back()->name());
+    EXPECT_EQ(menu->ItemList2Test[1]->name(), "item_CarRed");
+    const auto before = names();
+    menu->ShortCutList.push_back(engine::Scene::find("bar"));
+    for (const int id : {-1, last + 1, last + 2}) {
+        menu->ShortCutFunction(id);
+        EXPECT_EQ(names(), before) << id;
+        EXPECT_EQ(menu->ShortCutID, last) << id;
+    }
+}
+
 TEST_F(CityPlay, ACarDraggedFromTheCarouselIsACarAndNoTile) {
     // Picking an item used to place the vehicle button's tile before the vehicle could be dropped.
     store({{{8, 6}, straightLR}});
