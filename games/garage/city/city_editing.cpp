@@ -475,8 +475,11 @@ void CityBuildScript::UpdateMoveCar() {
         }
     } else if (overBin()) {
         showAura(false);
-        const std::size_t v = static_cast<std::size_t>(std::clamp(kind, 0, vehicleKinds - 1));
-        vehicles[v] = std::max(0, vehicles[v] - 1);
+        // A kind beyond the last counts as the last, as when it was dropped; one below the first names no count.
+        if (kind >= 0) {
+            const std::size_t v = static_cast<std::size_t>(std::min(kind, vehicleKinds - 1));
+            vehicles[v] = std::max(0, vehicles[v] - 1);
+        }
         playSound(PaperScrap);
         std::erase(CarList, movingCarObject);
         engine::destroy(movingCarObject);

@@ -167,6 +167,27 @@ TEST_F(CityPlay, AFastSwipeOverAnItemSpinsTheCarouselAndPicksNothing) {
     step();
 }
 
+TEST_F(CityPlay, AShortcutTurnsTheCarouselToItsGroupAndOneWithoutATargetDoesNothing) {
+    open();
+    const auto menu = carousel();
+    const auto names = [&] {
+        std::vector<std::string> order;
+        for (const auto& item : menu->ItemList2Test) order.push_back(item->name());
+        return order;
+    };
+    const int last = static_cast<int>(menu->ShortCutList.size()) - 1;
+    menu->ShortCutFunction(last);
+    EXPECT_EQ(menu->ItemList2Test[0]->name(), menu->ShortCutList.back()->name());
+    EXPECT_EQ(menu->ItemList2Test[1]->name(), "item_CarRed");
+    const auto before = names();
+    menu->ShortCutList.push_back(engine::Scene::find("bar"));
+    for (const int id : {-1, last + 1, last + 2}) {
+        menu->ShortCutFunction(id);
+        EXPECT_EQ(names(), before) << id;
+        EXPECT_EQ(menu->ShortCutID, last) << id;
+    }
+}
+
 TEST_F(CityPlay, ACarDraggedFromTheCarouselIsACarAndNoTile) {
     // Picking an item used to place the vehicle button's tile before the vehicle could be dropped.
     store({{{8, 6}, straightLR}});
@@ -192,6 +213,29 @@ TEST_F(CityPlay, ALiftedBoatDroppedOnARoadIsRefusedAndStays) {
     EXPECT_FALSE(sounds().contains("accepted"));
     EXPECT_LT((boat->transform().position() - before).length(), 0.1f);
     EXPECT_FALSE(board()->movingCarObject);
+}
+
+TEST_F(CityPlay, AVehicleInTheBinTakesOnlyItsOwnKindFromTheCounts) {
+    // The kind comes from the vehicle's data: one that names no kind used to be counted as a car.
+    store({{{6, 6}, straightLR}, {{9, 6}, straightLR}}, {2, 0, 0, 0});
+    open();
+    step();
+    ASSERT_EQ(board()->CarList.size(), 2u);
+    const auto driverAt = [](int x) {
+        for (const auto& vehicle : board()->CarList) {
+            if (vehicle->transform().position().x == static_cast<float>(x))
+                return vehicle->transform().child(0).sceneObject().getComponent<CarAI>();
+        }
+        return Handle<CarAI>{};
+    };
+    for (const auto& vehicle : board()->CarList) vehicle->transform().child(0).sceneObject().setActive(false);
+    driverAt(6)->vehicule = -1;
+    carry(cellPoint(6, 6), pointOf("bin"));
+    ASSERT_EQ(board()->CarList.size(), 1u);
+    EXPECT_EQ(board()->vehicles[0], 2);
+    carry(cellPoint(9, 6), pointOf("bin"));
+    EXPECT_TRUE(board()->CarList.empty());
+    EXPECT_EQ(board()->vehicles[0], 1);
 }
 
 TEST_F(CityPlay, PinchStopsAtTheZoomLimits) {
