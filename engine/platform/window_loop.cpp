@@ -1,6 +1,8 @@
 #include "engine/platform/window_loop.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <fmt/format.h>
 
 #include <chrono>
@@ -17,6 +19,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/heap.h"
 #include "engine/platform/log.h"
+#include "engine/platform/shared_library.h"
 #include "engine/platform/window_shape.h"
 #include "engine/scene/redraw.h"
 
@@ -94,6 +97,30 @@ int displayInFront() {
     return 0;
 }
 
+const SharedLibraries& libraries() {
+    static const SharedLibraries loaded{"libX11.so.6"};
+    return loaded;
+}
+
+/// Whether a window manager looks after the window. Without one, a window that covers the display is all that full
+/// screen can be, and SDL would wait a tenth of a second for an answer that never comes.
+bool isManaged(SDL_Window* window) {
+    SDL_SysWMinfo info{};
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+
+    ::Display* display = info.info.x11.display;
+    const Atom check = LOADED(XInternAtom)(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* value = nullptr;
+    const int status = LOADED(XGetWindowProperty)(display, DefaultRootWindow(display), check, 0, 1, False,
+                                                  AnyPropertyType, &type, &format, &count, &remaining, &value);
+    if (value) LOADED(XFree)(value);
+    return status == Success && count > 0;
+}
+
 /// The window that the graphics draw into. It is hidden until `show`.
 class Window {
 public:
@@ -119,10 +146,11 @@ public:
         SDL_ShowWindow(get());
     }
 
-    bool isFullscreen() const { return (SDL_GetWindowFlags(get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+    bool isFullscreen() const { return fullscreen_; }
 
     /// Full screen on the display it is on, or a window as large as fits there.
     void setFullscreen(bool fullscreen) {
+        fullscreen_ = fullscreen;
         const int display = std::max(SDL_GetWindowDisplayIndex(get()), 0);
         if (fullscreen) {
             // Covered first by hand: without a window manager, asking for full screen alone changes nothing.
@@ -131,6 +159,7 @@ public:
                 SDL_SetWindowPosition(get(), bounds.x, bounds.y);
                 SDL_SetWindowSize(get(), bounds.w, bounds.h);
             }
+            if (!isManaged(get())) return;
             if (SDL_SetWindowFullscreen(get(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
                 logWarning(fmt::format("The window cannot fill the screen: {}", SDL_GetError()));
             return;
@@ -160,6 +189,7 @@ private:
     }
 
     Display display_;
+    bool fullscreen_ = false;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
 };
 
