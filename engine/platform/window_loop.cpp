@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -296,6 +297,8 @@ void run(const AppDescription& app) {
                           .seed = std::random_device()(),
                           .environment = {.isRealTime = true, .language = userLanguage(), .reachability = std::nullopt},
                           .registerTypes = app.registerTypes};
+    // The sound card opens while the window does: each spends most of its time waiting on the system.
+    std::future<bool> sound = std::async(std::launch::async, audio::openDevice);
     Window window(app.title);
     options.width = window.pixelSize().x;
     options.height = window.pixelSize().y;
@@ -303,7 +306,7 @@ void run(const AppDescription& app) {
     Engine engine(options);
     window.show(windowShape::prefersFullscreen());
     Screen::setWindowSize(window.pixelSize().x, window.pixelSize().y);
-    if (!audio::openDevice()) logInfo("There is no sound card; running silently.");
+    if (!sound.get()) logInfo("There is no sound card; running silently.");
     engine.loadScene(app.firstScene);
     Loop(window, engine).run();
 }
