@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/screen.h"
@@ -297,7 +298,8 @@ void run(const AppDescription& app) {
                           .seed = std::random_device()(),
                           .environment = {.isRealTime = true, .language = userLanguage(), .reachability = std::nullopt},
                           .registerTypes = app.registerTypes};
-    // The sound card opens while the window does: each spends most of its time waiting on the system.
+    // The sound card opens and the resources are listed while the window opens, which mostly waits on the system.
+    Resources::scanAhead({options.resourceFolders.begin(), options.resourceFolders.end()});
     std::future<bool> sound = std::async(std::launch::async, audio::openDevice);
     Window window(app.title);
     options.width = window.pixelSize().x;
