@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -47,17 +48,21 @@ Entry* findEntry(std::string_view path) {
     return found == entries.end() ? nullptr : &found->second;
 }
 
-void scan(const fs::path& folder, const std::string& prefix) {
+/// The folders that `Resources::scanAhead` is reading, and what it found there.
+std::vector<std::string> foldersAhead;
+std::future<std::map<std::string, Entry>> entriesAhead;
+
+void scan(const fs::path& folder, const std::string& prefix, std::map<std::string, Entry>& into) {
     std::error_code error;
     for (const auto& file : fs::directory_iterator(folder, error)) {
         const std::string name = file.path().filename().string();
         if (name.starts_with('.')) continue;
         if (file.is_directory(error)) {
-            scan(file.path(), prefix + name + '/');
+            scan(file.path(), prefix + name + '/', into);
             continue;
         }
         const std::string path = prefix + file.path().stem().string();
-        Entry& entry = entries[lowerCase(path)];
+        Entry& entry = into[lowerCase(path)];
         if (entry.path.empty()) entry.path = path;
         entry.files.emplace(file.path().extension().string(), file.path().string());
     }
@@ -106,10 +111,25 @@ Object* loadDescribedOrReport(std::string_view path) {
 
 }  // namespace
 
+void Resources::scanAhead(std::vector<std::string> folders) {
+    foldersAhead = folders;
+    entriesAhead = std::async(std::launch::async, [folders = std::move(folders)] {
+        std::map<std::string, Entry> found;
+        for (const std::string& folder : folders) scan(folder, "", found);
+        return found;
+    });
+}
+
 void Resources::setFolders(std::vector<std::string> folders) {
+    const bool scanned = entriesAhead.valid() && std::exchange(foldersAhead, {}) == folders;
     resourceFolders = std::move(folders);
-    entries.clear();
     madeByLoaders.clear();
+    if (scanned) {
+        entries = entriesAhead.get();
+        return;
+    }
+    entriesAhead = {};
+    entries.clear();
     rescan();
 }
 
@@ -122,7 +142,7 @@ void Resources::rescan() {
         entry.files.clear();
         entry.document.reset();
     }
-    for (const std::string& folder : resourceFolders) scan(folder, "");
+    for (const std::string& folder : resourceFolders) scan(folder, "", entries);
 }
 
 Object* Resources::load(std::string_view path, const detail::ReferenceKind& kind) {

@@ -14,6 +14,8 @@ namespace engine {
 /// The app's packaged files. A resource's path has no extension, and its case does not matter.
 class Resources {
 public:
+    /// Starts reading what the folders hold, on a thread, for the next `setFolders` with the same folders to take.
+    static void scanAhead(std::vector<std::string> folders);
     /// Sets the folders that hold the resources, and lists their files. Of two files with one path the first holds.
     static void setFolders(std::vector<std::string> folders);
     static const std::vector<std::string>& folders();

@@ -3,8 +3,14 @@
 #include <fmt/format.h>
 #include <sndfile.h>
 
+#include <cstdint>
+#include <fstream>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "engine/platform/log.h"
 
@@ -17,9 +23,91 @@ SoundFile openFile(const std::filesystem::path& file, int mode, SF_INFO& info) {
     return {sf_open(file.c_str(), mode, &info), sf_close};
 }
 
+struct Header {
+    int frameCount = 0;
+    int channels = 0;
+    int frequency = 0;
+};
+
+std::uint64_t littleEndian(const char* bytes, int count) {
+    std::uint64_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
+/// An Ogg page's header, if one starts at `at`; its size counts the segment table and the body too.
+struct Page {
+    int flags = 0;
+    std::int64_t granule = 0;
+    std::uint32_t serial = 0;
+    std::size_t size = 0;
+};
+
+std::optional<Page> pageAt(std::string_view bytes, std::size_t at) {
+    constexpr std::size_t fixedSize = 27;
+    if (bytes.size() < at + fixedSize || bytes.substr(at, 4) != "OggS" || bytes[at + 4] != 0) return std::nullopt;
+    const auto segments = static_cast<unsigned char>(bytes[at + 26]);
+    if (bytes.size() < at + fixedSize + segments) return std::nullopt;
+    std::size_t size = fixedSize + segments;
+    for (std::size_t i = 0; i < segments; ++i) size += static_cast<unsigned char>(bytes[at + fixedSize + i]);
+    return Page{.flags = bytes[at + 5],
+                .granule = static_cast<std::int64_t>(littleEndian(&bytes[at + 6], 8)),
+                .serial = static_cast<std::uint32_t>(littleEndian(&bytes[at + 14], 4)),
+                .size = size};
+}
+
+/// What a plain Ogg Vorbis file holds, read from its first and last pages only. The library reads all of its
+/// codebooks to tell the same, which is most of the time that the sounds of a scene take to load. Anything else, as a
+/// file of several streams, gives nothing.
+std::optional<Header> readVorbisHeader(const std::filesystem::path& path) {
+    constexpr int firstPage = 0x02, lastPage = 0x04;
+    constexpr std::size_t largestPage = 27 + 255 + 255 * 255;
+    std::ifstream file(path, std::ios::binary);
+    std::string head(largestPage, '\0');
+    file.read(head.data(), std::ssize(head));
+    head.resize(static_cast<std::size_t>(file.gcount()));
+    const std::optional<Page> first = pageAt(head, 0);
+    if (!first || !(first->flags & firstPage)) return std::nullopt;
+
+    const std::size_t body = 27 + static_cast<unsigned char>(head[26]);
+    const std::string_view identity = std::string_view(head).substr(std::min(body, head.size()));
+    if (identity.size() < 30 || identity.substr(0, 7) != "\x01vorbis" || littleEndian(&identity[7], 4) != 0)
+        return std::nullopt;
+    const auto channels = static_cast<int>(static_cast<unsigned char>(identity[11]));
+    const auto frequency = static_cast<std::int64_t>(littleEndian(&identity[12], 4));
+
+    file.clear();
+    file.seekg(0, std::ios::end);
+    const auto fileSize = static_cast<std::size_t>(file.tellg());
+    const std::size_t tailStart = fileSize - std::min(fileSize, largestPage);
+    std::string tail(fileSize - tailStart, '\0');
+    file.seekg(static_cast<std::streamoff>(tailStart));
+    file.read(tail.data(), std::ssize(tail));
+    if (!file) return std::nullopt;
+
+    // The last page is the one that ends the file exactly: "OggS" may also occur inside a page's body.
+    for (std::size_t at = tail.rfind("OggS"); at != std::string::npos;
+         at = at ? tail.rfind("OggS", at - 1) : std::string::npos) {
+        const std::optional<Page> last = pageAt(tail, at);
+        if (!last || at + last->size != tail.size()) continue;
+        if (!(last->flags & lastPage) || last->serial != first->serial || last->granule < 0 ||
+            last->granule > std::numeric_limits<int>::max() || channels < 1 || frequency < 1 ||
+            frequency > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return Header{static_cast<int>(last->granule), channels, static_cast<int>(frequency)};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Sound::Sound(std::filesystem::path file) : file_(std::move(file)) {
+    if (const std::optional<Header> header = readVorbisHeader(file_)) {
+        frameCount_ = header->frameCount;
+        channels_ = header->channels;
+        frequency_ = header->frequency;
+        return;
+    }
     SF_INFO info{};
     if (!openFile(file_, SFM_READ, info)) {
         throw std::runtime_error(fmt::format("Could not read the sound {}: {}", file_.string(), sf_strerror(nullptr)));

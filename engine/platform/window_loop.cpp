@@ -1,14 +1,18 @@
 #include "engine/platform/window_loop.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <random>
 #include <thread>
 
+#include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/screen.h"
@@ -18,6 +22,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/heap.h"
 #include "engine/platform/log.h"
+#include "engine/platform/shared_library.h"
 #include "engine/platform/window_shape.h"
 #include "engine/scene/redraw.h"
 #include "engine/scene/scene.h"
@@ -117,6 +122,30 @@ int displayInFront() {
     return 0;
 }
 
+const SharedLibraries& libraries() {
+    static const SharedLibraries loaded{"libX11.so.6"};
+    return loaded;
+}
+
+/// Whether a window manager looks after the window. Without one, a window that covers the display is all that full
+/// screen can be, and SDL would wait a tenth of a second for an answer that never comes.
+bool isManaged(SDL_Window* window) {
+    SDL_SysWMinfo info{};
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+
+    ::Display* display = info.info.x11.display;
+    const Atom check = LOADED(XInternAtom)(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* value = nullptr;
+    const int status = LOADED(XGetWindowProperty)(display, DefaultRootWindow(display), check, 0, 1, False,
+                                                  AnyPropertyType, &type, &format, &count, &remaining, &value);
+    if (value) LOADED(XFree)(value);
+    return status == Success && count > 0;
+}
+
 /// The window that the graphics draw into. It is hidden until `show`.
 class Window {
 public:
@@ -142,10 +171,11 @@ public:
         SDL_ShowWindow(get());
     }
 
-    bool isFullscreen() const { return (SDL_GetWindowFlags(get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+    bool isFullscreen() const { return fullscreen_; }
 
     /// Full screen on the display it is on, or a window as large as fits there.
     void setFullscreen(bool fullscreen) {
+        fullscreen_ = fullscreen;
         const int display = std::max(SDL_GetWindowDisplayIndex(get()), 0);
         if (fullscreen) {
             // Covered first by hand: without a window manager, asking for full screen alone changes nothing.
@@ -154,6 +184,7 @@ public:
                 SDL_SetWindowPosition(get(), bounds.x, bounds.y);
                 SDL_SetWindowSize(get(), bounds.w, bounds.h);
             }
+            if (!isManaged(get())) return;
             if (SDL_SetWindowFullscreen(get(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
                 logWarning(fmt::format("The window cannot fill the screen: {}", SDL_GetError()));
             return;
@@ -183,6 +214,7 @@ private:
     }
 
     Display display_;
+    bool fullscreen_ = false;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
 };
 
@@ -284,14 +316,14 @@ private:
     bool visible_ = true;
 };
 
-void play(const AppDescription& app, Window& window, EngineOptions options) {
+void play(const AppDescription& app, Window& window, EngineOptions options, std::future<bool>& sound) {
     options.width = window.pixelSize().x;
     options.height = window.pixelSize().y;
 
     Engine engine(options);
     window.show(windowShape::prefersFullscreen());
     Screen::setWindowSize(window.pixelSize().x, window.pixelSize().y);
-    if (!audio::openDevice()) logInfo("There is no sound card; running silently.");
+    if (!sound.get()) logInfo("There is no sound card; running silently.");
     if (Scene::exists(app.firstScene)) {
         engine.loadScene(app.firstScene);
     } else {
@@ -308,10 +340,13 @@ int run(const AppDescription& app) {
         .seed = std::random_device()(),
         .environment = {.isRealTime = true, .language = userLanguage(), .reachability = std::nullopt},
         .registerTypes = app.registerTypes};
+    // The sound card opens and the resources are listed while the window opens, which mostly waits on the system.
+    Resources::scanAhead({options.resourceFolders.begin(), options.resourceFolders.end()});
+    std::future<bool> sound = std::async(std::launch::async, audio::openDevice);
     Window window(app.title);
     // The box is shown while the display is open, so that it appears wherever the window would have.
     try {
-        play(app, window, options);
+        play(app, window, options, sound);
         return EXIT_SUCCESS;
     } catch (const FolderInUse&) {
         tell(window.get(), app.title, fmt::format("{} is already running.", app.title));
@@ -319,6 +354,7 @@ int run(const AppDescription& app) {
         tell(window.get(), app.title, fault.what());
     }
     return EXIT_FAILURE;
+}
 }
 
 }  // namespace

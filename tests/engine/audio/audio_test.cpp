@@ -1,4 +1,5 @@
 #include <cmath>
+#include <filesystem>
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
@@ -6,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/folders.h"
 
 namespace engine {
 namespace {
@@ -148,6 +150,20 @@ TEST_F(Audio, ASceneFilePlaysAStereoResourceOnWake) {
     const auto broken = Resources::load<AudioClip>("broken");  // Silent, so that the rest goes on.
     EXPECT_TRUE(log.takeError("broken.ogg"));
     EXPECT_EQ(broken->length(), 0);
+}
+
+TEST(SoundFile, AnOggFileMeasuredFromItsPagesDecodesToExactlyThatLength) {
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(test::bakedResources() / "sounds")) {
+        if (entry.path().extension() != ".ogg") continue;
+        ++files;
+        const Sound sound(entry.path());
+        EXPECT_GT(sound.frameCount(), 0) << entry.path();
+        EXPECT_EQ(sound.samples().size(), static_cast<std::size_t>(sound.frameCount() * sound.channels()))
+            << entry.path();
+    }
+    EXPECT_GE(files, 10);
 }
 
 }  // namespace

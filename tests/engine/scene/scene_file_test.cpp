@@ -31,6 +31,20 @@ protected:
     }
 };
 
+TEST_F(SceneFiles, FoldersListedAheadAreTakenOnlyBySettingTheSameFolders) {
+    const std::vector<std::string> folders = Resources::folders();
+    writeResource("ahead/Note.txt", "written before");
+
+    Resources::scanAhead(folders);
+    Resources::setFolders(folders);
+    EXPECT_EQ(Resources::findFile("AHEAD/note", {".txt"}),
+              (folders.front() / std::filesystem::path("ahead/Note.txt")).string());
+
+    Resources::scanAhead({(dataFolder() / "elsewhere").string()});  // Which holds nothing.
+    Resources::setFolders(folders);
+    EXPECT_TRUE(Resources::findFile("ahead/note", {".txt"}));
+}
+
 TEST_F(SceneFiles, ACopyCarriesDeclaredFieldsAndLeadsInnerReferencesToItself) {
     const auto original = loadTemplate(R"(
 Probe: {number: 2.5, mood: [cross, wild], other: arm, links: [arm/hand, [., 3]]}
