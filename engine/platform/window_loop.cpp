@@ -355,7 +355,6 @@ int run(const AppDescription& app) {
     }
     return EXIT_FAILURE;
 }
-}
 
 }  // namespace
 
