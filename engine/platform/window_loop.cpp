@@ -246,7 +246,7 @@ private:
         if (event.type != SDL_WINDOWEVENT) return;
 
         // The surface may take the window's new shape a picture or two late: keep drawing until it surely has.
-        framesToRedraw_ = settlingFrames;
+        redrawUntil_ = Clock::now() + settlingTime;
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 Screen::setWindowSize(window_.pixelSize().x, window_.pixelSize().y);
@@ -274,10 +274,7 @@ private:
         }
 
         devices_.poll(static_cast<float>(steps * FramePacer::stepSeconds));
-        if (framesToRedraw_ > 0) {
-            --framesToRedraw_;
-            redraw::mark();
-        }
+        if (now < redrawUntil_) redraw::mark();
         const bool due = isPictureDue(steps);
         bool drew = false;
         for (int step = 1; step <= steps; ++step) drew = engine_.step(due && step == steps);
@@ -311,8 +308,8 @@ private:
     FramePacer pacer_;
     Clock::time_point lastTick_ = Clock::now() - std::chrono::milliseconds(17);  ///< The first frame is due at once.
     int stepsSincePicture_ = 0;
-    static constexpr int settlingFrames = 30;  // Half a second.
-    int framesToRedraw_ = settlingFrames;
+    static constexpr std::chrono::milliseconds settlingTime{1500};  ///< Also on a slow machine or a slow display.
+    Clock::time_point redrawUntil_ = Clock::now() + settlingTime;
     bool visible_ = true;
 };
 
