@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <random>
 #include <thread>
@@ -149,7 +150,10 @@ bool isManaged(SDL_Window* window) {
 /// The window that the graphics draw into. It is hidden until `show`.
 class Window {
 public:
-    explicit Window(const std::string& title) {
+    /// `whileOpening` runs once the display is open, before the window is made: threads started before the display
+    /// opens could hold a lock while it forks a helper, which would then wait for ever.
+    explicit Window(const std::string& title, const std::function<void()>& whileOpening = {}) {
+        if (whileOpening) whileOpening();
         graphics::prepareWindow();
         const int display = displayInFront();
         const windowShape::Size size = windowedSize(display);
@@ -338,9 +342,11 @@ int run(const AppDescription& app) {
         .environment = {.isRealTime = true, .language = userLanguage(), .reachability = std::nullopt},
         .registerTypes = app.registerTypes};
     // The sound card opens and the resources are listed while the window opens, which mostly waits on the system.
-    Resources::scanAhead({options.resourceFolders.begin(), options.resourceFolders.end()});
-    std::future<bool> sound = std::async(std::launch::async, audio::openDevice);
-    Window window(app.title);
+    std::future<bool> sound;
+    Window window(app.title, [&] {
+        Resources::scanAhead({options.resourceFolders.begin(), options.resourceFolders.end()});
+        sound = std::async(std::launch::async, audio::openDevice);
+    });
     // The box is shown while the display is open, so that it appears wherever the window would have.
     try {
         play(app, window, options, sound);
