@@ -221,7 +221,7 @@ bool package::writeResourceEmbededBytes(binaryWriter& writer, const resource& em
     if (resourceTypeIndex == _collectionIndex_texture2D) {
         records::WriteTexture2D(writer, *embedded.as<engine::Texture>());
     } else {
-        engine::logWarning("TODO");
+        engine::logWarning("TODO");  // The stored format has no record for this kind; the warning's text is fixed.
     }
     return true;
 }
