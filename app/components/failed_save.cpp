@@ -19,12 +19,13 @@ constexpr std::string_view missSound = "sounds/wrong";
 
 void failedSave::describe(engine::TypeBuilder<failedSave>&) {}
 
-void failedSave::show(engine::SceneObject& button) {
+void failedSave::show(engine::SceneObject& button, float distance) {
     auto shaker = button.getComponent<failedSave>();
     if (!shaker) shaker = button.addComponent<failedSave>();
     engine::AudioSource::playClipAtPoint(engine::Resources::load<engine::AudioClip>(missSound),
                                          button.transform().position());
     if (!shaker->_shaking) shaker->_restingPlace = button.transform().localPosition();
+    shaker->_distance = distance;
     shaker->stopAllRoutines();
     shaker->startRoutine(shaker->shake());
 }
@@ -39,7 +40,7 @@ engine::Routine failedSave::shake() {
     for (float time = 0; time < Seconds; time += quern::rtime::delta) {
         const float fading = 1 - time / Seconds;
         const float swing = std::sin(time / Seconds * Swings * 2 * std::numbers::pi_v<float>);
-        transform().setLocalPosition(_restingPlace + engine::Vector3{Distance * fading * swing, 0, 0});
+        transform().setLocalPosition(_restingPlace + engine::Vector3{_distance * fading * swing, 0, 0});
         co_await engine::nextFrame();
     }
     transform().setLocalPosition(_restingPlace);

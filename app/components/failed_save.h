@@ -12,8 +12,9 @@ class failedSave : public engine::Component {
 public:
     static void describe(engine::TypeBuilder<failedSave>& type);
 
-    /// Shakes the button, adding this component to it the first time.
-    static void show(engine::SceneObject& button);
+    /// Shakes the button, adding this component to it the first time. `distance` is the widest swing in the units of
+    /// the button's parent.
+    static void show(engine::SceneObject& button, float distance = Distance);
     /// Whether the button is shaking still; what moves it otherwise waits meanwhile.
     static bool shakes(const engine::SceneObject& button);
 
@@ -26,6 +27,7 @@ private:
     engine::Routine shake();
 
     engine::Vector3 _restingPlace;
+    float _distance = Distance;
     bool _shaking = false;
 };
 

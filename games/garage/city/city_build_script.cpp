@@ -1,5 +1,7 @@
 #include "games/garage/city/city_build_script.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/assets/resources.h"
@@ -11,6 +13,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/application.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -176,7 +179,7 @@ int CityBuildScript::OtherCollision() const {
     return hit ? hit->collider->sceneObject().layer() : -1;
 }
 
-void CityBuildScript::Save() {
+bool CityBuildScript::Save() {
     for (int x = 0; x < SquareW; ++x) {
         for (int y = 0; y < SquareH; ++y) {
             const auto& piece = SquareList[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
@@ -188,7 +191,10 @@ void CityBuildScript::Save() {
         }
     }
     for (int i = 0; i < vehicleKinds; ++i) Preferences::setInt(vehicleKey(i), vehicles[static_cast<std::size_t>(i)]);
-    Preferences::save();
+    if (Preferences::flush()) return true;
+    const auto store = engine::Application::dataFolder() / "preferences.db";
+    engine::logError(fmt::format("Could not save the city in {}", store.string()));
+    return false;
 }
 
 void CityBuildScript::ClearAll() {

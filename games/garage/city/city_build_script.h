@@ -57,7 +57,9 @@ public:
     int CheckIfCanDeployCar(int X, int Y) const;
     /// The layer of the screen control under the pointer, or -1.
     int OtherCollision() const;
-    void Save();
+    /// Stores the board and waits for the disk. False, with the error logged, when the disk refused it; the store
+    /// keeps the board for its next write.
+    bool Save();
     /// Empties the board and the stored city.
     void ClearAll();
     void playClickSound();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/components/app_utils.h"
+#include "app/components/failed_save.h"
 #include "app/hubs/movie_app.h"
 #include "app/hubs/screen_fader.h"
 #include "engine/assets/text_asset.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr float zoomInSize = 4;
 constexpr float zoomOutSize = 11;
 constexpr float bounceRate = 4;
+constexpr float failedShake = 0.2f;  ///< The widest swing of a refused save: a quarter of a button.
 constexpr float bounceTop = 1.6f;
 constexpr float controlDepth = 502.1f;
 constexpr float spinDecay = 0.25f;
@@ -215,14 +217,19 @@ void CityButton::onColliderPress() {
         ZoomOut = false;
         ZoomIn = true;
     }
+    // A city that the disk refused shakes the button that saved it; the way out still leads out.
+    const auto saved = [&] {
+        if (city->Save()) return;
+        failedSave::show(sceneObject(), failedShake);
+    };
     if (Save && city) {
         city->playClickSound();
-        city->Save();
+        saved();
         if (PartObj) PartObj->setActive(false);
     }
     if (End && city) {
         city->playClickSound();
-        city->Save();
+        saved();
         if (movieApp::singleton) movieApp::singleton->quitCurrentGame(true);
     }
     if (Pawn && city) {

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_mesh.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "games/garage/city/car_ai.h"
 #include "games/garage/city/city_build_script.h"
@@ -384,6 +385,34 @@ TEST_F(CityPlay, InTheCinemaTheCityBringsItsOwnWayBackAndSavesOnIt) {
     play("tap back\nuntil game_city\nwait 0.3");
     EXPECT_TRUE(isActive("hub_back"));
     EXPECT_FALSE(isActive("board"));
+    EXPECT_EQ(Preferences::getInt(CityBuildScript::cellKey(12, 6)), 1);
+}
+
+TEST_F(CityPlay, ACityThatTheDiskRefusesShakesItsButtonAndIsKeptOnceThereIsRoom) {
+    struct Healed {
+        ~Healed() { engine::simulateDiskFault(engine::DiskFault::None); }
+    } healed;
+    enter("city_cinema");
+    pull("item_AstraitRoadLR", cellPoint(12, 6));
+    ASSERT_TRUE(board()->pieceAt(12, 6));
+
+    engine::simulateDiskFault(engine::DiskFault::Full);
+    const auto back = engine::Scene::find("back");
+    const float restingX = back->transform().localPosition().x;
+    tap(pointOf("back"));
+    EXPECT_TRUE(log.takeError("Could not save the city in"));
+    EXPECT_TRUE(log.takeError("preferences.db"));
+    step(8);
+    EXPECT_GT(std::abs(back->transform().localPosition().x - restingX), 0.05f) << "it does not shake";
+    EXPECT_TRUE(std::ranges::any_of(engine::Scene::roots(), [](const auto& root) {
+        const auto source = root->template getComponent<engine::AudioSource>();
+        return source && source->clip() && source->clip()->name() == "wrong";
+    })) << "no miss sound";
+    play("until game_city\nwait 0.3");
+
+    engine::simulateDiskFault(engine::DiskFault::None);
+    stepSeconds(2);
+    restart();
     EXPECT_EQ(Preferences::getInt(CityBuildScript::cellKey(12, 6)), 1);
 }
 
