@@ -1,9 +1,13 @@
 // What must hold for every game. `make test` runs a short form; `make soak` sets the variables below for a long one.
 
 #include <cstdlib>
+#include <set>
 
 #include "engine/audio/audio.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/object_store.h"
+#include "engine/scene/scene_object.h"
+#include "quern/engine/pools/pool.h"
 #include "tests/support/play_test.h"
 #include "tools/playtest/route.h"
 
@@ -15,10 +19,39 @@ int setting(const char* variable, int otherwise) {
     return value ? std::atoi(value) : otherwise;
 }
 
+void addTree(const engine::Transform& transform, std::set<const engine::Object*>& into) {
+    into.insert(&transform.sceneObject());
+    for (const engine::Component* component : transform.sceneObject().components()) {
+        into.insert(component);
+        // A sprite's own mesh lives as long as the copy that drew it.
+        if (const auto* renderer = dynamic_cast<const engine::MeshRenderer*>(component);
+            renderer && renderer->sharedMesh())
+            into.insert(renderer->sharedMesh().get());
+    }
+    for (int i = 0; i < transform.childCount(); ++i) addTree(transform.child(i), into);
+}
+
+/// A pool with a maximum keeps, from one visit to the next, as many copies as the busiest visit asked for, and never
+/// more than its maximum: those depend on how a visit went, and are not counted.
+std::set<const engine::Object*> keptByBoundedPools() {
+    std::set<const engine::Object*> kept;
+    for (const engine::ObjectId id : engine::ObjectStore::all()) {
+        const auto* pool = dynamic_cast<const quern::pool*>(id.get());
+        if (!pool || pool->maxNum <= 0) continue;
+        for (int i = 0; i < pool->numInstances(); ++i) {
+            if (const auto instance = pool->getInstance(i)) addTree(instance->transform(), kept);
+        }
+    }
+    return kept;
+}
+
 /// How many of each class there are.
 std::map<std::string, int> census() {
+    const auto pooled = keptByBoundedPools();
     std::map<std::string, int> counts;
-    for (const engine::ObjectId id : engine::ObjectStore::all()) ++counts[id.get()->typeInfo().name];
+    for (const engine::ObjectId id : engine::ObjectStore::all()) {
+        if (!pooled.contains(id.get())) ++counts[id.get()->typeInfo().name];
+    }
     return counts;
 }
 
