@@ -84,7 +84,8 @@ void GameState::selectOne() {
 void GameState::resetScore() {
     winCount = 0;
     gameCount = 0;
-    for (std::size_t i = 0; i < scores.size() && i < numberTextures.size(); ++i) scores[i]->setSprite(numberTextures[i]);
+    for (std::size_t i = 0; i < scores.size() && i < numberTextures.size(); ++i)
+        scores[i]->setSprite(numberTextures[i]);
     curtainMaterial->setSprite(curtainTextures.at(0));
     randomObject->setColor(white(1));
 }
@@ -117,6 +118,8 @@ Routine GameState::gameStart() {
         if (f < dimmest) darkBGMaterial->setColor({0, 0, 0, f});
         co_await engine::nextFrame();
     }
+    // The steps of 0.08 stop at 0.96, and the hidden hand would show through the curtain.
+    fadeDuel(1);
     randomObject->setColor(white(1));
     if (computerPlays()) {
         cancelInvoke("selectOne");

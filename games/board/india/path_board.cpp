@@ -6,9 +6,8 @@
 
 #include "app/components/app_utils.h"
 #include "engine/audio/audio_listener.h"
-#include "engine/math/scalar.h"
-#include "quern/core/mathr.h"
 #include "engine/math/random.h"
+#include "engine/math/scalar.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -17,6 +16,7 @@
 #include "games/board/common/star_bank.h"
 #include "games/board/india/main_screen.h"
 #include "games/garage/star_score_screen.h"
+#include "quern/core/mathr.h"
 #include "vantu/animation2d.h"
 #include "vantu/button_x.h"
 #include "vantu/input_x.h"

@@ -102,12 +102,12 @@ def square_art(point, colour):
 
 def draw():
     art("@pictures\n")
-    scenery = ["land -900,150 -600,60 -300,110 0,40 300,90 600,30 900,120 lime+",
-               "mountain -600,-330 300", "snow-capped-mountain 420,-360 280", "mountain 720,-300 220",
-               "cloud -300,-420 150", "cloud 200,-440 120", "deciduous-tree -620,80 140", "evergreen-tree 560,-60 120",
-               "evergreen-tree 640,20 150", "house 480,260 130", "deciduous-tree 160,110 110",
-               "sunflower -80,-80 70", "tulip 100,-120 60", "evergreen-tree -40,420 110", "house-with-garden 460,-260 110",
-               "deciduous-tree -720,-180 120", "tulip -400,60 60"]
+    scenery = ["peak -560,-300 520x320", "peak 300,-330 460x300 sky-", "peak 700,-280 400x260",
+               "hill -500,-150 1100x300 lime", "hill 520,-130 1000x300 grass", "rect 0,200 1778x700 lime+",
+               "cloud -260,-440 150", "cloud 160,-450 120", "fir -660,60 130", "apple_tree -700,-120 150",
+               "fir 590,-40 120", "fir 660,40 150", "cottage 470,290 150", "tree 150,120 110", "daisy -80,-80 50",
+               "flower 100,-120 50", "fir -20,430 110", "barn 430,-250 130", "bush -420,70 90", "pond -160,60 150x70",
+               "toadstool 300,380 50"]
     rails = [s for _, points, _, colour in TRACKS if colour == "red" for s in railway(points, "red")]
     rails += [s for _, points, _, colour in TRACKS if colour == "green" for s in railway(points, "green")]
     plates = [square_art(SQUARES[i], "green++" if i < 24 else "red++") for i in range(42)]
@@ -117,7 +117,7 @@ def draw():
             marks.append(f"train_switch {px(point)} 96")
         else:
             marks.append(f"stop-sign {px(point)} 92 outline=white,6")
-    marks += [f"station {px((START[0] - 0.15, START[1] + 0.25))} 70", f"chequered-flag {px((END[0] - 0.45, END[1] + 0.55))} 80"]
+    marks += [f"station {px((START[0], START[1] - 0.95))} 80", f"chequered-flag {px((END[0] - 0.45, END[1] + 0.55))} 80"]
     entry("train_board 1778x1000 jpg", ["rect sky++>lime+", *scenery, *rails, *plates, *marks])
     entry("train_switch 100", ["circle 0,4 98 ink/20", "circle 96 white", "circle 84 gold",
                                "line 0,30 0,0 -24,-28 green-- w=14 cap=butt", "line 0,0 24,-28 red w=14 cap=butt",
@@ -149,8 +149,13 @@ def draw():
         "path \"M-150 -120H-90C-120 -20 -100 60 -70 120H-150Z\" red; "
         "path \"M150 -120H90C120 -20 100 60 70 120H150Z\" red; rect 0,-112 320x36 r=12 gold"))
     for hand, (picture_name, w, h) in HANDS.items():
-        entry(f"train_{hand} {w}x{h}", [f"{picture_name} 0,0 {min(w, h) - 6}"])
-        entry(f"train_{hand}_button 250", ["button teal", f"train_{hand} 0,-6 {round(190 * min(1, 200 / max(w, h)))}"])
+        # Drawn to the hidden hand's shape, which takes a button's picture at the scale of its hand.
+        w, h = round(w * 1.3), round(h * 1.3)
+        r = min(w, h) // 2
+        entry(f"train_{hand}_button {w}x{h}", [f"rect 0,4 {w - 4}x{h - 4} r={r} ink/18",
+                                               f"rect 0,-2 {w - 4}x{h - 4} r={r} white",
+                                               f"rect 0,-2 {w - 24}x{h - 24} r={r - 10} teal",
+                                               f"{picture_name} 0,-4 {min(w, h) - 70}"])
     entry("train_panel 900x780", ["rect 0,8 900x770 r=80 ink/25", "rect 0,0 900x770 r=80 sky+++"])
     entry("train_frame 900x780", ["rect 0,0 900x770 r=80 none stroke=gold w=22", "train_green -360,-300 110",
                                   "train_red 360,-300 110 flip"])
@@ -217,8 +222,8 @@ def play_screen():
                            "SpriteRenderer": {"sprite": "india/train_back_green", "height": 2.9},
                            "children": [sprite("disc", "india/train_wheel", WHEEL, [0, 0, -0.05]),
                                         sprite("pointer", "india/train_pointer", 0.55, [0, 1.28, -0.1])]}]}
-    hands = [button(hand.capitalize(), f"india/train_{hand}_button", [x, -2.3, -0.3], 2.0)
-             for hand, x in (("rock", -2.7), ("paper", 0), ("scissor", 2.7))]
+    hands = [button(hand.capitalize(), f"india/train_{hand}_button", [x, -2.3, -0.3], size)
+             for hand, x, size in (("rock", -2.7, 1.6), ("paper", 0, 2.1), ("scissor", 2.7, 2.1))]
     score = {"name": "score", "at": [-2.3, 1.5, -0.2], "scale": [2.6, 1, 1], "children": [
         {"name": "back", "SpriteRenderer": {"sprite": "india/train_score", "size": [1, 0.95]}},
         *[{"name": f"slot{n}", "at": [round((n - 2) * 0.3, 3), 0, -0.05], "scale": [round(1 / 2.6, 5), 1, 1],
@@ -229,7 +234,7 @@ def play_screen():
         sprite("panel", "india/train_panel", 7.8, [0, 0, 0.3]),
         sprite("frame", "india/train_frame", 7.8, [0, 0, 0.2]),
         {"name": "hidden", "at": [1.9, 1.45, 0.1],
-         "SpriteRenderer": {"sprite": "india/train_rock", "size": [1, 1]}},
+         "SpriteRenderer": {"sprite": "india/train_rock_button", "size": [1, 1]}},
         {"name": "curtain", "at": [1.9, 1.45, 0],
          "SpriteRenderer": {"sprite": "textures/white", "size": [3.3, 2.68]}},
         score,
@@ -238,15 +243,15 @@ def play_screen():
     children = [
         {"name": "board", "at": [0, 0, 1], "SpriteRenderer": {"sprite": "india/train_board", "height": 10}},
         *markers,
-        {"name": "train1", "at": [0, 0, -1], "SpriteRenderer": {"sprite": "india/train_green", "height": 0.8}},
-        {"name": "train2", "at": [0, 0, -2], "SpriteRenderer": {"sprite": "india/train_red", "height": 0.8}},
+        {"name": "train1", "at": [0, 0, -1], "SpriteRenderer": {"sprite": "india/train_green", "height": 0.95}},
+        {"name": "train2", "at": [0, 0, -2], "SpriteRenderer": {"sprite": "india/train_red", "height": 0.95}},
         wheel,
         {"name": "turn", "active": False, "at": [0, 7, -5],
          "SpriteRenderer": {"sprite": "india/train_back_green", "height": 3.2},
          "children": [sprite("symbol", "india/train_green", 1.9, [0, 0, -0.1])]},
         {**button("music", "dice_race/music_on", [5.95, 4.3, -0.2], 1.1),
          "ButtonX": {"horizontalAnchor": "Right", "DoRepositionAccordingToScreen": True}},
-        back("Back"),
+        {**back("Back"), "at": [-5.78, 4.11, -9.5]},  # Over the duel: it works during turns.
         duel,
         {"name": "medal", "active": False, "at": [0, 0, -9],
          "SpriteRenderer": {"sprite": "textures/white", "height": 4.6}},
