@@ -82,6 +82,9 @@ protected:
     /// Plays a duel to its end by touch, winning or losing every game.
     void fightDuel(bool win) {
         ASSERT_TRUE(stepUntil([&] { return handsWait(); }, 5)) << "no duel opens";
+        // The hidden hand turns opaque once the overlay has faded in.
+        ASSERT_TRUE(stepUntil([&] { return game->randomObject->color().a == 1; }, 2));
+        EXPECT_EQ(game->curtainMaterial->color().a, 1) << "the hidden hand shows through the curtain";
         for (int picks = 0; picks < 6 && game->duelGoesOn(); ++picks) {
             ASSERT_TRUE(stepUntil([&] { return handsWait() || !game->duelGoesOn(); }, 8));
             if (game->duelGoesOn()) pickAgainst(win);

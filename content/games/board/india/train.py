@@ -105,8 +105,8 @@ def draw():
     scenery = ["peak -560,-300 520x320", "peak 300,-330 460x300 sky-", "peak 700,-280 400x260",
                "hill -500,-150 1100x300 lime", "hill 520,-130 1000x300 grass", "rect 0,200 1778x700 lime+",
                "cloud -260,-440 150", "cloud 160,-450 120", "fir -660,60 130", "apple_tree -700,-120 150",
-               "fir 590,-40 120", "fir 660,40 150", "cottage 470,290 150", "tree 150,120 110", "daisy -80,-80 50",
-               "flower 100,-120 50", "fir -20,430 110", "barn 430,-250 130", "bush -420,70 90", "pond -160,60 150x70",
+               "fir 590,-40 120", "fir 660,40 150", "cottage 600,380 140", "tree 150,120 110", "daisy -80,-80 50",
+               "flower 100,-120 50", "barn 430,-250 130", "bush -420,70 90", "pond -160,60 150x70",
                "toadstool 300,380 50"]
     rails = [s for _, points, _, colour in TRACKS if colour == "red" for s in railway(points, "red")]
     rails += [s for _, points, _, colour in TRACKS if colour == "green" for s in railway(points, "green")]
@@ -129,13 +129,15 @@ def draw():
                                             f"circle 0,0 236 {colour}+"])
         entry(f"train_choose_{colour} 330", [f"button {colour}", f"circle 0,-8 230 {colour}++",
                                              f"train_{colour} 0,-8 190"])
-        cup = (f"rect 0,10 480x600 r=60 {colour}+++; trophy 0,40 420; ribbon_banner 0,240 380 {colour}; "
-               f"train_{colour} 0,-210 200")
+        cup = (f"circle 0,30 500 white/45; trophy 0,60 400; ribbon_banner 0,250 380 {colour}; "
+               f"star 0,242 -80,242 80,242 46; train_{colour} 0,-215 210")
         write(f"train_cup_{colour}.bytes", picture(f"500x620: {cup}"))
     write("train_medal_won.bytes", picture("420: circle 0,8 404 ink/20; circle 404 white; circle 380 green; "
                                            "sports-medal 0,-10 240; icon_yes 0,120 120 white"))
-    write("train_medal_lost.bytes", picture("420: circle 0,8 404 ink/20; circle 404 white; circle 380 orange; "
-                                            "train_switch 0,-10 220; line -60,120 60,120 white w=20"))
+    write("train_medal_lost.bytes", picture("420: circle 0,8 404 ink/20; circle 404 white; circle 380 orange++; "
+                                            "line 0,150 0,30 -90,-80 stone+ w=44 cap=round; "
+                                            "line 0,30 90,-80 red w=44 cap=round; poly 125,-120 45,-105 110,-40 red; "
+                                            "train_red 95,60 130"))
     write("train_medal_stopped.bytes", picture("420: circle 0,8 404 ink/20; circle 404 white; circle 380 red++; "
                                                "stop-sign 0,-10 250 outline=white,8"))
     drape = "path \"M0 -130C40 -40 10 60 70 130L0 130Z\""
@@ -224,10 +226,11 @@ def play_screen():
                                         sprite("pointer", "india/train_pointer", 0.55, [0, 1.28, -0.1])]}]}
     hands = [button(hand.capitalize(), f"india/train_{hand}_button", [x, -2.3, -0.3], size)
              for hand, x, size in (("rock", -2.7, 1.6), ("paper", 0, 2.1), ("scissor", 2.7, 2.1))]
-    score = {"name": "score", "at": [-2.3, 1.5, -0.2], "scale": [2.6, 1, 1], "children": [
-        {"name": "back", "SpriteRenderer": {"sprite": "india/train_score", "size": [1, 0.95]}},
-        *[{"name": f"slot{n}", "at": [round((n - 2) * 0.3, 3), 0, -0.05], "scale": [round(1 / 2.6, 5), 1, 1],
-           "SpriteRenderer": {"sprite": f"india/train_slot_{n}", "height": 0.7}} for n in (1, 2, 3)]]}
+    board_width = 3.3  # The score board's scale: the duel slides it in and out by its width.
+    score = {"name": "score", "at": [-2.1, 1.45, -0.2], "scale": [board_width, 1, 1], "children": [
+        {"name": "back", "SpriteRenderer": {"sprite": "india/train_score", "size": [1, 1.25]}},
+        *[{"name": f"slot{n}", "at": [round((n - 2) * 0.29, 3), 0, -0.05], "scale": [round(1 / board_width, 5), 1, 1],
+           "SpriteRenderer": {"sprite": f"india/train_slot_{n}", "height": 0.92}} for n in (1, 2, 3)]]}
     duel = {"name": "duel", "active": False, "at": [0, 0, -7], "children": [
         {"name": "dim", "at": [0, 0, 0.5],
          "SpriteRenderer": {"sprite": "textures/white", "size": [24, 14], "color": [0, 0, 0, 0]}},
