@@ -184,8 +184,12 @@ def draw():
     entry("train_title 760x330", ["rect 0,20 700x260 r=60 sky++", *railway([(-3.2, -0.7), (3.2, -0.7)], "green"),
                                   "train_green -150,-10 190", "train_red 170,-10 190 flip", "stop-sign -300,-60 80",
                                   "train_switch 310,-60 90"])
-    entry("/icons/garage_train 240", ["rect sky++>lime+", "mountain -40,-40 160", *railway([(-1.3, -0.5), (1.3, -0.5)], "green"),
-                                      "train_green -40,10 130", "stop-sign 80,-40 60; keep icon_window; icon_frame orange"])
+    entry("/icons/garage_train 240", ["rect sky++>lime+", "peak -40,-30 220x140", "hill 60,30 320x90 grass",
+                                      "rect 0,100 240x80 lime+", "line -130,72 130,72 green-- w=30",
+                                      "line -130,72 130,72 bark w=18 dash=6,10 cap=butt",
+                                      "line -130,72 130,72 silver w=12", "train_green -52,30 112",
+                                      "train_red 62,38 86 flip", "stop-sign 66,-58 44",
+                                      "keep icon_window; icon_frame teal"])
 
 
 def sprite(name, picture, height, at, **more):
