@@ -436,14 +436,14 @@ Routine GameState::startFireWorks() {
     co_await seconds(1);
     const float yBound = MainCam->orthographicSize();
     const float xBound = vantu::UI::aspectRatio() * yBound;
-    GameInfo::A->Play(GameInfo::A->fireWork);
+    playOneShot(GameInfo::A->fireWork);
     const Handle<Transform> parent = &sceneObject().transform().root();
     for (int i = 0; i < fireworkCount; ++i) {
         const Vector3 at{MainCam->transform().position().x + engine::Random::range(-xBound, xBound),
                          engine::Random::range(-yBound, yBound), fireWork->transform().position().z};
         const auto firework = engine::instantiate(fireWork, {.parent = parent, .position = at});
         firework->setActive(true);
-        engine::destroy(firework, fireworkLifetime);
+        engine::destroy(firework, fireworkLifetime);  // Its particles end by themselves, not its object.
         co_await seconds(1);
     }
     enableInput(true);
