@@ -10,6 +10,7 @@
 #include "engine/platform/log.h"
 #include "games/board/car_race/turn_start.h"
 #include "games/board/common/one_shot.h"
+#include "games/board/common/star_bank.h"
 #include "games/garage/star_score_screen.h"
 #include "vantu/animation2d.h"
 #include "vantu/button_x.h"
@@ -78,8 +79,7 @@ void Race::resetRace() {
 }
 
 void Race::onFrame() {
-    const auto& bank = StarScoreScreen::singleton;
-    if (bank && bank->active() && !bank->Hiding() && bank->IsDone()) bank->Hide();
+    boardGames::hideDoneStarBank();
     vantu::ButtonXExtension::ProcessInput(this, PocessINPUT_Camera);
 }
 

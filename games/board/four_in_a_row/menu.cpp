@@ -12,6 +12,7 @@
 #include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
 #include "games/board/common/one_shot.h"
+#include "games/board/common/star_bank.h"
 #include "games/garage/star_score_screen.h"
 #include "games/garage/toddler_content_menu.h"
 #include "vantu/animation2d.h"
@@ -140,8 +141,7 @@ void Menu::stopCarousel() {
 
 void Menu::onFrame() {
     // Left while the stars flew, the bank would stay over the menus.
-    const auto& bank = StarScoreScreen::singleton;
-    if (bank && bank->active() && !bank->Hiding() && bank->IsDone()) bank->Hide();
+    boardGames::hideDoneStarBank();
     if (quitting) return;
     vantu::ButtonXExtension::ProcessInput(this, mainCam);
     if (goLeft || goRight) return animateSlide();

@@ -6,6 +6,7 @@
 #include "engine/math/random.h"
 #include "engine/scene/scene.h"
 #include "games/board/common/one_shot.h"
+#include "games/board/common/star_bank.h"
 #include "games/board/four_in_a_row/menu.h"
 #include "games/garage/star_score_screen.h"
 #include "vantu/animation2d.h"
@@ -46,8 +47,7 @@ int starsFor(FIAR::difficulty level) {
 }
 
 void hideFinishedBank() {
-    const auto& bank = StarScoreScreen::singleton;
-    if (bank && bank->active() && !bank->Hiding() && bank->IsDone()) bank->Hide();
+    boardGames::hideDoneStarBank();
 }
 
 }  // namespace

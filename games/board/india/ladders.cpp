@@ -11,6 +11,7 @@
 #include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
 #include "games/board/common/one_shot.h"
+#include "games/board/common/star_bank.h"
 #include "games/board/india/fortune_wheel.h"
 #include "games/board/india/sounds.h"
 #include "games/garage/star_score_screen.h"
@@ -224,8 +225,7 @@ void Game::fullReset() {
 }
 
 void Game::onFrame() {
-    const auto& bank = StarScoreScreen::singleton;
-    if (bank && bank->active() && !bank->Hiding() && bank->IsDone()) bank->Hide();
+    boardGames::hideDoneStarBank();
     vantu::ButtonXExtension::ProcessInput(this, processInputCam);
     if (!Quit) return;
     QuitGameTimmer += engine::Time::delta();

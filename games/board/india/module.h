@@ -6,7 +6,8 @@ class TypeRegistry;
 
 namespace tovemark {
 
-/// Registers the India games under "India.DiceManager", "India.AIManager", "India.FortuneWheel" and "India.Sounds".
+/// Registers the India games under "India.DiceManager", "India.AIManager", "India.FortuneWheel", "India.Sounds",
+/// "India.GameInfo", "India.GameState" and "India.MainScreenAndPlayerSelect".
 void registerIndiaGames(engine::TypeRegistry& types);
 
 }  // namespace tovemark
