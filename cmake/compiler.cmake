@@ -26,6 +26,10 @@ include_directories(${PROJECT_SOURCE_DIR})
 if(TOVEMARK_SANITIZE)
     add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # The leak check crashes on a stale entry in the thread storage of the GL driver, which is loaded at run time,
+    # on machines where the stack lands just so. It leaves thread storage out, and so must not count what only the
+    # loader's and the sound library's thread storage hold.
+    set(SANITIZE_ENVIRONMENT "LSAN_OPTIONS=use_tls=0:print_suppressions=0:suppressions=${PROJECT_SOURCE_DIR}/tests/leaks.supp")
 endif()
 
 if(TOVEMARK_FUZZ)

@@ -87,7 +87,7 @@ function(add_tests name)
     foreach(shard RANGE ${last})
         add_test(NAME ${name}.${shard} COMMAND ${name} --gtest_brief=1)
         set_tests_properties(${name}.${shard} PROPERTIES
-            TIMEOUT 7200 ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+            TIMEOUT 7200 ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard};${SANITIZE_ENVIRONMENT}")
     endforeach()
 endfunction()
 
