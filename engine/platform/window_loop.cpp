@@ -147,7 +147,7 @@ bool isManaged(SDL_Window* window) {
     return status == Success && count > 0;
 }
 
-/// The window that the graphics draw into. It is hidden until `show`.
+/// The window that the graphics draw into. It is hidden, and the graphics have not taken it, until `show`.
 class Window {
 public:
     /// `whileOpening` runs once the display is open, before the window is made: threads started before the display
@@ -163,15 +163,17 @@ public:
         if (!window_) throw std::runtime_error(fmt::format("no window could be opened ({})", SDL_GetError()));
 
         SDL_SetWindowMinimumSize(get(), leastWidth, leastHeight);
-        graphics::attachWindow(get());
     }
 
     ~Window() { graphics::detachWindow(); }
 
     SDL_Window* get() const { return window_.get(); }
 
+    /// The graphics take the window once it has its shape, so that the first picture is drawn at its size and not
+    /// stretched into a window that has since grown.
     void show(bool fullscreen) {
         setFullscreen(fullscreen);
+        graphics::attachWindow(get());
         SDL_ShowWindow(get());
     }
 
