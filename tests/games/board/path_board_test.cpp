@@ -229,6 +229,51 @@ TEST_F(PathBoard, StopsOnTheFirstSwitchAfterFourStepsAndTheDuelSendsItOnGreenOrR
     }
 }
 
+TEST_F(PathBoard, ADuelIsTheBestOfThreeAndADrawIsPlayedAgain) {
+    struct Case {
+        const char* games;  ///< Won, lost or drawn, one letter a pick.
+        bool won;
+    };
+    for (const Case& c : {Case{"ww", true}, Case{"ll", false}, Case{"wlw", true}, Case{"lwl", false},
+                          Case{"dwdlw", true}, Case{"ldl", false}}) {
+        SCOPED_TRACE(c.games);
+        ASSERT_NO_FATAL_FAILURE(begin(true));
+        ASSERT_TRUE(stepUntil([&] { return wheelWaits(); }, 6));
+        standOn(game->square(3));
+        spinTo(60);
+        ASSERT_TRUE(stepUntil([&] { return handsWait() && game->randomObject->color().a == 1; }, 5));
+        int counted = 0;
+        for (const char* outcome = c.games; *outcome; ++outcome) {
+            ASSERT_TRUE(stepUntil([&] { return handsWait(); }, 8)) << "no game after " << counted;
+            const std::string hidden = game->randomSelected;
+            if (*outcome == 'd') {
+                play("tap " + std::string(1, static_cast<char>(std::toupper(hidden[0]))) + hidden.substr(1));
+            } else {
+                pickAgainst(*outcome == 'w');
+            }
+            ASSERT_TRUE(stepUntil([&] { return !inputOn("Rock"); }, 1)) << "the pick is not taken";
+            // The hands fade, the curtain opens and the picked or hidden hand blinks.
+            ASSERT_TRUE(stepUntil([&] { return game->gameCount > counted || handsWait() || !game->duelGoesOn(); }, 8));
+            if (*outcome == 'd') {
+                EXPECT_EQ(game->gameCount, counted) << "a draw counts";
+                EXPECT_EQ(game->sameFirstTime, counted == 0);
+                continue;
+            }
+            EXPECT_EQ(game->scores[static_cast<std::size_t>(counted)]->sprite(),
+                      *outcome == 'w' ? game->greenTexture : game->redTexture);
+            ++counted;
+            EXPECT_EQ(game->gameCount, counted);
+        }
+        ASSERT_TRUE(stepUntil([&] { return !game->duelGoesOn() || handsWait(); }, 10));
+        EXPECT_FALSE(game->duelGoesOn()) << "the duel goes on after " << counted << " games";
+        EXPECT_EQ(game->won, c.won);
+        stepSeconds(0.6f);
+        EXPECT_EQ(game->indexOf(game->Player1Pos), c.won ? 4 : 24);
+        ASSERT_TRUE(stepUntil([&] { return wheelWaits(); }, 6));
+        play("tap play/Back\nwait 1");
+    }
+}
+
 TEST_F(PathBoard, ALostDuelAtAStopSignalReopensAtTheNextTurnWithoutASpin) {
     ASSERT_NO_FATAL_FAILURE(begin(true));
     ASSERT_TRUE(stepUntil([&] { return wheelWaits(); }, 6));
