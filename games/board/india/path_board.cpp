@@ -171,7 +171,7 @@ void GameState::onWake() {
     // The pictures come as file bytes; each replaces a texture of its own, in the picture's size and format.
     const auto decode = [](const Handle<engine::TextAsset>& file) {
         const auto texture = engine::create<engine::Texture>(1, 1, engine::TextureFormat::Rgb24, false);
-        texture->decode(file->bytes());
+        if (file) texture->decode(file->bytes());
         return engine::create<Sprite>(texture);
     };
     winMedal = decode(MedalAsset.at(0));
