@@ -432,8 +432,13 @@ TEST_F(PathBoard, TheComputerSpinsPicksAndDuelsByItself) {
     ASSERT_TRUE(stepUntil([&] { return game->turn == GameState::Player::two; }, 12));
     ASSERT_TRUE(stepUntil([&] { return game->rotate; }, 5)) << "the computer spins";
     ASSERT_TRUE(stepUntil([&] { return game->RPSGame->activeSelf(); }, 10));
+    // It picks a second after the overlay has faded in.
+    ASSERT_TRUE(game->userSelected.empty());
+    ASSERT_TRUE(stepUntil([&] { return game->randomObject->color().a == 1; }, 2));
+    const float shown = engine::Time::time();
+    ASSERT_TRUE(stepUntil([&] { return !game->userSelected.empty(); }, 3));
+    EXPECT_NEAR(engine::Time::time() - shown, 1, 0.05f);
     int picks = 0;
-    std::string last;
     while (game->duelGoesOn() && picks < 400) {
         EXPECT_FALSE(button("Rock")->enabled()) << "the child's hands stay off";
         stepSeconds(0.25f);
