@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/math/random.h"
@@ -113,13 +114,14 @@ Routine GameState::gameStart() {
     fadeDuel(0);
     co_await engine::nextFrame();
 
-    for (float f = 0; f <= 1; f += fadeIn) {
-        fadeDuel(f);
+    // The last step passes 1 and shows the overlay whole.
+    float f = 0;
+    do {
+        f += fadeIn;
+        fadeDuel(std::min(f, 1.0f));
         if (f < dimmest) darkBGMaterial->setColor({0, 0, 0, f});
         co_await engine::nextFrame();
-    }
-    // The steps of 0.08 stop at 0.96, and the hidden hand would show through the curtain.
-    fadeDuel(1);
+    } while (f <= 1);
     randomObject->setColor(white(1));
     if (computerPlays()) {
         cancelInvoke("selectOne");
@@ -164,7 +166,7 @@ void GameState::Action_Scissor() {
 }
 
 Routine GameState::fadeOut(Handle<SpriteRenderer> m1, Handle<SpriteRenderer> m2) {
-    engine::logInfo("FadeOut started:" + now());
+    engine::logInfo("FadeOut started:");
     float alpha = 1;
     m1->setColor(white(alpha));
     m2->setColor(white(alpha));
@@ -176,7 +178,7 @@ Routine GameState::fadeOut(Handle<SpriteRenderer> m1, Handle<SpriteRenderer> m2)
     }
     co_await seconds(1);
     Check();
-    engine::logInfo("FadeOut exit:" + now());
+    engine::logInfo("FadeOut exit:");
 }
 
 void GameState::Check() {
@@ -207,8 +209,8 @@ Routine blinkOnce(std::vector<Handle<SpriteRenderer>> pictures) {
         for (const auto& picture : pictures) picture->setColor(white(alpha));
     };
     show();
-    while (alpha - fadeHands > 0) {
-        alpha -= fadeHands;
+    while (alpha > 0) {
+        alpha = std::max(alpha - fadeHands, 0.0f);
         show();
         co_await engine::nextFrame();
     }
@@ -222,7 +224,7 @@ Routine blinkOnce(std::vector<Handle<SpriteRenderer>> pictures) {
 }  // namespace
 
 Routine GameState::blink(Handle<SpriteRenderer> m) {
-    engine::logInfo("Blink started:" + now());
+    engine::logInfo("Blink started:");
     co_await seconds(1.2f);
     std::vector<Handle<SpriteRenderer>> pictures;
     pictures.push_back(m);
@@ -240,7 +242,7 @@ Routine GameState::blink(Handle<SpriteRenderer> m) {
 }
 
 Routine GameState::blink(Handle<SpriteRenderer> m1, Handle<SpriteRenderer> m2) {
-    engine::logInfo("Blink started:" + now());
+    engine::logInfo("Blink started:");
     co_await seconds(1.2f);
     std::vector<Handle<SpriteRenderer>> pictures;
     pictures.push_back(m1);
@@ -253,7 +255,7 @@ Routine GameState::blink(Handle<SpriteRenderer> m1, Handle<SpriteRenderer> m2) {
 }
 
 Routine GameState::gameEnd() {
-    engine::logInfo("gameEnd started:" + now());
+    engine::logInfo("gameEnd started:");
     co_await seconds(1.5f);
     const engine::Color dim = darkBGMaterial->color();
     const Vector3 home = scoreBoardHome;
@@ -289,7 +291,7 @@ Routine GameState::gameEnd() {
     duelRunning = false;
     afterRPScomplete();
     enableInput(true);
-    engine::logInfo("gameEnd exit:" + now());
+    engine::logInfo("gameEnd exit:");
 }
 
 void GameState::afterRPScomplete() {

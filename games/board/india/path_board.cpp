@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "app/components/app_utils.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/math/random.h"
 #include "engine/math/scalar.h"
@@ -169,9 +168,11 @@ void GameState::onWake() {
     engine::AudioListener::setVolume(1);
     engine::Preferences::save();
 
-    // The pictures come as file bytes; each is decoded into a texture of its own.
+    // The pictures come as file bytes; each replaces a texture of its own, in the picture's size and format.
     const auto decode = [](const Handle<engine::TextAsset>& file) {
-        return engine::create<Sprite>(appUtils::decodeTexture(file));
+        const auto texture = engine::create<engine::Texture>(1, 1, engine::TextureFormat::Rgb24, false);
+        if (file) texture->decode(file->bytes());
+        return engine::create<Sprite>(texture);
     };
     winMedal = decode(MedalAsset.at(0));
     looseMedal = decode(MedalAsset.at(1));
@@ -184,10 +185,6 @@ void GameState::onWake() {
     scoreBoardHome = scoreBoardTrans->localPosition();
     buildBoard();
     resetGame();
-}
-
-void GameState::onDestroy() {
-    vantu::InputX::setEnabled(true);  // The switch outlives the game.
 }
 
 void GameState::buildBoard() {
@@ -455,7 +452,6 @@ Routine GameState::startFireWorks() {
 }
 
 void GameState::Action_ResetGame() {
-    if (isInvoking("afterWin")) return;
     playOneShot(clickSound);
     resetGame();
     GameInfo::A->audioSource->stop();
@@ -471,7 +467,6 @@ void GameState::afterWin() {
 }
 
 void GameState::Action_Back() {
-    if (isInvoking("repositionMainScreen") || isInvoking("afterWin")) return;  // One way home at a time.
     playOneShot(clickSound);
     stopAllRoutines();
     cancelInvoke();

@@ -192,7 +192,6 @@ private:
     void onWake() override;
     void onEnable() override;
     void onFrame() override;
-    void onDestroy() override;
 
     void buildBoard();
     void spin();

@@ -23,7 +23,7 @@ void Sounds::describe(engine::TypeBuilder<Sounds>& type) {
         .field("goodcard", &Sounds::goodcard)
         .field("badcard", &Sounds::badcard)
         .field("wheel", &Sounds::wheel)
-        .action("Play", [](Sounds& sounds) { sounds.Play(sounds.click, 1); });
+        .action("Play", &Sounds::playByName);
 }
 
 void Sounds::setMusix(int value) {

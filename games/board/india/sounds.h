@@ -31,6 +31,9 @@ public:
     Handle<engine::AudioClip> clap, click, firework, Bg, indicator, dice, goodcard, badcard, wheel;
 
 private:
+    /// A message "Play" carries the clip alone.
+    void playByName(Handle<engine::AudioClip> clip) { Play(clip, 1); }
+
     void onWake() override { X = this; }
     void onDestroy() override {
         if (X == this) X = nullptr;

@@ -1,9 +1,13 @@
 #include "games/board/india/path_board.h"
+
+#include <regex>
+
 #include "engine/audio/audio_source.h"
 #include "engine/math/random.h"
 #include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
 #include "games/board/india/main_screen.h"
+#include "games/board/india/sounds.h"
 #include "games/garage/star_score_screen.h"
 #include "tests/support/play_test.h"
 #include "vantu/input_x.h"
@@ -225,6 +229,51 @@ TEST_F(PathBoard, StopsOnTheFirstSwitchAfterFourStepsAndTheDuelSendsItOnGreenOrR
     }
 }
 
+TEST_F(PathBoard, ADuelIsTheBestOfThreeAndADrawIsPlayedAgain) {
+    struct Case {
+        const char* games;  ///< Won, lost or drawn, one letter a pick.
+        bool won;
+    };
+    for (const Case& c : {Case{"ww", true}, Case{"ll", false}, Case{"wlw", true}, Case{"lwl", false},
+                          Case{"dwdlw", true}, Case{"ldl", false}}) {
+        SCOPED_TRACE(c.games);
+        ASSERT_NO_FATAL_FAILURE(begin(true));
+        ASSERT_TRUE(stepUntil([&] { return wheelWaits(); }, 6));
+        standOn(game->square(3));
+        spinTo(60);
+        ASSERT_TRUE(stepUntil([&] { return handsWait() && game->randomObject->color().a == 1; }, 5));
+        int counted = 0;
+        for (const char* outcome = c.games; *outcome; ++outcome) {
+            ASSERT_TRUE(stepUntil([&] { return handsWait(); }, 8)) << "no game after " << counted;
+            const std::string hidden = game->randomSelected;
+            if (*outcome == 'd') {
+                play("tap " + std::string(1, static_cast<char>(std::toupper(hidden[0]))) + hidden.substr(1));
+            } else {
+                pickAgainst(*outcome == 'w');
+            }
+            ASSERT_TRUE(stepUntil([&] { return !inputOn("Rock"); }, 1)) << "the pick is not taken";
+            // The hands fade, the curtain opens and the picked or hidden hand blinks.
+            ASSERT_TRUE(stepUntil([&] { return game->gameCount > counted || handsWait() || !game->duelGoesOn(); }, 8));
+            if (*outcome == 'd') {
+                EXPECT_EQ(game->gameCount, counted) << "a draw counts";
+                EXPECT_EQ(game->sameFirstTime, counted == 0);
+                continue;
+            }
+            EXPECT_EQ(game->scores[static_cast<std::size_t>(counted)]->sprite(),
+                      *outcome == 'w' ? game->greenTexture : game->redTexture);
+            ++counted;
+            EXPECT_EQ(game->gameCount, counted);
+        }
+        ASSERT_TRUE(stepUntil([&] { return !game->duelGoesOn() || handsWait(); }, 10));
+        EXPECT_FALSE(game->duelGoesOn()) << "the duel goes on after " << counted << " games";
+        EXPECT_EQ(game->won, c.won);
+        stepSeconds(0.6f);
+        EXPECT_EQ(game->indexOf(game->Player1Pos), c.won ? 4 : 24);
+        ASSERT_TRUE(stepUntil([&] { return wheelWaits(); }, 6));
+        play("tap play/Back\nwait 1");
+    }
+}
+
 TEST_F(PathBoard, ALostDuelAtAStopSignalReopensAtTheNextTurnWithoutASpin) {
     ASSERT_NO_FATAL_FAILURE(begin(true));
     ASSERT_TRUE(stepUntil([&] { return wheelWaits(); }, 6));
@@ -266,6 +315,113 @@ TEST_F(PathBoard, ALostDuelAtAStopSignalReopensAtTheNextTurnWithoutASpin) {
     EXPECT_EQ(game->indexOf(game->Player1Pos), 15);
 }
 
+TEST_F(PathBoard, TheColourChoiceGivesTheComputerTheOtherColourAndBackCancelsItsPick) {
+    // The menu wires the shared sources as it starts; "Play" by name plays a clip there.
+    ASSERT_TRUE(Sounds::X);
+    EXPECT_EQ(Sounds::X->source, info->audioSource);
+    Sounds::X->sceneObject().sendMessage("Play", info->same);
+    EXPECT_EQ(info->audioSource->clip(), info->same);
+    EXPECT_TRUE(info->audioSource->isPlaying());
+
+    struct Case {
+        const char* taps;
+        bool pending;  ///< The computer's pick is still to come.
+        GameInfo::PlayerColor second;
+    };
+    const Case cases[] = {
+        {"tap OnePlayer\nwait 0.8\ntap Green\nwait 0.9", true, GameInfo::PlayerColor::Red},  // It picks after 1 s.
+        {"tap OnePlayer\nwait 0.8\ntap Red\nwait 0.3\ntap Green", false, GameInfo::PlayerColor::Green},
+        {"tap TwoPlayer\nwait 0.8\ntap Red\nwait 1.5\ntap Green", false, GameInfo::PlayerColor::Green},
+        {"tap OnePlayer\nwait 0.8\ntap Green\nwait 0.3", true, GameInfo::PlayerColor::Red},  // Back follows.
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taps);
+        play(std::string(c.taps) + "\nwait 0.05");
+        if (c.pending) {
+            EXPECT_TRUE(menu->enabled());
+            EXPECT_FALSE(game->enabled());
+            EXPECT_FALSE(isActive("select/Green"));
+            EXPECT_TRUE(isActive("select/Red"));
+            EXPECT_EQ(menu->picked(), 1);
+            if (&c == &cases[std::size(cases) - 1]) break;
+            play("wait 0.2");
+        }
+        EXPECT_TRUE(game->enabled());
+        EXPECT_FALSE(menu->enabled());
+        stepSeconds(1.2f);
+        EXPECT_EQ(menu->picked(), 2) << "a pick still pending when the second colour came";
+        EXPECT_EQ(info->Player2Color, c.second);
+        EXPECT_NE(info->Player1Color, info->Player2Color);
+        EXPECT_EQ(info->Player2Rend->sprite(),
+                  c.second == GameInfo::PlayerColor::Green ? menu->greenPlayer : menu->redPlayer);
+        play("tap play/Back\nwait 1");
+        ASSERT_TRUE(cameraAt(info->MainScreenPos));
+    }
+    play("tap select/Back\nwait 1");
+    // Back cancelled the computer's pick, and the colours come back 1.2 s after it.
+    stepSeconds(0.3f);
+    EXPECT_TRUE(cameraAt(info->MainScreenPos));
+    EXPECT_FALSE(game->enabled());
+    EXPECT_TRUE(isActive("select/Green") && isActive("select/Red"));
+    EXPECT_EQ(menu->picked(), 0);
+}
+
+TEST_F(PathBoard, TheTurnAndTheDuelLogTheirStepsAndAWonGameBlinksThePickedHandOut) {
+    ASSERT_NO_FATAL_FAILURE(begin(true));
+    ASSERT_TRUE(stepUntil([&] { return wheelWaits(); }, 6));
+    standOn(game->square(3));
+    spinTo(60);  // 1 step: onto the first switch.
+    ASSERT_TRUE(stepUntil([&] { return handsWait(); }, 5));
+    ASSERT_TRUE(stepUntil([&] { return game->randomObject->color().a == 1; }, 2));  // Faded in.
+    ASSERT_TRUE(game->userSelected.empty());
+    pickAgainst(true);
+    ASSERT_TRUE(stepUntil([&] { return !game->userSelected.empty(); }, 1));
+    const Handle<SpriteRenderer> picked = game->userSelected == "rock"    ? game->rock
+                                          : game->userSelected == "paper" ? game->paper
+                                                                          : game->scissor;
+    float dimmest = 1;
+    while (game->gameCount == 0 && engine::Time::time() < 60) {
+        step();
+        dimmest = std::min(dimmest, picked->color().a);
+    }
+    EXPECT_EQ(dimmest, 0) << "the blink of a won game goes down to nothing";
+    ASSERT_NO_FATAL_FAILURE(fightDuel(true));
+
+    // Each text as it stands; those with a time end in it.
+    const std::pair<const char*, bool> lines[] = {{"Showturn started:", true},
+                                                  {"showturn exit:", true},
+                                                  {"checkcurrentstep started", false},
+                                                  {"playStepSoundFor starts", false},
+                                                  {"playStepSoundFor exits:", true},
+                                                  {"gameStart started...:", true},
+                                                  {"checkcurrentStep exit:", true},
+                                                  {"gameStart exit...:", true},
+                                                  {"FadeOut started:", false},
+                                                  {"user: ", false},
+                                                  {"Blink started:", false},
+                                                  {"FadeOut exit:", false},
+                                                  {"Blink end:", true},
+                                                  {"gameEnd started:", false},
+                                                  {"gameEnd exit:", false}};
+    const std::regex time("-?[0-9]+(\\.[0-9]+)?");
+    const std::regex hands("user: (rock|paper|scissor)\nRandom: (rock|paper|scissor)\nsameFirstTim");
+    const auto infos = log.infos();
+    auto from = infos.begin();
+    for (const auto& [text, timed] : lines) {
+        SCOPED_TRACE(text);
+        const std::string_view head = text;
+        from = std::find_if(from, infos.end(), [&](const std::string& line) { return line.starts_with(head); });
+        ASSERT_NE(from, infos.end()) << "missing, or out of order";
+        if (head == "user: ") {
+            EXPECT_TRUE(std::regex_match(*from, hands)) << *from;
+        } else if (timed) {
+            EXPECT_TRUE(std::regex_match(from->substr(head.size()), time)) << *from;
+        } else {
+            EXPECT_EQ(*from, head);
+        }
+    }
+}
+
 TEST_F(PathBoard, TheComputerSpinsPicksAndDuelsByItself) {
     ASSERT_NO_FATAL_FAILURE(begin(false, false));
     EXPECT_EQ(info->Player1Color, GameInfo::PlayerColor::Red);
@@ -276,8 +432,13 @@ TEST_F(PathBoard, TheComputerSpinsPicksAndDuelsByItself) {
     ASSERT_TRUE(stepUntil([&] { return game->turn == GameState::Player::two; }, 12));
     ASSERT_TRUE(stepUntil([&] { return game->rotate; }, 5)) << "the computer spins";
     ASSERT_TRUE(stepUntil([&] { return game->RPSGame->activeSelf(); }, 10));
+    // It picks a second after the overlay has faded in.
+    ASSERT_TRUE(game->userSelected.empty());
+    ASSERT_TRUE(stepUntil([&] { return game->randomObject->color().a == 1; }, 2));
+    const float shown = engine::Time::time();
+    ASSERT_TRUE(stepUntil([&] { return !game->userSelected.empty(); }, 3));
+    EXPECT_NEAR(engine::Time::time() - shown, 1, 0.05f);
     int picks = 0;
-    std::string last;
     while (game->duelGoesOn() && picks < 400) {
         EXPECT_FALSE(button("Rock")->enabled()) << "the child's hands stay off";
         stepSeconds(0.25f);

@@ -136,8 +136,7 @@ def draw():
                                            "sports-medal 0,-10 240; icon_yes 0,120 120 white"))
     write("train_medal_lost.bytes", picture("420: circle 0,8 404 ink/20; circle 404 white; circle 380 orange++; "
                                             "line 0,150 0,30 -90,-80 stone+ w=44 cap=round; "
-                                            "line 0,30 90,-80 red w=44 cap=round; poly 125,-120 45,-105 110,-40 red; "
-                                            "train_red 95,60 130"))
+                                            "line 0,30 90,-80 red w=44 cap=round; poly 125,-120 45,-105 110,-40 red"))
     write("train_medal_stopped.bytes", picture("420: circle 0,8 404 ink/20; circle 404 white; circle 380 red++; "
                                                "stop-sign 0,-10 250 outline=white,8"))
     drape = "path \"M0 -130C40 -40 10 60 70 130L0 130Z\""
