@@ -68,6 +68,12 @@ int wrapped(int index, int count, TextureWrap wrap) {
     return inPair < count ? inPair : 2 * count - 1 - inPair;
 }
 
+/// Whether the frame has run for its `Painter::loadingBudgetSeconds`.
+bool loadingTimeIsUp() {
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - Painter::instance().frameStart;
+    return spent.count() > Painter::loadingBudgetSeconds;
+}
+
 void requireValidSize(int width, int height) {
     if (std::min(width, height) >= 1 && std::max(width, height) <= maxImageSide) return;
     throw std::invalid_argument(fmt::format("A texture cannot be {}x{} pixels", width, height));
@@ -240,7 +246,8 @@ int Texture::levelsToUpload() const {
 }
 
 const device::GpuTexture& Texture::onDevice(float pixelsPerUnit) {
-    if (!halfSizeWillDo(pixelsPerUnit) || !serveAtHalfSize()) bringDeviceUpToDate();
+    const bool atHalfSize = halfSizeWillDo(pixelsPerUnit) && serveAtHalfSize();
+    if (!atHalfSize && !makesDoWithHalfSize()) bringDeviceUpToDate();
     gpu_.setSampling(filter(), wrap());
     return gpu_;
 }
@@ -263,8 +270,18 @@ void Texture::prepareFor(float pixelsPerUnit) {
 bool Texture::isStillComing() const {
     if ((gpu_.exists() && changed_.empty()) || !hasFile()) return false;
     if (prepared_.valid() && prepared_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - Painter::instance().frameStart;
-    return spent.count() > Painter::loadingBudgetSeconds;
+    return loadingTimeIsUp();
+}
+
+bool Texture::makesDoWithHalfSize() {
+    Painter& painter = Painter::instance();
+    if (!painter.spreadsLoading || painter.pass().texture || file_.empty() || !gpu_.exists()) return false;
+    if (gpu_.width() == width_) return false;
+    if (!prepared_.valid()) prepareFor(std::numeric_limits<float>::infinity());  // Seen closer than when it came.
+    const bool decoding = prepared_.valid() && prepared_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (!decoding && !loadingTimeIsUp()) return false;
+    painter.leftOut = true;  // So that the next frame tries again.
+    return true;
 }
 
 bool Texture::halfSizeWillDo(float pixelsPerUnit) {

@@ -117,7 +117,8 @@ public:
     float density() const { return density_; }
 
     /// The up-to-date copy on the drawing device. For the engine's own use. A resource that has only been wanted with
-    /// no more than half its density in pixels per unit is there at half its size, which is far quicker to load.
+    /// no more than half its density in pixels per unit is there at half its size, which is far quicker to load; wanted
+    /// whole later, it stays so while a new screen loads, until its whole picture has been decoded beside the frames.
     const device::GpuTexture& onDevice(float pixelsPerUnit = std::numeric_limits<float>::infinity());
     /// Starts decoding a resource or a decoded file that is about to be drawn, so that a new screen's pictures are
     /// decoded side by side.
@@ -142,6 +143,10 @@ private:
     int levelsToUpload() const;
     bool halfSizeWillDo(float pixelsPerUnit);
     bool serveAtHalfSize();
+    /// Whether a picture that is on the device at half size, and now wanted whole, stays so for this frame, since its
+    /// whole decoding still runs or the frame has used up its time for loading. A capture, or drawing into a texture,
+    /// waits for it instead.
+    bool makesDoWithHalfSize();
     /// What `prepareFor` decoded, if it has this width.
     std::optional<Image> takePrepared(int width) const;
     void bringDeviceUpToDate();
