@@ -61,11 +61,21 @@ using YamlFiles = std::map<std::string, YamlFile, std::less<>>;
 std::future<std::map<std::string, DataNode>> documentsAhead;
 std::shared_ptr<const YamlFiles> yamlFiles;
 
-/// Adds the lower-case paths of the YAML files that a node's values name.
+/// Adds the lower-case paths of the YAML files that a node's values name. A path with a template's parameter in it,
+/// "pictures/<item>", stands for every file whose path begins as it does.
 void collectNamed(const DataNode& node, const YamlFiles& files, std::vector<std::string>& into) {
     if (node.isText() && !node.text.empty()) {
         std::string path = lowerCase(node.text);
-        if (files.contains(path)) into.push_back(std::move(path));
+        if (const std::size_t parameter = path.find('<'); parameter != std::string::npos) {
+            const std::string start = path.substr(0, parameter);
+            for (auto file = files.lower_bound(start); start.find('/') != std::string::npos && file != files.end();
+                 ++file) {
+                if (!file->first.starts_with(start)) break;
+                into.push_back(file->first);
+            }
+        } else if (files.contains(path)) {
+            into.push_back(std::move(path));
+        }
     }
     for (const DataNode& item : node.items) collectNamed(item, files, into);
 }

@@ -154,7 +154,9 @@ TEST_F(SceneFiles, APreparedSceneIsReadAheadWithTheFilesItNamesAndItsFaultsStill
     writeResource("parts/wheel.yaml", "use: parts/hub");
     writeResource("parts/hub.yaml", "Probe: {number: 1}");
     writeResource("parts/broken.yaml", "children: [{name: hub");
-    writeResource("scenes/Next.yaml", "objects: [{use: parts/wheel, name: front}]");
+    writeResource("kinds/round.yaml", "Probe: {number: 1}");
+    writeResource("scenes/Next.yaml",
+                  "objects: [{use: parts/wheel, name: front}, {params: {kind: round}, use: kinds/<kind>, name: side}]");
     Scene::prepare("Next");
     Scene::prepare("Nowhere");  // Which takes what the first has read.
 
@@ -163,10 +165,12 @@ TEST_F(SceneFiles, APreparedSceneIsReadAheadWithTheFilesItNamesAndItsFaultsStill
         std::ofstream(std::filesystem::path(Resources::folders().front()) / file) << text;
     };
     overwrite("parts/hub.yaml", "Probe: {number: 2}");
+    overwrite("kinds/round.yaml", "Probe: {number: 2}");
     overwrite("scenes/Next.yaml", "objects: [{use: parts/hub, name: back}]");
     Scene::load("Next");
     step();
     EXPECT_EQ(Scene::find("front")->getComponent<Probe>()->number, 1);
+    EXPECT_EQ(Scene::find("side")->getComponent<Probe>()->number, 1);
 
     writeResource("scenes/Broken.yaml", "objects: [use: parts/broken]");
     Scene::prepare("Broken");
