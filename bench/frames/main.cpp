@@ -1,12 +1,15 @@
-// Plays every route with every frame drawn, and prints a table of how long the frames took.
+// Plays every route with every frame drawn, and prints a table of how long the frames took. With --loading, only the
+// way into each game is played and timed.
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/graphics/graphics.h"
@@ -53,6 +56,9 @@ double percentile(std::vector<double> times, std::size_t percent) {
     return times.at((times.size() - 1) * percent / 100);
 }
 
+/// Only the loading is measured, without the monkey.
+bool loadingOnly = false;
+
 void measure(const playtest::Route& route) {
     const engine::TemporaryFolder data;
     engine::Engine app({.resourceFolders = {engine::executableFolder() / "resources"},
@@ -77,6 +83,11 @@ void measure(const playtest::Route& route) {
     route.followFromHome(player);
     const FrameTimes loading = std::exchange(times, {});
 
+    if (loadingOnly) {
+        fmt::print("| {} | {:.0f} | {} |\n", route.name(), percentile(loading.whole, 100), loading.longestCause);
+        std::fflush(stdout);
+        return;
+    }
     player.runMonkey(monkeySeconds * 60, [&] { return route.isAtHub(); });
     fmt::print("| {} | {:.2f} | {:.1f} | {:.1f} | {:.0f} | {} |\n", route.name(), percentile(times.ours, 99),
                percentile(times.whole, 50), percentile(times.whole, 99), percentile(loading.whole, 100),
@@ -87,16 +98,22 @@ void measure(const playtest::Route& route) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    loadingOnly = count > 1 && std::string_view(arguments[1]) == "--loading";
+    if (loadingOnly) {
+        --count;
+        ++arguments;
+    }
     if (count < 2) {
-        std::cerr << "usage: frame_times ROUTE_FOLDER [ROUTE...]\n";
+        std::cerr << "usage: frame_times [--loading] ROUTE_FOLDER [ROUTE...]\n";
         return 2;
     }
     engine::setLogSink([](engine::LogLevel level, std::string_view text) {
         if (level != engine::LogLevel::Info) engine::logToConsole(level, text);
     });
-    fmt::print(
-        "| route (ms) | our code, 99 % | whole frame, median | whole frame, 99 % | longest while loading | its "
-        "parts |\n|---|--:|--:|--:|--:|---|\n");
+    std::fputs(loadingOnly ? "| route (ms) | longest while loading | its parts |\n|---|--:|---|\n"
+                           : "| route (ms) | our code, 99 % | whole frame, median | whole frame, 99 % | longest while "
+                             "loading | its parts |\n|---|--:|--:|--:|--:|---|\n",
+               stdout);
     const std::vector<std::string> chosen(arguments + 2, arguments + count);
     for (const playtest::Route& route : playtest::Route::all(arguments[1])) {
         if (chosen.empty() || std::ranges::count(chosen, route.name()) > 0) measure(route);
