@@ -244,6 +244,10 @@ void Resources::prepare(std::string_view path) {
     documentsAhead = std::async(std::launch::async, parseAhead, lowerCase(path), yamlFiles, std::move(known));
 }
 
+void ResourceFiles::dropPrepared() {
+    documentsAhead = {};
+}
+
 std::vector<std::string> Resources::list(std::string_view folder) {
     return ResourceFiles::startingWith(folder.empty() || folder.ends_with('/') ? std::string(folder)
                                                                                : fmt::format("{}/", folder));

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/assets/resource_files.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/graphics/graphics.h"
@@ -82,6 +83,7 @@ Engine::Engine(EngineOptions options) {
 Engine::~Engine() {
     Frame::notifyQuit();
     Frame::shutDown();
+    ResourceFiles::dropPrepared();
 
     Physics::reset();
     audio::reset();
