@@ -7,7 +7,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(PLATFORM REQUIRED
-    sdl2 egl glesv2 freetype2 spng libturbojpeg yaml-cpp sqlite3 openal sndfile bullet libmd)
+    sdl2 egl glesv2 freetype2 spng libturbojpeg zlib yaml-cpp sqlite3 openal sndfile bullet libmd)
 # Only their headers: they are large, so they are loaded when the first film is played or fetched.
 pkg_check_modules(ON_DEMAND REQUIRED libavformat libavcodec libavutil libswscale libswresample libcurl)
 

@@ -92,6 +92,7 @@ void baseApp::open(const menuEntry& entry) {
     if (_phase != phase::menu) return;
     _phase = phase::loading;
     if (!entry.Scene.empty()) return Fader->leaveFor(entry.Scene);
+    if (!entry.Game.empty()) engine::Resources::prepare(entry.Game);  // Read while the cover comes.
     Fader->cover();
     startRoutine(load(&entry));
 }

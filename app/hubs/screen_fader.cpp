@@ -41,6 +41,7 @@ void screenFader::uncover() {
 
 void screenFader::leaveFor(std::string_view scene) {
     _nextScene = scene;
+    engine::Scene::prepare(scene);  // Its files are read while the cover comes.
     cover();
     if (!IsPlaying()) OnDone();
 }

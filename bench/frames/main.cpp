@@ -1,10 +1,16 @@
-// Plays every route with every frame drawn, and prints a table of how long the frames took.
+// Plays every route with every frame drawn, and prints a table of how long the frames took. With --loading, only the
+// way into each game is played and timed.
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <iostream>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/graphics/graphics.h"
 #include "engine/platform/engine.h"
@@ -24,12 +30,34 @@ constexpr int monkeySeconds = 15;
 struct FrameTimes {
     std::vector<double> ours;   ///< All but the driver's clear, upload and draw calls.
     std::vector<double> whole;  ///< Until the picture is finished.
+    std::string longestCause;   ///< What the longest frame of `whole` spent its time on.
 };
+
+/// The parts of a frame of at least a millisecond, the longest first: "logic 40 + drawing 12".
+std::string causeOf(const engine::StepTimes& step, double wholeMilliseconds) {
+    constexpr double shortest = 1;
+    const double engineMilliseconds = 1000 * (step.logic + step.drawing + step.loading + step.sound);
+    std::vector<std::pair<double, std::string_view>> parts = {{1000 * step.logic, "logic"},
+                                                              {1000 * step.drawing, "drawing"},
+                                                              {1000 * step.loading, "scene loading"},
+                                                              {1000 * step.sound, "sound"},
+                                                              {wholeMilliseconds - engineMilliseconds, "driver"}};
+    std::ranges::sort(parts, std::greater{});
+    std::string cause;
+    for (const auto& [milliseconds, part] : parts) {
+        if (milliseconds < shortest) break;
+        cause += fmt::format("{}{} {:.0f}", cause.empty() ? "" : " + ", part, milliseconds);
+    }
+    return cause;
+}
 
 double percentile(std::vector<double> times, std::size_t percent) {
     std::ranges::sort(times);
     return times.at((times.size() - 1) * percent / 100);
 }
+
+/// Only the loading is measured, without the monkey.
+bool loadingOnly = false;
 
 void measure(const playtest::Route& route) {
     const engine::TemporaryFolder data;
@@ -47,30 +75,45 @@ void measure(const playtest::Route& route) {
         times.ours.push_back(Milliseconds(Clock::now() - start).count() -
                              engine::graphics::statistics().driverSeconds * 1000);
         engine::graphics::finish();
-        times.whole.push_back(Milliseconds(Clock::now() - start).count());
+        const double whole = Milliseconds(Clock::now() - start).count();
+        if (times.whole.empty() || whole > std::ranges::max(times.whole))
+            times.longestCause = causeOf(app.lastStepTimes(), whole);
+        times.whole.push_back(whole);
     };
     route.followFromHome(player);
-    const double longestLoading = percentile(std::exchange(times, {}).whole, 100);
+    const FrameTimes loading = std::exchange(times, {});
 
+    if (loadingOnly) {
+        fmt::print("| {} | {:.0f} | {} |\n", route.name(), percentile(loading.whole, 100), loading.longestCause);
+        std::fflush(stdout);
+        return;
+    }
     player.runMonkey(monkeySeconds * 60, [&] { return route.isAtHub(); });
-    fmt::print("| {} | {:.2f} | {:.1f} | {:.1f} | {:.0f} |\n", route.name(), percentile(times.ours, 99),
-               percentile(times.whole, 50), percentile(times.whole, 99), longestLoading);
+    fmt::print("| {} | {:.2f} | {:.1f} | {:.1f} | {:.0f} | {} |\n", route.name(), percentile(times.ours, 99),
+               percentile(times.whole, 50), percentile(times.whole, 99), percentile(loading.whole, 100),
+               loading.longestCause);
     std::fflush(stdout);
 }
 
 }  // namespace
 
 int main(int count, char** arguments) {
+    loadingOnly = count > 1 && std::string_view(arguments[1]) == "--loading";
+    if (loadingOnly) {
+        --count;
+        ++arguments;
+    }
     if (count < 2) {
-        std::cerr << "usage: frame_times ROUTE_FOLDER [ROUTE...]\n";
+        std::cerr << "usage: frame_times [--loading] ROUTE_FOLDER [ROUTE...]\n";
         return 2;
     }
     engine::setLogSink([](engine::LogLevel level, std::string_view text) {
         if (level != engine::LogLevel::Info) engine::logToConsole(level, text);
     });
-    fmt::print(
-        "| route (ms) | our code, 99 % | whole frame, median | whole frame, 99 % | longest while loading "
-        "|\n|---|--:|--:|--:|--:|\n");
+    std::fputs(loadingOnly ? "| route (ms) | longest while loading | its parts |\n|---|--:|---|\n"
+                           : "| route (ms) | our code, 99 % | whole frame, median | whole frame, 99 % | longest while "
+                             "loading | its parts |\n|---|--:|--:|--:|--:|---|\n",
+               stdout);
     const std::vector<std::string> chosen(arguments + 2, arguments + count);
     for (const playtest::Route& route : playtest::Route::all(arguments[1])) {
         if (chosen.empty() || std::ranges::count(chosen, route.name()) > 0) measure(route);

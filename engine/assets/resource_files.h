@@ -21,6 +21,8 @@ public:
     static Asset& makeAsset(const DataNode& node, const TypeInfo* defaultType, std::string_view defaultName,
                             const std::function<void(Asset&)>& onMade);
     static void sweepIfAsked();
+    /// Waits for what `Resources::prepare` is parsing, and drops it, before the engine shuts down.
+    static void dropPrepared();
 };
 
 }  // namespace engine

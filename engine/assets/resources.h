@@ -38,6 +38,9 @@ public:
         return found;
     }
     static Object* load(std::string_view path, const detail::ReferenceKind& kind);
+    /// Reads and parses, on a thread, the YAML file at that path and those that it names, and they name in turn, so
+    /// that loading it soon, behind a cover, need not wait for them. Harmless for a path without one.
+    static void prepare(std::string_view path);
 
     /// The paths of the resources in a folder and below it, in order.
     static std::vector<std::string> list(std::string_view folder);

@@ -4,11 +4,13 @@
 #include <spng.h>
 #include <sys/mman.h>
 #include <turbojpeg.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -66,6 +68,63 @@ std::optional<ImageInfo> readJpegInfo(File file) {
     if (status != 0 || std::min(info.width, info.height) < 1) return std::nullopt;
     if (std::max(info.width, info.height) > maxImageSide) return std::nullopt;
     return info;
+}
+
+std::uint32_t bigEndian32(File bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+bool pngIsWhole(File file) {
+    constexpr std::size_t signatureSize = 8;
+    constexpr std::size_t frameSize = 12;        // A chunk's length, type and checksum.
+    constexpr std::uint8_t ancillaryBit = 0x20;  // A lower-case first letter: the picture can do without the chunk.
+    bool hasData = false;
+    for (std::size_t at = signatureSize; file.size() - at >= frameSize;) {
+        const std::uint32_t length = bigEndian32(file.subspan(at));
+        if (length > file.size() - at - frameSize) return false;
+        const File typed = file.subspan(at + 4, 4 + length);
+        const std::string_view type(reinterpret_cast<const char*>(typed.data()), 4);
+        const bool critical = (typed[0] & ancillaryBit) == 0;
+        if (critical && crc32_z(0, typed.data(), typed.size()) != bigEndian32(file.subspan(at + 8 + length)))
+            return false;
+        if (type == "IEND") return hasData;
+        hasData = hasData || type == "IDAT";
+        at += frameSize + length;
+    }
+    return false;
+}
+
+bool jpegIsWhole(File file) {
+    constexpr std::uint8_t markerByte = 0xff;
+    constexpr std::uint8_t endOfImage = 0xd9;
+    constexpr std::uint8_t startOfScan = 0xda;
+    // In coded data a marker byte is followed by a zero, or by one of these, which the data goes on after.
+    constexpr std::uint8_t firstRestart = 0xd0;
+    constexpr std::uint8_t lastRestart = 0xd7;
+
+    std::size_t at = 2;  // After the start of image.
+    while (file.size() - at >= 2) {
+        if (file[at] != markerByte) return false;
+        const std::uint8_t marker = file[at + 1];
+        if (marker == markerByte) {  // A fill byte.
+            ++at;
+            continue;
+        }
+        if (marker == endOfImage) return true;
+        if (file.size() - at < 4) return false;
+        const std::size_t length = std::size_t{file[at + 2]} << 8 | file[at + 3];
+        if (length < 2 || length > file.size() - at - 2) return false;
+        at += 2 + length;
+        if (marker != startOfScan) continue;
+
+        for (;; ++at) {
+            at = std::find(file.begin() + static_cast<std::ptrdiff_t>(at), file.end(), markerByte) - file.begin();
+            if (file.size() - at < 2) return false;
+            const std::uint8_t next = file[at + 1];
+            if (next != 0 && (next < firstRestart || next > lastRestart)) break;
+        }
+    }
+    return false;
 }
 
 bool decodePng(File file, Image& image) {
@@ -174,6 +233,12 @@ std::optional<ImageInfo> readImageInfo(File file) {
     constexpr std::uint8_t jpegFirstByte = 0xff;
     if (file.empty()) return std::nullopt;
     return file[0] == jpegFirstByte ? readJpegInfo(file) : readPngInfo(file);
+}
+
+std::optional<ImageInfo> readWholeImageInfo(File file) {
+    std::optional<ImageInfo> info = readImageInfo(file);
+    if (info && !(info->png ? pngIsWhole(file) : jpegIsWhole(file))) info.reset();
+    return info;
 }
 
 std::optional<Image> decodeImage(File file) {

@@ -58,6 +58,9 @@ struct ImageInfo {
 
 /// Reads the size of a PNG or JPEG file without decoding it.
 std::optional<ImageInfo> readImageInfo(std::span<const std::uint8_t> file);
+/// The same, if the file is also whole: a PNG's chunks all there, those that the picture needs with their checksums, up
+/// to its end; a JPEG's segments all there, and its coded data up to its end marker. It still does not decode.
+std::optional<ImageInfo> readWholeImageInfo(std::span<const std::uint8_t> file);
 /// Decodes a PNG or JPEG file; none when it is neither, or damaged.
 std::optional<Image> decodeImage(std::span<const std::uint8_t> file);
 /// The same at half the width and height, rounded up. The whole picture is never in memory.

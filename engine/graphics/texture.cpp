@@ -46,6 +46,14 @@ Image decodeFile(const std::string& file, const ImageInfo& info) {
     return {info.width, info.height};
 }
 
+Image decodeBytes(std::span<const std::uint8_t> file, const ImageInfo& info) {
+    std::optional<Image> image = decodeImage(file);
+    if (image && image->width == info.width && image->height == info.height) return std::move(*image);
+
+    logError(fmt::format("A picture of {}x{} pixels is damaged, and shows as nothing", info.width, info.height));
+    return {info.width, info.height};
+}
+
 int levelsOf(int width, int height) {
     return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height))));
 }
@@ -58,6 +66,12 @@ int wrapped(int index, int count, TextureWrap wrap) {
     if (wrap == TextureWrap::MirrorOnce) return std::min(mirrored, count - 1);
     const int inPair = mirrored % (2 * count);
     return inPair < count ? inPair : 2 * count - 1 - inPair;
+}
+
+/// Whether the frame has run for its `Painter::loadingBudgetSeconds`.
+bool loadingTimeIsUp() {
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - Painter::instance().frameStart;
+    return spent.count() > Painter::loadingBudgetSeconds;
 }
 
 void requireValidSize(int width, int height) {
@@ -180,6 +194,7 @@ Image& Texture::edit(const PixelRect& part) {
     source_ = nullptr;
     fromFile_ = false;
     file_.clear();
+    bytes_.reset();
     prepared_ = {};
     if (image_.contains(part)) changed_ = changed_.united(part);
     return image_;
@@ -207,12 +222,19 @@ void Texture::setImage(Image image) {
 }
 
 bool Texture::decode(std::span<const std::uint8_t> file) {
-    std::optional<Image> decoded = decodeImage(file);
-    if (!decoded) return false;
+    const std::optional<ImageInfo> info = readWholeImageInfo(file);
+    if (!info) return false;
 
-    if (format_ != TextureFormat::Rgba32 && readImageInfo(file)->png) format_ = TextureFormat::Argb32;
-    setImage(std::move(*decoded));
-    source_ = [kept = std::vector(file.begin(), file.end())] { return decodeImage(kept).value(); };
+    redraw::mark();
+    if (format_ != TextureFormat::Rgba32 && info->png) format_ = TextureFormat::Argb32;
+    width_ = info->width;
+    height_ = info->height;
+    prepared_ = {};
+    image_ = {};
+    file_.clear();
+    bytes_ = std::make_shared<const std::vector<std::uint8_t>>(file.begin(), file.end());
+    source_ = [bytes = bytes_, info = *info] { return decodeBytes(*bytes, info); };
+    changed_ = {0, 0, width_, height_};
     fromFile_ = true;
     wasRead_ = false;
     return true;
@@ -224,27 +246,42 @@ int Texture::levelsToUpload() const {
 }
 
 const device::GpuTexture& Texture::onDevice(float pixelsPerUnit) {
-    if (!halfSizeWillDo(pixelsPerUnit) || !serveAtHalfSize()) bringDeviceUpToDate();
+    const bool atHalfSize = halfSizeWillDo(pixelsPerUnit) && serveAtHalfSize();
+    if (!atHalfSize && !makesDoWithHalfSize()) bringDeviceUpToDate();
     gpu_.setSampling(filter(), wrap());
     return gpu_;
 }
 
 void Texture::prepareFor(float pixelsPerUnit) {
-    if (file_.empty() || prepared_.valid() || !image_.pixels.empty() || std::min(width_, height_) < largeSide) return;
+    if (!hasFile() || prepared_.valid() || !image_.pixels.empty() || std::min(width_, height_) < largeSide) return;
 
     const bool half = halfSizeWillDo(pixelsPerUnit);
-    if (gpu_.exists() && (half || gpu_.width() == width_)) return;
+    if (gpu_.exists() && changed_.empty() && (half || gpu_.width() == width_)) return;
 
+    if (bytes_) {
+        prepared_ = std::async(std::launch::async, [bytes = bytes_] { return decodeImage(*bytes); });
+        return;
+    }
     const auto decode = half ? decodeImageAtHalfSize : decodeImage;
     prepared_ =
         std::async(std::launch::async, [decode, bytes = Resources::readFile(file_)] { return decode(asBytes(bytes)); });
 }
 
 bool Texture::isStillComing() const {
-    if (gpu_.exists() || file_.empty()) return false;
+    if ((gpu_.exists() && changed_.empty()) || !hasFile()) return false;
     if (prepared_.valid() && prepared_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - Painter::instance().frameStart;
-    return spent.count() > Painter::loadingBudgetSeconds;
+    return loadingTimeIsUp();
+}
+
+bool Texture::makesDoWithHalfSize() {
+    Painter& painter = Painter::instance();
+    if (!painter.spreadsLoading || painter.pass().texture || file_.empty() || !gpu_.exists()) return false;
+    if (gpu_.width() == width_) return false;
+    if (!prepared_.valid()) prepareFor(std::numeric_limits<float>::infinity());  // Seen closer than when it came.
+    const bool decoding = prepared_.valid() && prepared_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (!decoding && !loadingTimeIsUp()) return false;
+    painter.leftOut = true;  // So that the next frame tries again.
+    return true;
 }
 
 bool Texture::halfSizeWillDo(float pixelsPerUnit) {

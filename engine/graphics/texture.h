@@ -3,6 +3,7 @@
 #include <functional>
 #include <future>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -105,7 +106,9 @@ public:
     /// Takes the picture and its size.
     void setImage(Image image);
 
-    /// Takes the picture and size of a PNG or JPEG file. False, and no change, when it cannot be decoded.
+    /// Takes the picture and size of a PNG or JPEG file. False, and no change, when it is neither or not whole
+    /// (`readWholeImageInfo`). The pixels are decoded when they are first drawn, beside the frames, or read; should
+    /// they then prove damaged, the picture is transparent and an error is logged.
     bool decode(std::span<const std::uint8_t> file);
     std::vector<std::uint8_t> encodePng() const { return engine::encodePng(image()); }
     std::vector<std::uint8_t> encodeJpeg(int quality = 75) const { return engine::encodeJpeg(image(), quality); }
@@ -114,12 +117,15 @@ public:
     float density() const { return density_; }
 
     /// The up-to-date copy on the drawing device. For the engine's own use. A resource that has only been wanted with
-    /// no more than half its density in pixels per unit is there at half its size, which is far quicker to load.
+    /// no more than half its density in pixels per unit is there at half its size, which is far quicker to load; wanted
+    /// whole later, it stays so while a new screen loads, until its whole picture has been decoded beside the frames.
     const device::GpuTexture& onDevice(float pixelsPerUnit = std::numeric_limits<float>::infinity());
-    /// Starts decoding a resource that is about to be drawn, so that a new screen's pictures are decoded side by side.
+    /// Starts decoding a resource or a decoded file that is about to be drawn, so that a new screen's pictures are
+    /// decoded side by side.
     void prepareFor(float pixelsPerUnit);
-    /// Whether a resource that is not yet on the device would hold up the frame: its decoding still runs, or the
-    /// frame has already used up its time for loading (`Painter::spreadsLoading`). For the engine's own use.
+    /// Whether a resource or a decoded file that is not yet on the device would hold up the frame: its decoding still
+    /// runs, or the frame has already used up its time for loading (`Painter::spreadsLoading`). For the engine's own
+    /// use.
     bool isStillComing() const;
 
 protected:
@@ -137,13 +143,20 @@ private:
     int levelsToUpload() const;
     bool halfSizeWillDo(float pixelsPerUnit);
     bool serveAtHalfSize();
+    /// Whether a picture that is on the device at half size, and now wanted whole, stays so for this frame, since its
+    /// whole decoding still runs or the frame has used up its time for loading. A capture, or drawing into a texture,
+    /// waits for it instead.
+    bool makesDoWithHalfSize();
     /// What `prepareFor` decoded, if it has this width.
     std::optional<Image> takePrepared(int width) const;
     void bringDeviceUpToDate();
+    /// Whether the pixels come from a file that is yet to be decoded, or decoded anew.
+    bool hasFile() const { return !file_.empty() || bytes_; }
 
     mutable Image image_;  ///< Empty while the source, or else plain transparency, stands in for it.
     Source source_;
-    std::string file_;  ///< A resource's file, until the picture is changed.
+    std::string file_;                                        ///< A resource's file, until the picture is changed.
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes_;  ///< The file that `decode` took, until the same.
     bool wantedWhole_ = false;
     mutable std::future<std::optional<Image>> prepared_;
     bool fromFile_ = false;  ///< Still just as it was decoded.

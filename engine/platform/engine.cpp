@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/assets/resource_files.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/graphics/graphics.h"
@@ -80,6 +83,7 @@ Engine::Engine(EngineOptions options) {
 Engine::~Engine() {
     Frame::notifyQuit();
     Frame::shutDown();
+    ResourceFiles::dropPrepared();
 
     Physics::reset();
     audio::reset();
@@ -101,18 +105,28 @@ void Engine::loadScene(std::string_view name) {
 }
 
 bool Engine::step(bool draw) {
+    auto lap = std::chrono::steady_clock::now();
+    const auto timeTo = [&lap](double& part) {
+        const auto now = std::chrono::steady_clock::now();
+        part = std::chrono::duration<double>(now - std::exchange(lap, now)).count();
+    };
+
     graphics::beginFrame();
     Frame::begin(frameSeconds);
     input::beginFrame();
     colliderEvents_.runFrame();
     Frame::runFixedSteps([] { Physics::step(Time::fixedDelta); });
     Frame::runLogic();
+    timeTo(stepTimes_.logic);
     const bool drew = graphics::runFrame(draw);
+    timeTo(stepTimes_.drawing);
 
     trimHeapAfterLoading();
     if (Scene::loadPending()) Screen::adoptWindowSize();
     Frame::end();
+    timeTo(stepTimes_.loading);
     audio::runFrame(frameSeconds);
+    timeTo(stepTimes_.sound);
     return drew;
 }
 

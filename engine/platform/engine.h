@@ -32,6 +32,14 @@ struct EngineOptions {
     std::function<void(TypeRegistry&)> registerTypes;
 };
 
+/// How long the parts of a frame took, in seconds.
+struct StepTimes {
+    double logic = 0;    ///< Input, physics, the hooks and the routines.
+    double drawing = 0;  ///< The cameras, with the pictures that they load; not the driver's own work after.
+    double loading = 0;  ///< The end of the frame: freeing what died, and loading a scene that was asked for.
+    double sound = 0;
+};
+
 /// Starts the engine's services, runs their frames, and shuts them down. It needs no display and no sound card.
 /// There is one at a time, and each starts from a clean slate.
 class Engine {
@@ -50,6 +58,8 @@ public:
     /// Runs one frame of 1/60 s. Cameras draw only if `draw` and something on screen has changed since the last
     /// picture; their view events fire either way. True when it drew a picture, which is then due to be shown.
     bool step(bool draw = false);
+    /// What the last `step` spent its time on.
+    const StepTimes& lastStepTimes() const { return stepTimes_; }
 
     /// Tells the app that it has gone to the background or come back. No frames should run in between.
     void setPaused(bool paused);
@@ -57,6 +67,7 @@ public:
 
 private:
     ColliderEvents colliderEvents_;
+    StepTimes stepTimes_;
     bool paused_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <charconv>
+#include <mutex>
 #include <set>
 
 namespace engine {
@@ -14,7 +15,9 @@ constexpr int maximumDepth = 200;
 
 /// Nodes point to their file's name, so the names are kept for good.
 const std::string* internFileName(std::string_view name) {
+    static std::mutex guard;  // Files are parsed ahead on threads.
     static std::set<std::string> names;
+    const std::scoped_lock lock(guard);
     return &*names.emplace(name).first;
 }
 

@@ -20,12 +20,15 @@ std::string wantedName(const ReferenceKind& kind) {
     return pointer.substr(0, pointer.size() - 1);
 }
 
-/// The children of an object; null stands for the top of the scene.
-Objects childrenOf(SceneObject* object) {
-    if (!object) return TreeBuilder::sceneUnderConstruction();
-    Objects children;
-    for (const auto& child : object->transform().children()) children.push_back(&child->sceneObject());
-    return children;
+/// Calls `visit` with each child of an object; null stands for the top of the scene.
+template <class Visit>
+void forEachChild(SceneObject* object, const Visit& visit) {
+    if (!object) {
+        for (SceneObject* root : TreeBuilder::sceneUnderConstruction()) visit(root);
+        return;
+    }
+    const Transform& transform = object->transform();
+    for (int i = 0; i < transform.childCount(); ++i) visit(&transform.child(i).sceneObject());
 }
 
 SceneObject* parentOf(SceneObject& object) {
@@ -51,18 +54,21 @@ void follow(SceneObject* start, std::string_view path, Objects& found) {
         if (start && (parentOf(*start) || !start->isTemplate())) follow(parentOf(*start), rest, found);
         return;
     }
-    for (SceneObject* child : childrenOf(start)) {
+    forEachChild(start, [&](SceneObject* child) {
         if (matches(child->name(), step)) follow(child, rest, found);
-    }
+    });
 }
 
-/// Tries the path from `top` and then from its descendants, nearest first.
-Objects searchBelow(SceneObject* top, std::string_view path) {
+/// Tries the path from `top` and then from its descendants, nearest first, but not from those of `searched`, a child
+/// below which it was tried already.
+Objects searchBelow(SceneObject* top, std::string_view path, const SceneObject* searched) {
     Objects found;
     Objects starts{top};
     for (std::size_t i = 0; i < starts.size() && found.empty(); ++i) {
         follow(starts[i], path, found);
-        std::ranges::copy(childrenOf(starts[i]), std::back_inserter(starts));
+        forEachChild(starts[i], [&](SceneObject* child) {
+            if (child != searched) starts.push_back(child);
+        });
     }
     return found;
 }
@@ -76,11 +82,13 @@ Objects findObjects(SceneObject& owner, std::string_view path) {
     } else if (path.starts_with('.')) {
         follow(&owner, path, found);
     } else {
+        const SceneObject* searched = nullptr;
         for (SceneObject* top = &owner; top && found.empty(); top = parentOf(*top)) {
-            found = searchBelow(top, path);
+            found = searchBelow(top, path, searched);
             if (found.empty() && top->name() == path) found.push_back(top);
+            searched = top;
         }
-        if (found.empty() && !owner.isTemplate()) found = searchBelow(nullptr, path);
+        if (found.empty() && !owner.isTemplate()) found = searchBelow(nullptr, path, searched);
     }
     return found;
 }

@@ -51,6 +51,10 @@ void Scene::load(int index) {
     load(names[index]);
 }
 
+void Scene::prepare(std::string_view name) {
+    Resources::prepare(fmt::format("{}{}", sceneFolder, name));
+}
+
 bool Scene::exists(std::string_view name) {
     return Resources::findFile(fmt::format("{}{}", sceneFolder, name), {".yaml"}).has_value();
 }

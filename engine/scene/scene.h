@@ -19,6 +19,8 @@ public:
     /// Loads by place in the list of scenes: the first scene, then the others by name.
     static void load(int index);
     static bool exists(std::string_view name);
+    /// Reads the files of a scene on a thread, ahead of a `load` of it that is to come (`Resources::prepare`).
+    static void prepare(std::string_view name);
     /// The running scene's name; empty before the first load.
     static const std::string& name();
     /// Whether a load waits for the frame's end.

@@ -133,6 +133,7 @@ void GarageScreen::coverForLoading(State state) {
 
 void GarageScreen::OpenStarDoor() {
     _loadTicker = 0;
+    engine::Scene::prepare(cityBuildingScene);  // Read while the cover comes.
     coverForLoading(State::LoadCityBuilder);
 }
 

@@ -106,6 +106,26 @@ TEST_F(Redraw, AScreenCaptureAlwaysDraws) {
     EXPECT_EQ(picturesIn(10), 0);
 }
 
+TEST_F(Redraw, APictureAtHalfSizeStaysSoUntilItIsDecodedWhole) {
+    writeResource("large.png", encodePng(Image(1024, 1024, Color32(0, 255, 0, 255))));
+    writeResource("large.import", "density=2");
+    const Handle<Texture> picture =
+        add<SpriteRenderer>("{at: [80, 60, -5], SpriteRenderer: large}")->sprite()->texture();
+    for (int frames = 0; frames < 600 && picturesIn(1) == 1; ++frames) {
+    }
+    ASSERT_EQ(picturesIn(1), 0);
+
+    // Seen closer, it is wanted whole: that picture does not wait for the decoding, and the frames after try again.
+    camera->setOrthographicSize(40);
+    EXPECT_EQ(picturesIn(1), 1);
+    EXPECT_EQ(picturesIn(1), 1);
+    int frames = 0;
+    for (; frames < 600 && picturesIn(1) == 1; ++frames) {
+    }
+    EXPECT_LT(frames, 600);
+    EXPECT_EQ(picture->onDevice().width(), 1024);
+}
+
 TEST_F(Redraw, ALargePictureIsDecodedBesideTheFramesButACaptureWaitsForIt) {
     writeResource("wide.png", encodePng(Image(1024, 1024, Color32(0, 255, 0, 255))));
     const auto wide = add<SpriteRenderer>("{at: [145, 105, -5], SpriteRenderer: {sprite: wide, size: [20, 20]}}");

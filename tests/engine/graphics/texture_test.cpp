@@ -85,6 +85,44 @@ TEST_F(TextureTest, DecodingTakesSizeAndAlphaOrChangesNothing) {
     EXPECT_EQ(texture->pixel(4, 2), red.withAlpha(77));
 }
 
+TEST(ImageTest, TellsWhetherAFileIsWhole) {
+    const auto ended = [](std::vector<std::uint8_t> file) {
+        for (const char byte : std::string_view("what follows the end")) file.push_back(byte);
+        return file;
+    };
+    const auto flipped = [](std::vector<std::uint8_t> file, std::size_t fromEnd) {
+        file[file.size() - fromEnd] ^= 1;
+        return file;
+    };
+    const std::vector<std::uint8_t> png = encodePng(quarters(16));
+    const std::vector<std::uint8_t> jpeg = encodeJpeg(quarters(16));
+    for (const auto& file : {png, jpeg, ended(png), ended(jpeg)}) EXPECT_EQ(readWholeImageInfo(file)->width, 16);
+
+    // A picture's data whose checksum is wrong, and files that end too soon.
+    for (const auto& file :
+         {flipped(png, 20), std::vector(png.begin(), png.end() - 1), std::vector(png.begin(), png.end() - 13),
+          std::vector(jpeg.begin(), jpeg.end() - 2), std::vector(jpeg.begin(), jpeg.end() - 40)}) {
+        EXPECT_FALSE(readWholeImageInfo(file)) << file.size();
+    }
+}
+
+TEST_F(TextureTest, DecodedFileIsReadOnlyWhenNeededAndShowsNothingIfDamaged) {
+    // Whole, with right checksums, but its data holds one of its two rows.
+    const std::vector<std::uint8_t> file = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+        0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x99, 0x81, 0xb6, 0x27, 0x00, 0x00, 0x00,
+        0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x00, 0x05, 0x00, 0x01, 0xff,
+        0x89, 0x99, 0x3d, 0x1d, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    const auto texture = create<Texture>(2, 2);
+    ASSERT_TRUE(texture->decode(file));
+    EXPECT_EQ(texture->size(), Vector2(1, 2));
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+
+    show(texture)->setSize({40, 40});
+    EXPECT_EQ(pixelAt(20, 20), black);
+    EXPECT_TRUE(log.takeError("damaged"));
+}
+
 TEST_F(TextureTest, ReadsByWrapModeAndChecksWrites) {
     const auto texture = create<Texture>(3, 1);
     texture->setPixels(std::vector{red, green, blue});

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -145,6 +148,35 @@ TEST_F(SceneFiles, ASceneLoadsOnceAtTheFramesEndAfterTheOldOneHasGone) {
     step();
     EXPECT_TRUE(log.takeError("Nowhere"));
     EXPECT_EQ(Scene::name(), "Next");
+}
+
+TEST_F(SceneFiles, APreparedSceneIsReadAheadWithTheFilesItNamesAndItsFaultsStillShowWhenItLoads) {
+    writeResource("parts/wheel.yaml", "use: parts/hub");
+    writeResource("parts/hub.yaml", "Probe: {number: 1}");
+    writeResource("parts/broken.yaml", "children: [{name: hub");
+    writeResource("kinds/round.yaml", "Probe: {number: 1}");
+    writeResource("scenes/Next.yaml",
+                  "objects: [{use: parts/wheel, name: front}, {params: {kind: round}, use: kinds/<kind>, name: side}]");
+    Scene::prepare("Next");
+    Scene::prepare("Nowhere");  // Which takes what the first has read.
+
+    // Written over without a new listing, so that only a file not yet read would show the change.
+    const auto overwrite = [&](const std::string& file, std::string_view text) {
+        std::ofstream(std::filesystem::path(Resources::folders().front()) / file) << text;
+    };
+    overwrite("parts/hub.yaml", "Probe: {number: 2}");
+    overwrite("kinds/round.yaml", "Probe: {number: 2}");
+    overwrite("scenes/Next.yaml", "objects: [{use: parts/hub, name: back}]");
+    Scene::load("Next");
+    step();
+    EXPECT_EQ(Scene::find("front")->getComponent<Probe>()->number, 1);
+    EXPECT_EQ(Scene::find("side")->getComponent<Probe>()->number, 1);
+
+    writeResource("scenes/Broken.yaml", "objects: [use: parts/broken]");
+    Scene::prepare("Broken");
+    Scene::load("Broken");
+    step();
+    EXPECT_TRUE(log.takeError("parts/broken.yaml is damaged"));
 }
 
 TEST_F(SceneFiles, ASweepFreesOnlyWhatNothingLeadsTo) {
