@@ -103,7 +103,8 @@ template <class Entry>
     const Entry& later = entries[now + 2 * lead];
     if (later.mesh) prefetch(later.mesh, meshHeadSize);
     if (!later.id.alive()) return;
-    prefetch(&later.renderer->sceneObject(), sizeof(SceneObject));
+    __builtin_prefetch(&later.renderer->sceneObject());  // Its layer.
+    later.renderer->transform().prefetchPlacing();
     if (later.plainMesh)
         __builtin_prefetch(
             &detail::slots[static_cast<const MeshRenderer*>(later.renderer)->sharedMesh().objectId().slot]);
