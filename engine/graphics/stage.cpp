@@ -121,7 +121,9 @@ template <class Entry>
     prefetch(entries[now + 3 * lead].renderer, std::max(sizeof(MeshRenderer), sizeof(SpriteRenderer)));
 
     const Entry& later = entries[now + 2 * lead];
-    if (later.mesh) prefetch(later.mesh, meshHeadSize);
+    // Of a quad's mesh, only its stamp is read unless it changed.
+    if (later.mesh)
+        prefetch(later.mesh, later.kind == decltype(later.kind)::AsQuad ? sizeof(std::uint64_t) : meshHeadSize);
     if (!later.id.alive()) return;
     __builtin_prefetch(&later.renderer->sceneObject());  // Its layer.
     later.renderer->transform().prefetchPlacing();
@@ -156,7 +158,7 @@ void Stage::survey() {
     surveyCamera_ = cameras.size() == 1 ? cameras.front().get() : nullptr;
     const Vector3 forward = surveyCamera_ ? surveyCamera_->transform().forward() : Vector3();
     viewChanges_ = 0;
-    surveyTurns_.clear();
+    surveyTurns_.resize(surveyCamera_ ? entries_.size() : 0);
     unprepared_.clear();
     surveySeen_ = 0;
 
@@ -179,7 +181,7 @@ void Stage::survey() {
         viewChanges_ += entry.inView != entry.visible;
         if (surveyCamera_) {
             const auto place = static_cast<std::uint32_t>(kept);
-            surveyTurns_.push_back({turnKey(entry, forward), place, entry.kind, entry.inView});
+            surveyTurns_[kept] = {turnKey(entry, forward), place, entry.kind, entry.inView};
             if (entry.inView && !entry.wasDrawn) unprepared_.push_back(place);
             surveySeen_ += entry.inView;
         }
@@ -188,6 +190,7 @@ void Stage::survey() {
     }
     if (kept != entries_.size()) ++listChanges_;
     entries_.resize(kept);
+    if (surveyCamera_) surveyTurns_.resize(kept);
 }
 
 bool Stage::refresh(Entry& entry, std::size_t place, std::size_t from) {
