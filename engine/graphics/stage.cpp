@@ -311,7 +311,10 @@ void Stage::draw(const Camera& camera, Painter& painter) {
         if (i + lead < turns_.size()) {
             const Turn& later = turns_[i + lead];
             if (later.seen && later.kind == Drawn::AsSprite) __builtin_prefetch(&sprites_[later.entry]);
-            if (later.seen && later.kind == Drawn::AsQuad) prefetch(&quads_[later.entry], sizeof(PlacedQuad));
+            if (later.seen && later.kind == Drawn::AsQuad) {
+                __builtin_prefetch(&quads_[later.entry]);
+                __builtin_prefetch(reinterpret_cast<const char*>(&quads_[later.entry]) + 64);
+            }
         }
 
         const Turn& turn = turns_[i];
