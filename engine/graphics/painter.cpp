@@ -7,13 +7,6 @@
 namespace engine {
 namespace {
 
-/// Makes room for `more` after the `used` part of a list.
-template <class T>
-T* extend(std::vector<T>& list, std::size_t& used, std::size_t more) {
-    if (used + more > list.size()) list.resize(2 * (used + more));
-    return list.data() + std::exchange(used, used + more);
-}
-
 bool wasDestroyed(const Handle<Texture>& texture) {
     return !texture && texture.objectId() != ObjectId{};
 }
@@ -125,19 +118,9 @@ bool Painter::use(const Material* material, Texture* texture, Color tint, bool l
     return true;
 }
 
-Vertex* Painter::addTriangles(std::size_t vertexCount, std::span<const int> triangles, bool mirrored) {
-    std::uint32_t* index = extend(indexes_, indexCount_, triangles.size());
-    for (std::size_t i = 0; i < triangles.size(); ++i)
-        index[i] = static_cast<std::uint32_t>(vertexCount_ + triangles[i]);
-    if (mirrored) {
-        for (std::size_t i = 0; i < triangles.size(); i += 3) std::swap(index[i], index[i + 1]);
-    }
-    return extend(vertices_, vertexCount_, vertexCount);
-}
-
-Vertex* Painter::addShape(std::size_t corners) {
-    static constexpr int fan[] = {0, 1, 2, 0, 2, 3};
-    return addTriangles(corners, std::span(fan).first(corners == 4 ? 6 : corners));
+void Painter::grow(std::size_t vertexCount, std::size_t indexCount) {
+    if (vertexCount_ + vertexCount > vertices_.size()) vertices_.resize(2 * (vertexCount_ + vertexCount));
+    if (indexCount_ + indexCount > indexes_.size()) indexes_.resize(2 * (indexCount_ + indexCount));
 }
 
 void Painter::addQuad(Vector3 corner, Vector3 across, Vector3 up, const Rect& uv, Color32 color) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/graphics.h"
@@ -71,9 +72,23 @@ public:
         return dot(cross(matrix.column(0).xyz(), matrix.column(1).xyz()), matrix.column(2).xyz()) < 0;
     }
     /// Queues triangles, and returns their vertices to be filled in. `mirrored` turns them to face the other way.
-    Vertex* addTriangles(std::size_t vertexCount, std::span<const int> triangles, bool mirrored = false);
+    /// Inline, since large scenes queue a quad at a time.
+    Vertex* addTriangles(std::size_t vertexCount, std::span<const int> triangles, bool mirrored = false) {
+        if (vertexCount_ + vertexCount > vertices_.size() || indexCount_ + triangles.size() > indexes_.size())
+            grow(vertexCount, triangles.size());
+        std::uint32_t* index = indexes_.data() + std::exchange(indexCount_, indexCount_ + triangles.size());
+        for (std::size_t i = 0; i < triangles.size(); ++i)
+            index[i] = static_cast<std::uint32_t>(vertexCount_ + triangles[i]);
+        if (mirrored) {
+            for (std::size_t i = 0; i < triangles.size(); i += 3) std::swap(index[i], index[i + 1]);
+        }
+        return vertices_.data() + std::exchange(vertexCount_, vertexCount_ + vertexCount);
+    }
     /// The same for one line, triangle or quad.
-    Vertex* addShape(std::size_t corners);
+    Vertex* addShape(std::size_t corners) {
+        static constexpr int fan[] = {0, 1, 2, 0, 2, 3};
+        return addTriangles(corners, std::span(fan).first(corners == 4 ? 6 : corners));
+    }
     /// Queues the parallelogram from a corner along two sides.
     void addQuad(Vector3 corner, Vector3 across, Vector3 up, const Rect& uv, Color32 color);
     /// Queues a rectangle that lies in the xy plane of `toWorld`.
@@ -105,6 +120,8 @@ private:
         bool operator==(const State&) const = default;
     };
 
+    /// Makes room for that many more after what is queued.
+    void grow(std::size_t vertexCount, std::size_t indexCount);
     void bindTarget();
     void applyBlendAndDepth();
     void applyProperties();

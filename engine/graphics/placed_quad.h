@@ -47,8 +47,9 @@ struct QuadShape {
 };
 
 /// All that it takes to draw a mesh of four vertices, in world space and in one place. The drawing order jumps about,
-/// and a list of these is far quicker to jump about in than the scene is. For the engine's own use.
-class PlacedQuad {
+/// and a list of these is far quicker to jump about in than the scene is; each takes two whole cache lines. For the
+/// engine's own use.
+class alignas(64) PlacedQuad {
 public:
     /// Copies the renderer as it is now, and gives how it looks in `seen`. False when its mesh is not a sound quad.
     bool take(const MeshRenderer& renderer, QuadLook& seen, QuadShape& shape);
@@ -90,6 +91,7 @@ private:
     Vector2 uvMax_;
 };
 
+static_assert(sizeof(PlacedQuad) == 128, "A quad fills two cache lines.");
 static_assert(sizeof(PlacedSprite) == 64, "A sprite fills one cache line.");
 
 }  // namespace engine

@@ -23,21 +23,6 @@ void Sprite::describe(TypeBuilder<Sprite>& type) {
 Sprite::Sprite(Handle<Texture> texture, Rect rect, Vector2 pivot, float density)
     : texture_(std::move(texture)), rect_(rect), pivot_(pivot), density_(density) {}
 
-Rect Sprite::rect() const {
-    return rect_.width == 0 && texture_ ? Rect(Vector2::zero(), texture_->size()) : rect_;
-}
-
-Rect Sprite::uvRect() const {
-    if (rect_.width == 0 || !texture_) return {0, 0, 1, 1};
-    const Vector2 whole = texture_->size();
-    return {rect_.x / whole.x, rect_.y / whole.y, rect_.width / whole.x, rect_.height / whole.y};
-}
-
-float Sprite::density() const {
-    if (density_ > 0) return density_;
-    return texture_ ? texture_->density() : 1;
-}
-
 Bounds Sprite::bounds() const {
     return Bounds::fromSize(scale(Vector2(0.5f, 0.5f) - pivot_, size()), size());
 }

@@ -15,14 +15,23 @@ public:
     explicit Sprite(Handle<Texture> texture = {}, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f}, float density = 0);
 
     const Handle<Texture>& texture() const { return texture_; }
+    // Inline, since every sprite renderer asks for these every frame.
+
     /// Its part of the texture, in pixels from the bottom left.
-    Rect rect() const;
+    Rect rect() const { return rect_.width == 0 && texture_ ? Rect(Vector2::zero(), texture_->size()) : rect_; }
     /// The same in texture coordinates.
-    Rect uvRect() const;
+    Rect uvRect() const {
+        if (rect_.width == 0 || !texture_) return {0, 0, 1, 1};
+        const Vector2 whole = texture_->size();
+        return {rect_.x / whole.x, rect_.y / whole.y, rect_.width / whole.x, rect_.height / whole.y};
+    }
     /// The point that sits on the object, from (0, 0) at the bottom left to (1, 1).
     Vector2 pivot() const { return pivot_; }
     /// Pixels per world unit.
-    float density() const;
+    float density() const {
+        if (density_ > 0) return density_;
+        return texture_ ? texture_->density() : 1;
+    }
     /// Its size in world units.
     Vector2 size() const { return rect().size() / density(); }
     /// The box that it fills around its pivot.

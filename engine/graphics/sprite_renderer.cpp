@@ -19,25 +19,10 @@ void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& type) {
         .field("flipY", &SpriteRenderer::flipY_);
 }
 
-Vector2 SpriteRenderer::size() const {
-    const Vector2 wanted{width_ != 0 ? width_ : size_.x, height_ != 0 ? height_ : size_.y};
-    if (!sprite_ || (wanted.x != 0 && wanted.y != 0)) return wanted;
-
-    const Vector2 own = sprite_->size();
-    if (wanted.x != 0 && own.x != 0) return {wanted.x, own.y * wanted.x / own.x};
-    if (wanted.y != 0 && own.y != 0) return {own.x * wanted.y / own.y, wanted.y};
-    return own;
-}
-
 void SpriteRenderer::setSize(Vector2 size) {
     redraw::mark();
     size_ = size;
     width_ = height_ = 0;
-}
-
-Vector2 SpriteRenderer::pivot() const {
-    if (pivot_) return *pivot_;
-    return sprite_ ? sprite_->pivot() : Vector2(0.5f, 0.5f);
 }
 
 Rect SpriteRenderer::area() const {

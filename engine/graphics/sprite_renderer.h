@@ -19,12 +19,23 @@ public:
         sprite_ = std::move(sprite);
     }
 
-    /// The size that it is drawn at, in the object's units.
-    Vector2 size() const;
+    /// The size that it is drawn at, in the object's units. Inline, as the pivot, since drawing asks every frame.
+    Vector2 size() const {
+        const Vector2 wanted{width_ != 0 ? width_ : size_.x, height_ != 0 ? height_ : size_.y};
+        if (!sprite_ || (wanted.x != 0 && wanted.y != 0)) return wanted;
+
+        const Vector2 own = sprite_->size();
+        if (wanted.x != 0 && own.x != 0) return {wanted.x, own.y * wanted.x / own.x};
+        if (wanted.y != 0 && own.y != 0) return {own.x * wanted.y / own.y, wanted.y};
+        return own;
+    }
     /// A side of 0 keeps the sprite's shape; with both 0 the sprite has its own size.
     void setSize(Vector2 size);
     /// The sprite's pivot, unless one was set here.
-    Vector2 pivot() const;
+    Vector2 pivot() const {
+        if (pivot_) return *pivot_;
+        return sprite_ ? sprite_->pivot() : Vector2(0.5f, 0.5f);
+    }
     void setPivot(Vector2 pivot) {
         redraw::mark();
         pivot_ = pivot;

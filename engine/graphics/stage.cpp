@@ -23,29 +23,43 @@ class View {
 public:
     explicit View(const Camera& camera) : layers_(camera.cullingMask()) {
         const Matrix4 toClip = camera.projection() * camera.worldToCamera();
-        for (int i = 0; i < std::ssize(sides_); ++i) {
-            const Vector4 plane = toClip.row(3) + toClip.row(i / 2) * (i % 2 == 0 ? 1.0f : -1.0f);
-            sides_[i] = {plane.xyz(), max(plane.xyz(), -plane.xyz()), plane.w};
+        for (int i = 0; i < lanes; ++i) {
+            // The lanes past the six sides repeat the first, which changes nothing.
+            const int side = i < 6 ? i : 0;
+            const Vector4 plane = toClip.row(3) + toClip.row(side / 2) * (side % 2 == 0 ? 1.0f : -1.0f);
+            const Vector3 reach = max(plane.xyz(), -plane.xyz());
+            inward_[0][i] = plane.x;
+            inward_[1][i] = plane.y;
+            inward_[2][i] = plane.z;
+            reach_[0][i] = reach.x;
+            reach_[1][i] = reach.y;
+            reach_[2][i] = reach.z;
+            offset_[i] = plane.w;
         }
     }
 
+    /// Whether the box lies at least partly inside every side. All sides at once, since a box is seen far more often
+    /// than not.
     bool sees(int layer, const Bounds& box) const {
         if (!layers_.contains(layer)) return false;
-        for (const Side& side : sides_) {
-            if (!(dot(side.inward, box.center) + dot(side.reach, box.extents) + side.offset >= 0)) return false;
+        const Vector3 c = box.center, e = box.extents;
+        int inside = 1;
+        for (int i = 0; i < lanes; ++i) {
+            const float distance = (inward_[0][i] * c.x + inward_[1][i] * c.y + inward_[2][i] * c.z) +
+                                   (reach_[0][i] * e.x + reach_[1][i] * e.y + reach_[2][i] * e.z) + offset_[i];
+            inside &= distance >= 0;
         }
-        return true;
+        return inside != 0;
     }
 
 private:
-    struct Side {
-        Vector3 inward;
-        Vector3 reach;  ///< `inward` without its signs.
-        float offset;
-    };
+    static constexpr int lanes = 8;
 
     LayerMask layers_;
-    std::array<Side, 6> sides_;
+    // By axis, then by side: a side is inward, and `reach` is `inward` without its signs.
+    alignas(32) float inward_[3][lanes];
+    alignas(32) float reach_[3][lanes];
+    alignas(32) float offset_[lanes];
 };
 
 std::uint32_t rankOf(const Renderer& renderer) {
@@ -68,6 +82,12 @@ std::uint32_t farFirst(float distance) {
     constexpr std::uint32_t signBit = 1u << 31;
     const auto bits = std::bit_cast<std::uint32_t>(distance + 0.0f);  // The sum turns -0 into 0.
     return bits & signBit ? bits : ~bits & ~signBit;
+}
+
+/// Its queue and sorting order, then far before near.
+template <class Entry>
+std::uint64_t turnKey(const Entry& entry, Vector3 forward) {
+    return std::uint64_t{entry.rank} << 32 | farFirst(dot(entry.bounds.center, forward));
 }
 
 /// A stable radix sort by key, which skips the bytes that all keys share.
@@ -101,9 +121,12 @@ template <class Entry>
     prefetch(entries[now + 3 * lead].renderer, std::max(sizeof(MeshRenderer), sizeof(SpriteRenderer)));
 
     const Entry& later = entries[now + 2 * lead];
-    if (later.mesh) prefetch(later.mesh, meshHeadSize);
+    // Of a quad's mesh, only its stamp is read unless it changed.
+    if (later.mesh)
+        prefetch(later.mesh, later.kind == decltype(later.kind)::AsQuad ? sizeof(std::uint64_t) : meshHeadSize);
     if (!later.id.alive()) return;
-    prefetch(&later.renderer->sceneObject(), sizeof(SceneObject));
+    __builtin_prefetch(&later.renderer->sceneObject());  // Its layer.
+    later.renderer->transform().prefetchPlacing();
     if (later.plainMesh)
         __builtin_prefetch(
             &detail::slots[static_cast<const MeshRenderer*>(later.renderer)->sharedMesh().objectId().slot]);
@@ -129,7 +152,16 @@ void Stage::clear() {
 }
 
 void Stage::survey() {
-    viewEventsCamera_ = nullptr;
+    const std::vector<Handle<Camera>> cameras = Camera::all();
+    std::vector<View> views;
+    for (const Handle<Camera>& camera : cameras) views.emplace_back(*camera);
+    surveyCamera_ = cameras.size() == 1 ? cameras.front().get() : nullptr;
+    const Vector3 forward = surveyCamera_ ? surveyCamera_->transform().forward() : Vector3();
+    viewChanges_ = 0;
+    surveyTurns_.resize(surveyCamera_ ? entries_.size() : 0);
+    unprepared_.clear();
+    surveySeen_ = 0;
+
     if (!std::exchange(inOrder_, true)) {
         std::ranges::sort(entries_, {}, &Entry::age);
         ++listChanges_;
@@ -142,12 +174,23 @@ void Stage::survey() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         prefetchForSurvey(entries_, i);
-        if (!refresh(entries_[i], kept, i)) continue;
-        if (i != kept) entries_[kept] = entries_[i];
+        Entry& entry = entries_[i];
+        if (!refresh(entry, kept, i)) continue;
+        entry.inView =
+            std::ranges::any_of(views, [&](const View& view) { return view.sees(entry.layer, entry.bounds); });
+        viewChanges_ += entry.inView != entry.visible;
+        if (surveyCamera_) {
+            const auto place = static_cast<std::uint32_t>(kept);
+            surveyTurns_[kept] = {turnKey(entry, forward), place, entry.kind, entry.inView};
+            if (entry.inView && !entry.wasDrawn) unprepared_.push_back(place);
+            surveySeen_ += entry.inView;
+        }
+        if (i != kept) entries_[kept] = entry;
         ++kept;
     }
     if (kept != entries_.size()) ++listChanges_;
     entries_.resize(kept);
+    if (surveyCamera_) surveyTurns_.resize(kept);
 }
 
 bool Stage::refresh(Entry& entry, std::size_t place, std::size_t from) {
@@ -189,18 +232,13 @@ bool Stage::refresh(Entry& entry, std::size_t place, std::size_t from) {
 }
 
 bool Stage::sendViewEvents() {
-    const std::vector<Handle<Camera>> cameras = Camera::all();
-    std::vector<View> views;
-    for (const Handle<Camera>& camera : cameras) views.emplace_back(*camera);
-    viewEventsCamera_ = cameras.size() == 1 ? cameras.front().get() : nullptr;
-
     std::vector<Handle<Renderer>> changed = std::exchange(switchedOff_, {});
     for (Entry& entry : entries_) {
-        const bool seen =
-            std::ranges::any_of(views, [&](const View& view) { return view.sees(entry.layer, entry.bounds); });
-        if (seen == entry.visible) continue;
-        entry.visible = entry.renderer->visible_ = seen;
+        if (viewChanges_ == 0) break;
+        if (entry.inView == entry.visible) continue;
+        entry.visible = entry.renderer->visible_ = entry.inView;
         changed.emplace_back(entry.renderer);
+        --viewChanges_;
     }
 
     for (const Handle<Renderer>& renderer : changed) {
@@ -210,52 +248,54 @@ bool Stage::sendViewEvents() {
     return !changed.empty();
 }
 
-void Stage::sortTurns(const Camera& camera) {
+void Stage::sortTurns(const Camera& camera, const std::vector<Turn>& byEntry) {
     // Most frames keep the order of the last, and checking that is much quicker than sorting anew. The order is by
     // key, then by entry, so a list that keeps it is the one that sorting would give. It holds every entry, seen or
     // not, so that one coming into view or leaving it does not spoil it.
     const bool sameList = &camera == lastCamera_ && listChanges_ == lastListChanges_ &&
-                          lastTurns_.size() == turns_.size() && !turns_.empty();
+                          turns_.size() == byEntry.size() && !byEntry.empty();
     lastCamera_ = &camera;
     lastListChanges_ = listChanges_;
     if (sameList) {
         bool holds = true;
         const Turn* before = nullptr;
-        for (Turn& turn : lastTurns_) {
-            turn = turns_[turn.entry];
+        for (Turn& turn : turns_) {
+            turn = byEntry[turn.entry];
             if (before && (turn.key < before->key || (turn.key == before->key && turn.entry < before->entry))) {
                 holds = false;
                 break;
             }
             before = &turn;
         }
-        if (holds) {
-            turns_.swap(lastTurns_);
-            lastTurns_ = turns_;
-            return;
-        }
+        if (holds) return;
     }
+    turns_ = byEntry;
     sortByKey(turns_, spareTurns_);
-    lastTurns_ = turns_;
 }
 
 void Stage::draw(const Camera& camera, Painter& painter) {
-    const View view(camera);
-    const Vector3 forward = camera.transform().forward();
-
-    // The view events have tested the same camera on the same survey, and no game code has run since.
-    const bool seenBefore = &camera == viewEventsCamera_;
-    turns_.clear();
+    // The survey has tested the same camera, and no game code has run since: what might have changed the view or the
+    // bounds would have asked for a new survey.
+    const bool seenBefore = &camera == surveyCamera_;
     int seen = 0;
-    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-        Entry& entry = entries_[i];
-        const bool sees = seenBefore ? entry.visible : view.sees(entry.layer, entry.bounds);
-        if (sees && !std::exchange(entry.wasDrawn, true)) preparePicture(*entry.renderer, painter);
-        seen += sees;
-        turns_.push_back(
-            {std::uint64_t{entry.rank} << 32 | farFirst(dot(entry.bounds.center, forward)), i, entry.kind, sees});
+    if (seenBefore) {
+        for (const std::uint32_t entry : unprepared_) {
+            if (!std::exchange(entries_[entry].wasDrawn, true)) preparePicture(*entries_[entry].renderer, painter);
+        }
+        seen = surveySeen_;
+    } else {
+        const View view(camera);
+        const Vector3 forward = camera.transform().forward();
+        otherTurns_.clear();
+        for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+            Entry& entry = entries_[i];
+            const bool sees = view.sees(entry.layer, entry.bounds);
+            if (sees && !std::exchange(entry.wasDrawn, true)) preparePicture(*entry.renderer, painter);
+            seen += sees;
+            otherTurns_.push_back({turnKey(entry, forward), i, entry.kind, sees});
+        }
     }
-    sortTurns(camera);
+    sortTurns(camera, seenBefore ? surveyTurns_ : otherTurns_);
 
     // A run of quads that look the same asks the painter once; a renderer that draws by itself may change its look.
     constexpr std::uint32_t noLook = ~0u;
@@ -271,7 +311,10 @@ void Stage::draw(const Camera& camera, Painter& painter) {
         if (i + lead < turns_.size()) {
             const Turn& later = turns_[i + lead];
             if (later.seen && later.kind == Drawn::AsSprite) __builtin_prefetch(&sprites_[later.entry]);
-            if (later.seen && later.kind == Drawn::AsQuad) prefetch(&quads_[later.entry], sizeof(PlacedQuad));
+            if (later.seen && later.kind == Drawn::AsQuad) {
+                __builtin_prefetch(&quads_[later.entry]);
+                __builtin_prefetch(reinterpret_cast<const char*>(&quads_[later.entry]) + 64);
+            }
         }
 
         const Turn& turn = turns_[i];

@@ -23,7 +23,7 @@ public:
     void add(Renderer& renderer);
     void clear();
 
-    /// Notes where every renderer is now.
+    /// Notes where every renderer is now, and whether any camera sees it.
     void survey();
     /// Tells the objects that came into view, or left it, by the last survey. True when any was told.
     bool sendViewEvents();
@@ -41,7 +41,8 @@ private:
         bool plainMesh;    ///< It is a mesh renderer and nothing more.
         bool plainSprite;  ///< It is a sprite renderer and nothing more.
         Drawn kind = Drawn::ByRenderer;
-        bool visible = false;
+        bool visible = false;  ///< As the view events last told.
+        bool inView = false;   ///< As the last survey found.
         bool wasDrawn = false;
         int layer = 0;
         std::uint32_t rank = 0;  ///< Its queue and sorting order.
@@ -59,8 +60,8 @@ private:
 
     /// False when the renderer is no longer on stage. `place` is where its copies go, and `from` where they were.
     bool refresh(Entry& entry, std::size_t place, std::size_t from);
-    /// Puts the turns in drawing order: last frame's, when that still holds.
-    void sortTurns(const Camera& camera);
+    /// Puts the turns, listed by entry, in drawing order: last frame's, when that still holds.
+    void sortTurns(const Camera& camera, const std::vector<Turn>& byEntry);
 
     std::vector<Entry> entries_;
     std::vector<PlacedQuad> quads_;      ///< One for each entry, of which those drawn as quads hold theirs.
@@ -70,11 +71,17 @@ private:
     std::uint64_t listChanges_ = 0;  ///< Counts the changes to the list of entries and their order.
     bool inOrder_ = true;
     std::vector<Handle<Renderer>> switchedOff_;
-    const Camera* viewEventsCamera_ = nullptr;  ///< The only camera that the view events of this survey saw through.
+    const Camera* surveyCamera_ = nullptr;  ///< The only camera that the last survey saw through.
+    std::size_t viewChanges_ = 0;           ///< Entries whose view the last survey found changed.
+    /// The turns of the survey's camera, by entry, and those of the entries that it sees but were never drawn.
+    std::vector<Turn> surveyTurns_;
+    std::vector<std::uint32_t> unprepared_;
+    int surveySeen_ = 0;
+    /// Those of another camera, which drawing makes.
+    std::vector<Turn> otherTurns_;
+    /// The drawing order, which stays last frame's until drawing puts it right, for a camera and a list of entries.
     std::vector<Turn> turns_;
     std::vector<Turn> spareTurns_;
-    /// Last frame's drawing order, for a camera and a list of entries.
-    std::vector<Turn> lastTurns_;
     const Camera* lastCamera_ = nullptr;
     std::uint64_t lastListChanges_ = 0;
 };

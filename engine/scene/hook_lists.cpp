@@ -29,7 +29,7 @@ constexpr void (Component::*hookMethods[frameHookCount])() = {&Component::onFixe
     constexpr std::size_t lead = 6;
     if (now + 2 * lead >= components.size()) return;
     if (const Component* later = components[now + 2 * lead]) prefetch(later, sizeof(Component));
-    if (const Component* next = components[now + lead]) prefetch(&next->transform(), sizeof(Transform));
+    if (const Component* next = components[now + lead]) next->transform().prefetchPose();
 }
 
 }  // namespace

@@ -99,7 +99,9 @@ Vector3 Transform::inverseTransformPoint(const Vector3& world) const {
 void Transform::invalidateTree() {
     redraw::mark();
     stale_ = true;
-    for (Transform* child : children_) child->invalidate();
+    if (hasChildren_) {
+        for (Transform* child : children_) child->invalidate();
+    }
 }
 
 void Transform::refresh() const {
@@ -114,9 +116,13 @@ void Transform::link(Transform* parent) {
         // From the back: a tree is taken apart last child first.
         auto& siblings = parent_->children_;
         siblings.erase(std::prev(std::find(siblings.rbegin(), siblings.rend(), this).base()));
+        parent_->hasChildren_ = !siblings.empty();
     }
     parent_ = parent;
-    if (parent) parent->children_.push_back(this);
+    if (parent) {
+        parent->children_.push_back(this);
+        parent->hasChildren_ = true;
+    }
     invalidate();
 }
 

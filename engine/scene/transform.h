@@ -65,6 +65,14 @@ public:
         return version_;
     }
 
+    /// Asks for what moving it reads and writes, ahead of a walk over many.
+    void prefetchPose() const { __builtin_prefetch(&position_); }
+    /// The same, and the matrix that placing it fills in.
+    void prefetchPlacing() const {
+        __builtin_prefetch(&position_);
+        __builtin_prefetch(&world_);
+    }
+
     /// None for a root.
     Handle<Transform> parent() const { return parent_; }
     /// Becomes the last child of `parent`, or a root for none. Keeps the world pose, or else the local one.
@@ -97,14 +105,17 @@ private:
     void link(Transform* parent);
     void copyPose(const Transform& other);
 
-    mutable bool stale_ = true;  ///< When set, it is set on all descendants too.
-    mutable std::uint32_t version_ = 0;
-    Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    Vector3 position_{0, 0, 0};
+    // What a frame moves, and what the matrix is made of, share one cache line; the matrix takes the next. A large
+    // scene moves thousands of objects a frame, and waits for every line that each of them touches.
+    alignas(64) Vector3 position_{0, 0, 0};
     Quaternion rotation_;
     Vector3 scale_{1, 1, 1};
-    mutable Matrix4 world_;
+    mutable bool stale_ = true;  ///< When set, it is set on all descendants too.
+    bool hasChildren_ = false;
+    mutable std::uint32_t version_ = 0;
+    Transform* parent_ = nullptr;
+    alignas(64) mutable Matrix4 world_;
 };
 
 }  // namespace engine
