@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
@@ -24,6 +25,11 @@ void closeOutput() {
 
 void registerAudio(TypeRegistry& types) {
     types.add<AudioClip, AudioListener, AudioSource>();
+}
+
+void audio::leaveOutJack() {
+    constexpr int keepTheUsers = 0;
+    setenv("ALSOFT_DRIVERS", "-jack,", keepTheUsers);  // Every backend but JACK, in OpenAL's own order.
 }
 
 bool audio::openDevice() {

@@ -23,6 +23,11 @@ struct Recording {
     std::vector<float> samples;
 };
 
+/// Keeps OpenAL from trying a JACK server, whose client library brings 2 MiB of others, unless the user's
+/// ALSOFT_DRIVERS says otherwise. The sound card is still reached through PulseAudio, ALSA or the rest. Call it before
+/// any thread starts, since it sets the environment.
+void leaveOutJack();
+
 /// Sends the sound to the sound card. False, and silence, if there is none.
 bool openDevice();
 

@@ -365,6 +365,7 @@ int run(const AppDescription& app) {
 
 int runInWindow(const AppDescription& app) {
     heap::reuseLargeBuffers();  // The window brings threads, before there is an engine.
+    audio::leaveOutJack();
     try {
         return run(app);
     } catch (const std::exception& error) {
