@@ -23,11 +23,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// One file of a resource. There are thousands, so its place on disk is worked out when asked for, not kept.
+struct EntryFile {
+    std::string extension;
+    std::string spelling;  ///< The path without the extension, where its letters differ from the entry's.
+    std::size_t folder;    ///< Of the resource folders.
+};
+
 /// All the files that share one resource path, and what has been made of them.
 struct Entry {
-    std::string path;                                       ///< As spelt on disk.
-    std::map<std::string, std::string, std::less<>> files;  ///< By extension.
-    std::optional<DataNode> document;
+    std::string path;  ///< As spelt on disk.
+    std::vector<EntryFile> files;
+    std::unique_ptr<DataNode> document;
     ObjectId described;  ///< What the document gave.
 };
 
@@ -48,6 +55,17 @@ std::string_view fileName(std::string_view path) {
 Entry* findEntry(std::string_view path) {
     const auto found = entries.find(lowerCase(path));
     return found == entries.end() ? nullptr : &found->second;
+}
+
+const EntryFile* findFileOf(const Entry& entry, std::string_view extension) {
+    const auto found = std::ranges::find(entry.files, extension, &EntryFile::extension);
+    return found == entry.files.end() ? nullptr : &*found;
+}
+
+/// The file on disk, as the folder's listing spelt it.
+std::string placeOf(const Entry& entry, const EntryFile& file) {
+    const std::string& spelling = file.spelling.empty() ? entry.path : file.spelling;
+    return (fs::path(resourceFolders.at(file.folder)) / (spelling + file.extension)).string();
 }
 
 /// A YAML file, by the lower-case path of its resource.
@@ -105,7 +123,9 @@ void adoptDocumentsAhead() {
     if (!documentsAhead.valid()) return;
     for (auto& [path, document] : documentsAhead.get()) {
         const auto entry = entries.find(path);
-        if (entry != entries.end() && !entry->second.document) entry->second.document = std::move(document);
+        if (entry != entries.end() && !entry->second.document) {
+            entry->second.document = std::make_unique<DataNode>(std::move(document));
+        }
     }
 }
 
@@ -113,20 +133,28 @@ void adoptDocumentsAhead() {
 std::vector<std::string> foldersAhead;
 std::future<std::map<std::string, Entry>> entriesAhead;
 
-void scan(const fs::path& folder, const std::string& prefix, std::map<std::string, Entry>& into) {
+/// Adds the files of the resource folder with that index, below `prefix`, which is `folder` below it.
+void scan(std::size_t index, const fs::path& folder, const std::string& prefix, std::map<std::string, Entry>& into) {
     std::error_code error;
     for (const auto& file : fs::directory_iterator(folder, error)) {
         const std::string name = file.path().filename().string();
         if (name.starts_with('.')) continue;
         if (file.is_directory(error)) {
-            scan(file.path(), prefix + name + '/', into);
+            scan(index, file.path(), prefix + name + '/', into);
             continue;
         }
-        const std::string path = prefix + file.path().stem().string();
+        std::string path = prefix + file.path().stem().string();
+        std::string extension = file.path().extension().string();
         Entry& entry = into[lowerCase(path)];
         if (entry.path.empty()) entry.path = path;
-        entry.files.emplace(file.path().extension().string(), file.path().string());
+        if (findFileOf(entry, extension)) continue;  // The first folder that has it wins.
+        if (path == entry.path) path.clear();
+        entry.files.push_back({std::move(extension), std::move(path), index});
     }
+}
+
+void scan(const std::vector<std::string>& folders, std::map<std::string, Entry>& into) {
+    for (std::size_t index = 0; index < folders.size(); ++index) scan(index, folders[index], "", into);
 }
 
 /// The template or data asset of the YAML file at that path; null without one, and for a scene.
@@ -156,7 +184,7 @@ Object* loadWith(const TypeInfo& type, std::string_view path) {
 
 bool claimsFile(const TypeInfo& type, const Entry& entry) {
     return std::ranges::any_of(type.extensions,
-                               [&](const std::string& extension) { return entry.files.contains(extension); });
+                               [&](const std::string& extension) { return findFileOf(entry, extension); });
 }
 
 /// A scene, template or package that cannot be read leaves the app unable to go on; it is told so at once, wherever
@@ -176,7 +204,7 @@ void Resources::scanAhead(std::vector<std::string> folders) {
     foldersAhead = folders;
     entriesAhead = std::async(std::launch::async, [folders = std::move(folders)] {
         std::map<std::string, Entry> found;
-        for (const std::string& folder : folders) scan(folder, "", found);
+        scan(folders, found);
         return found;
     });
 }
@@ -207,7 +235,7 @@ void Resources::rescan() {
         entry.files.clear();
         entry.document.reset();
     }
-    for (const std::string& folder : resourceFolders) scan(folder, "", entries);
+    scan(resourceFolders, entries);
 }
 
 Object* Resources::load(std::string_view path, const detail::ReferenceKind& kind) {
@@ -233,8 +261,8 @@ void Resources::prepare(std::string_view path) {
     if (!yamlFiles) {
         auto files = std::make_shared<YamlFiles>();
         for (const auto& [lower, entry] : entries) {
-            if (const auto yaml = entry.files.find(".yaml"); yaml != entry.files.end())
-                files->emplace(lower, YamlFile{entry.path, yaml->second});
+            if (const EntryFile* yaml = findFileOf(entry, ".yaml"))
+                files->emplace(lower, YamlFile{entry.path, placeOf(entry, *yaml)});
         }
         yamlFiles = std::move(files);
     }
@@ -258,7 +286,7 @@ std::optional<std::string> Resources::findFile(std::string_view path,
     const Entry* entry = findEntry(path);
     if (!entry) return {};
     for (const std::string_view extension : extensions) {
-        if (const auto file = entry->files.find(extension); file != entry->files.end()) return file->second;
+        if (const EntryFile* file = findFileOf(*entry, extension)) return placeOf(*entry, *file);
     }
     return {};
 }
@@ -276,8 +304,10 @@ const DataNode* ResourceFiles::document(std::string_view path) {
     if (!file) return nullptr;
     Entry& entry = *findEntry(path);
     if (!entry.document) adoptDocumentsAhead();
-    if (!entry.document) entry.document = DataNode::parse(Resources::readFile(*file), entry.path + ".yaml");
-    return &*entry.document;
+    if (!entry.document) {
+        entry.document = std::make_unique<DataNode>(DataNode::parse(Resources::readFile(*file), entry.path + ".yaml"));
+    }
+    return entry.document.get();
 }
 
 std::vector<std::string> ResourceFiles::startingWith(std::string_view prefix) {
