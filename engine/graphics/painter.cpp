@@ -2,10 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <cmath>
+
 #include "engine/graphics/device/driver_time.h"
 
 namespace engine {
 namespace {
+
+constexpr float unknownStep = std::numeric_limits<float>::infinity();
 
 bool wasDestroyed(const Handle<Texture>& texture) {
     return !texture && texture.objectId() != ObjectId{};
@@ -144,7 +148,8 @@ void Painter::flush() {
     if (indexCount == 0) return;
 
     state_.shader->onDevice()->use(pass().toClip);
-    bindTexture(0, state_.texture);
+    const bool measures = state_.texture && state_.texture->mayLeaveOutLevels();
+    bindTexture(0, state_.texture, measures ? stepPerPixel(indexCount) : Vector2::one() * unknownStep);
     applyProperties();
     bindTarget();
 
@@ -198,12 +203,50 @@ float Painter::detailWanted() const {
     return current.texture || perspective ? std::numeric_limits<float>::infinity() : pixelsPerUnitAt({});
 }
 
-void Painter::bindTexture(int unit, Texture* texture) {
+Vector2 Painter::stepPerPixel(std::size_t indexCount) const {
+    // A turned picture's step mixes u and v, and the driver's measure of it may then differ from this one.
+    constexpr float turned = 1e-3f;
+    const Vector2 unknown = Vector2::one() * unknownStep;
+    const Pass& current = passes_.back();
+    if (current.texture || state_.lines || current.toClip.row(3).xyz() != Vector3::zero()) return unknown;
+
+    const float w = current.toClip.row(3).w;
+    const Vector4 right = current.toClip.row(0) * (current.viewport.width / (2 * w));
+    const Vector4 up = current.toClip.row(1) * (current.viewport.height / (2 * w));
+    const auto pixel = [&](Vector3 point) {
+        return Vector2(dot(right, Vector4(point, 1)), dot(up, Vector4(point, 1)));
+    };
+
+    Vector2 most = Vector2::zero();
+    for (std::size_t at = 0; at + 2 < indexCount; at += 3) {
+        const Vertex& a = vertices_[indexes_[at]];
+        const Vertex& b = vertices_[indexes_[at + 1]];
+        const Vertex& c = vertices_[indexes_[at + 2]];
+        const Vector2 origin = pixel(a.position);
+        const Vector2 side = pixel(b.position) - origin;
+        const Vector2 other = pixel(c.position) - origin;
+        const Vector2 along = b.uv - a.uv;
+        const Vector2 otherAlong = c.uv - a.uv;
+        const float area = side.x * other.y - other.x * side.y;
+        if (area == 0) continue;  // Covers no pixel.
+
+        // The texture coordinates' change per pixel: their sides times the inverse of the pixels' sides.
+        const float uPerX = (along.x * other.y - otherAlong.x * side.y) / area;
+        const float uPerY = (otherAlong.x * side.x - along.x * other.x) / area;
+        const float vPerX = (along.y * other.y - otherAlong.y * side.y) / area;
+        const float vPerY = (otherAlong.y * side.x - along.y * other.x) / area;
+        if (std::abs(uPerY) > turned * std::abs(uPerX) || std::abs(vPerX) > turned * std::abs(vPerY)) return unknown;
+        most = {std::max(most.x, std::abs(uPerX)), std::max(most.y, std::abs(vPerY))};
+    }
+    return std::isfinite(most.x) && std::isfinite(most.y) ? most : unknown;
+}
+
+void Painter::bindTexture(int unit, Texture* texture, Vector2 step) {
     if (!texture && !white_.exists()) {
         white_.upload(Image(1, 1, Color32::white()));
         white_.setSampling(FilterMode::Point, TextureWrap::Clamp);
     }
-    const GLuint name = texture ? texture->onDevice(detailWanted()).name() : white_.name();
+    const GLuint name = texture ? texture->onDevice(detailWanted(), step).name() : white_.name();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, name);
 }

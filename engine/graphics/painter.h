@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -125,7 +126,12 @@ private:
     void bindTarget();
     void applyBlendAndDepth();
     void applyProperties();
-    void bindTexture(int unit, Texture* texture);
+    /// How far the texture coordinates of the first `indexCount` queued indexes move from one pixel to the next, along
+    /// x for u and along y for v, at most. Infinite where that does not tell all, as for triangles that turn the
+    /// picture, lines, perspective and drawing into a texture.
+    Vector2 stepPerPixel(std::size_t indexCount) const;
+    void bindTexture(int unit, Texture* texture,
+                     Vector2 step = Vector2::one() * std::numeric_limits<float>::infinity());
 
     std::vector<Pass> passes_{1};  ///< The first has no target.
     State state_;

@@ -24,6 +24,13 @@ constexpr int automaticLevels = 5;
 /// A picture with a shorter side loads quickly as it is, and is more often drawn enlarged.
 constexpr int largeSide = 512;
 
+/// The most pixels of a picture's first level that one pixel of the screen may step over, for the device to read
+/// that level alone. Picking the nearest level, it reads the first below a step of the square root of 2, half a level
+/// (the kit's buttons are drawn at 1.37); blending the two nearest, it mixes in the second above a step of 1. Both
+/// keep a margin for rounding.
+constexpr float firstLevelNearest = 1.4f;
+constexpr float firstLevelBlended = 0.95f;
+
 std::span<const std::uint8_t> asBytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
@@ -245,9 +252,17 @@ int Texture::levelsToUpload() const {
     return fromFile_ && !mipmaps_ ? std::min(automaticLevels, levelsOf(width_, height_)) : mipmapCount();
 }
 
-const device::GpuTexture& Texture::onDevice(float pixelsPerUnit) {
-    const bool atHalfSize = halfSizeWillDo(pixelsPerUnit) && serveAtHalfSize();
-    if (!atHalfSize && !makesDoWithHalfSize()) bringDeviceUpToDate();
+int Texture::levelsFor(Vector2 step, int width, int height) const {
+    const int all = width == width_ ? levelsToUpload() : std::max(levelsToUpload() - 1, 1);
+    const float most = std::max(step.x * width, step.y * height);
+    return most <= (filter() == FilterMode::Trilinear ? firstLevelBlended : firstLevelNearest) ? 1 : all;
+}
+
+const device::GpuTexture& Texture::onDevice(float pixelsPerUnit, Vector2 step) {
+    const bool atHalfSize = halfSizeWillDo(pixelsPerUnit) && serveAtHalfSize(step);
+    if (!atHalfSize && !makesDoWithHalfSize()) bringDeviceUpToDate(step);
+    const int levels = levelsFor(step, gpu_.width(), gpu_.height());
+    if (gpu_.levels() < levels) gpu_.addLevels(levels);
     gpu_.setSampling(filter(), wrap());
     return gpu_;
 }
@@ -290,7 +305,7 @@ bool Texture::halfSizeWillDo(float pixelsPerUnit) {
     return !wantedWhole_ && !file_.empty() && std::min(width_, height_) >= largeSide;
 }
 
-bool Texture::serveAtHalfSize() {
+bool Texture::serveAtHalfSize(Vector2 step) {
     if (gpu_.exists()) return true;
 
     std::optional<Image> half = takePrepared((width_ + 1) / 2);
@@ -300,21 +315,25 @@ bool Texture::serveAtHalfSize() {
         return false;
     }
     ++Painter::instance().statistics.uploads;
-    gpu_.upload(std::move(*half), levelsToUpload() - 1);
+    const int levels = levelsFor(step, half->width, half->height);
+    gpu_.upload(std::move(*half), levels);
     return true;
 }
 
-void Texture::bringDeviceUpToDate() {
+void Texture::bringDeviceUpToDate(Vector2 step) {
     const int levels = levelsToUpload();
-    const bool fits = gpu_.exists() && gpu_.width() == width_ && gpu_.height() == height_ && gpu_.levels() == levels;
+    // The device may hold the first level alone (`levelsFor`), and then gets the others when a draw needs them.
+    const bool fits = gpu_.exists() && gpu_.width() == width_ && gpu_.height() == height_ &&
+                      (gpu_.levels() == levels || gpu_.levels() == 1);
+    const int kept = fits && gpu_.levels() == levels ? levels : levelsFor(step, width_, height_);
 
     if (!fits || !changed_.empty()) ++Painter::instance().statistics.uploads;
     if (!fits || (!changed_.empty() && (levels > 1 || fromFile_))) {
         fetchPixels();
         if (source_ && !wasRead_) {
-            gpu_.upload(std::exchange(image_, {}), levels);
-        } else if (levels > 1) {
-            gpu_.upload(image_.cropped(image_.area()), levels);
+            gpu_.upload(std::exchange(image_, {}), kept);
+        } else if (kept > 1) {
+            gpu_.upload(image_.cropped(image_.area()), kept);
         } else {
             if (!fits) gpu_.allocate(width_, height_);
             gpu_.update(image_, image_.area());

@@ -119,7 +119,15 @@ public:
     /// The up-to-date copy on the drawing device. For the engine's own use. A resource that has only been wanted with
     /// no more than half its density in pixels per unit is there at half its size, which is far quicker to load; wanted
     /// whole later, it stays so while a new screen loads, until its whole picture has been decoded beside the frames.
-    const device::GpuTexture& onDevice(float pixelsPerUnit = std::numeric_limits<float>::infinity());
+    ///
+    /// `step` is how far the draw moves across the picture, in texture coordinates, from one pixel to the next along
+    /// x and along y (`Painter::stepPerPixel`). While no draw has shrunk the picture so far that the device would read
+    /// its smaller levels, they are left out, a quarter of its memory; they are made when one does.
+    const device::GpuTexture& onDevice(float pixelsPerUnit = std::numeric_limits<float>::infinity(),
+                                       Vector2 step = Vector2::one() * std::numeric_limits<float>::infinity());
+    /// Whether the device holds, or is yet to hold, only the first of several levels, so that `onDevice` wants to know
+    /// the step of a draw.
+    bool mayLeaveOutLevels() const { return gpu_.levels() <= 1 && levelsToUpload() > 1; }
     /// Starts decoding a resource or a decoded file that is about to be drawn, so that a new screen's pictures are
     /// decoded side by side.
     void prepareFor(float pixelsPerUnit);
@@ -141,15 +149,17 @@ private:
     void fetchPixels() const;
     Image& edit(const PixelRect& part);
     int levelsToUpload() const;
+    /// The levels to keep on the device at that size for a draw with that step: all, or the first alone.
+    int levelsFor(Vector2 step, int width, int height) const;
     bool halfSizeWillDo(float pixelsPerUnit);
-    bool serveAtHalfSize();
+    bool serveAtHalfSize(Vector2 step);
     /// Whether a picture that is on the device at half size, and now wanted whole, stays so for this frame, since its
     /// whole decoding still runs or the frame has used up its time for loading. A capture, or drawing into a texture,
     /// waits for it instead.
     bool makesDoWithHalfSize();
     /// What `prepareFor` decoded, if it has this width.
     std::optional<Image> takePrepared(int width) const;
-    void bringDeviceUpToDate();
+    void bringDeviceUpToDate(Vector2 step);
     /// Whether the pixels come from a file that is yet to be decoded, or decoded anew.
     bool hasFile() const { return !file_.empty() || bytes_; }
 

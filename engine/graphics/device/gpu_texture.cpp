@@ -93,6 +93,15 @@ GLint wrapMode(TextureWrap wrap) {
     return wrap == TextureWrap::Repeat ? GL_REPEAT : GL_MIRRORED_REPEAT;
 }
 
+/// Writes a premultiplied picture and the levels made from it.
+void writeLevels(Image image, int levels) {
+    write(0, 0, 0, image);
+    for (int level = 1; level < levels; ++level) {
+        halve(image);
+        write(level, 0, 0, image);
+    }
+}
+
 }  // namespace
 
 void GpuTexture::allocate(int width, int height, int levels) {
@@ -114,11 +123,21 @@ void GpuTexture::upload(Image image, int levels) {
     }
 
     premultiply(image.pixels);
-    write(0, 0, 0, image);
-    for (int level = 1; level < levels; ++level) {
-        halve(image);
-        write(level, 0, 0, image);
+    writeLevels(std::move(image), levels);
+}
+
+void GpuTexture::addLevels(int levels) {
+    // The first level is read back as it is stored, premultiplied, so the levels come out as an upload makes them.
+    Image first(width_, height_);
+    {
+        GlObject reader(GlObject::Kind::Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, reader.create());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name(), 0);
+        const DriverTime timed;  // The driver first finishes the drawing that uses the texture.
+        glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, first.pixels.data());
     }
+    allocate(width_, height_, levels);
+    writeLevels(std::move(first), levels);
 }
 
 void GpuTexture::update(const Image& image, const PixelRect& part) {

@@ -22,6 +22,8 @@ public:
     void allocate(int width, int height, int levels = 1);
     /// Replaces the picture. Each level after the first is half the size of the one before.
     void upload(Image image, int levels = 1);
+    /// Gives a picture of one level the others, made from the first as `upload` makes them, in new storage.
+    void addLevels(int levels);
     /// Rewrites a part of the first level from the same part of `image`.
     void update(const Image& image, const PixelRect& part);
     void setSampling(FilterMode filter, TextureWrap wrap);

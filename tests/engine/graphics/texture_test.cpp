@@ -195,6 +195,28 @@ TEST_F(TextureTest, PicturesShrinkSmoothly) {
     EXPECT_THAT(screenshot().cropped({0, 0, 47, 47}).pixels, testing::Each(isAbout(Color32(128, 128, 128))));
 }
 
+TEST_F(TextureTest, SmallerLevelsComeWhenAPictureIsFirstShrunk) {
+    Image stripes(256, 256, black);
+    for (std::size_t i = 0; i < stripes.pixels.size(); i += 2) stripes.pixels[i] = white;
+    writeResource("stripes.png", encodePng(stripes));
+    writeResource("shrunk.png", encodePng(stripes));
+    const auto texture = Resources::load<Texture>("stripes");
+    const auto renderer = show(texture);
+
+    const Image whole = screenshot();
+    EXPECT_TRUE(texture->mayLeaveOutLevels());
+    EXPECT_EQ(whole.at(0, 0), white);
+
+    renderer->setSize({47, 47});
+    const Image shrunk = screenshot().cropped({0, 0, 47, 47});
+    EXPECT_FALSE(texture->mayLeaveOutLevels());
+    EXPECT_THAT(shrunk.pixels, testing::Each(isAbout(Color32(128, 128, 128))));
+
+    destroy(&renderer->sceneObject());
+    show(Resources::load<Texture>("shrunk"))->setSize({47, 47});
+    EXPECT_EQ(screenshot().cropped({0, 0, 47, 47}).pixels, shrunk.pixels);  // As if it had had them from the start.
+}
+
 TEST_F(TextureTest, DestroyedTextureDrawsNothing) {
     spawn("{at: [20, 20], SpriteRenderer: quarters}");
     spawn("{at: [80, 60], scale: 40, MeshRenderer: {mesh: meshes/quad, material: quarters}}");
