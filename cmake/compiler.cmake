@@ -10,6 +10,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 add_compile_options(
     -O2 -g1 -pipe
     -ffp-contract=off # A replayed script must give the same floats on every machine.
+    -ffunction-sections # So that the linker can gather the functions that the app runs at start (tools/order-start).
     -Wall -Wextra -Werror
     -Wno-missing-field-initializers # Leaving fields at their defaults is what designated initialisers are for.
 )
