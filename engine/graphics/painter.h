@@ -106,7 +106,7 @@ public:
     bool leftOut = false;
     /// When the frame began, for the budget.
     std::chrono::steady_clock::time_point frameStart;
-    static constexpr double loadingBudgetSeconds = 0.06;
+    static constexpr double loadingBudgetSeconds = 0.035;
 
 private:
     /// All that forces a new draw when it changes.

@@ -24,6 +24,9 @@ constexpr int automaticLevels = 5;
 /// A picture with a shorter side loads quickly as it is, and is more often drawn enlarged.
 constexpr int largeSide = 512;
 
+/// A picture with a shorter side decodes in less time than it takes to hand it to a thread and back.
+constexpr int decodedAheadSide = 128;
+
 std::span<const std::uint8_t> asBytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
@@ -253,7 +256,8 @@ const device::GpuTexture& Texture::onDevice(float pixelsPerUnit) {
 }
 
 void Texture::prepareFor(float pixelsPerUnit) {
-    if (!hasFile() || prepared_.valid() || !image_.pixels.empty() || std::min(width_, height_) < largeSide) return;
+    if (!hasFile() || prepared_.valid() || !image_.pixels.empty() || std::min(width_, height_) < decodedAheadSide)
+        return;
 
     const bool half = halfSizeWillDo(pixelsPerUnit);
     if (gpu_.exists() && changed_.empty() && (half || gpu_.width() == width_)) return;
