@@ -106,6 +106,8 @@ public:
     bool leftOut = false;
     /// When the frame began, for the budget.
     std::chrono::steady_clock::time_point frameStart;
+    /// Whether this frame has sent a large picture whole, after which it leaves other large ones for later frames.
+    bool sentLargePicture = false;
     static constexpr double loadingBudgetSeconds = 0.035;
 
 private:
