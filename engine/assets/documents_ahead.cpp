@@ -73,8 +73,8 @@ std::optional<DataNode> DocumentsAhead::parse(const std::string& path, std::uniq
         const YamlFile& file = files_->at(path);
         document = DataNode::parse(Resources::readFile(file.file), file.path + ".yaml");
         collectNamed(*document, *files_, named, some);
-    } catch (const DataError&) {
-        // Loading it says what is wrong.
+    } catch (...) {
+        // Loading it parses it again, and says what is wrong; and a loader waiting for it must not wait for good.
     }
     lock.lock();
     for (std::string& next : named) {
