@@ -13,6 +13,7 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/assets/documents_ahead.h"
 #include "engine/assets/resource_files.h"
 #include "engine/platform/application.h"
 #include "engine/scene/tree_builder.h"
@@ -68,60 +69,14 @@ std::string placeOf(const Entry& entry, const EntryFile& file) {
     return (fs::path(resourceFolders.at(file.folder)) / (spelling + file.extension)).string();
 }
 
-/// A YAML file, by the lower-case path of its resource.
-struct YamlFile {
-    std::string path;  ///< As spelt on disk.
-    std::string file;
-};
-using YamlFiles = std::map<std::string, YamlFile, std::less<>>;
-
-/// What `Resources::prepare` is parsing, by lower-case path, and the YAML files that it may look in.
-std::future<std::map<std::string, DataNode>> documentsAhead;
+/// What `Resources::prepare` is parsing, and the YAML files that it may look in.
+DocumentsAhead documentsAhead;
 std::shared_ptr<const YamlFiles> yamlFiles;
 
-/// Adds the lower-case paths of the YAML files that a node's values name. A path with a template's parameter in it,
-/// "pictures/<item>", stands for every file whose path begins as it does.
-void collectNamed(const DataNode& node, const YamlFiles& files, std::vector<std::string>& into) {
-    if (node.isText() && !node.text.empty()) {
-        std::string path = lowerCase(node.text);
-        if (const std::size_t parameter = path.find('<'); parameter != std::string::npos) {
-            const std::string start = path.substr(0, parameter);
-            for (auto file = files.lower_bound(start); start.find('/') != std::string::npos && file != files.end();
-                 ++file) {
-                if (!file->first.starts_with(start)) break;
-                into.push_back(file->first);
-            }
-        } else if (files.contains(path)) {
-            into.push_back(std::move(path));
-        }
-    }
-    for (const DataNode& item : node.items) collectNamed(item, files, into);
-}
-
-std::map<std::string, DataNode> parseAhead(std::string first, std::shared_ptr<const YamlFiles> files,
-                                           std::set<std::string, std::less<>> known) {
-    std::map<std::string, DataNode> parsed;
-    std::vector<std::string> due{std::move(first)};
-    while (!due.empty()) {
-        const std::string path = std::move(due.back());
-        due.pop_back();
-        const auto file = files->find(path);
-        if (file == files->end() || !known.insert(path).second) continue;
-        try {
-            DataNode document = DataNode::parse(Resources::readFile(file->second.file), file->second.path + ".yaml");
-            collectNamed(document, *files, due);
-            parsed.emplace(path, std::move(document));
-        } catch (const DataError&) {
-            // Loading it says what is wrong.
-        }
-    }
-    return parsed;
-}
-
-/// Gives the entries what `Resources::prepare` has parsed, once it is done.
+/// Gives the entries what `Resources::prepare` has parsed, once all is done.
 void adoptDocumentsAhead() {
-    if (!documentsAhead.valid()) return;
-    for (auto& [path, document] : documentsAhead.get()) {
+    if (!documentsAhead.started()) return;
+    for (auto& [path, document] : documentsAhead.takeAll()) {
         const auto entry = entries.find(path);
         if (entry != entries.end() && !entry->second.document) {
             entry->second.document = std::make_unique<DataNode>(std::move(document));
@@ -210,7 +165,7 @@ void Resources::scanAhead(std::vector<std::string> folders) {
 }
 
 void Resources::setFolders(std::vector<std::string> folders) {
-    documentsAhead = {};
+    documentsAhead.drop();
     yamlFiles.reset();
     const bool scanned = entriesAhead.valid() && std::exchange(foldersAhead, {}) == folders;
     resourceFolders = std::move(folders);
@@ -229,7 +184,7 @@ const std::vector<std::string>& Resources::folders() {
 }
 
 void Resources::rescan() {
-    documentsAhead = {};
+    documentsAhead.drop();
     yamlFiles.reset();
     for (auto& [path, entry] : entries) {
         entry.files.clear();
@@ -269,11 +224,11 @@ void Resources::prepare(std::string_view path) {
     for (const auto& [lower, entry] : entries) {
         if (entry.document) known.insert(lower);
     }
-    documentsAhead = std::async(std::launch::async, parseAhead, lowerCase(path), yamlFiles, std::move(known));
+    documentsAhead.start(lowerCase(path), yamlFiles, std::move(known));
 }
 
 void ResourceFiles::dropPrepared() {
-    documentsAhead = {};
+    documentsAhead.drop();
 }
 
 std::vector<std::string> Resources::list(std::string_view folder) {
@@ -303,7 +258,11 @@ const DataNode* ResourceFiles::document(std::string_view path) {
     const auto file = Resources::findFile(path, {".yaml"});
     if (!file) return nullptr;
     Entry& entry = *findEntry(path);
-    if (!entry.document) adoptDocumentsAhead();
+    if (!entry.document) {
+        if (std::optional<DataNode> ahead = documentsAhead.take(lowerCase(path))) {
+            entry.document = std::make_unique<DataNode>(std::move(*ahead));
+        }
+    }
     if (!entry.document) {
         entry.document = std::make_unique<DataNode>(DataNode::parse(Resources::readFile(*file), entry.path + ".yaml"));
     }

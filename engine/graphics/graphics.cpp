@@ -137,6 +137,7 @@ bool runFrame(bool draw) {
 
 void beginFrame() {
     Painter::instance().frameStart = std::chrono::steady_clock::now();
+    Painter::instance().sentLargePicture = false;
 }
 
 void present() {

@@ -107,7 +107,9 @@ public:
     bool leftOut = false;
     /// When the frame began, for the budget.
     std::chrono::steady_clock::time_point frameStart;
-    static constexpr double loadingBudgetSeconds = 0.06;
+    /// Whether this frame has sent a large picture whole, after which it leaves other large ones for later frames.
+    bool sentLargePicture = false;
+    static constexpr double loadingBudgetSeconds = 0.035;
 
 private:
     /// All that forces a new draw when it changes.

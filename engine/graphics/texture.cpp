@@ -31,6 +31,13 @@ constexpr int largeSide = 512;
 constexpr float firstLevelNearest = 1.4f;
 constexpr float firstLevelBlended = 0.95f;
 
+/// A picture with a shorter side decodes in less time than it takes to hand it to a thread and back.
+constexpr int decodedAheadSide = 128;
+
+/// Sending a picture of this many pixels or more, whole, takes a software driver much of a frame's time for loading, so
+/// a loading frame sends one at most.
+constexpr int largePixels = 1 << 20;
+
 std::span<const std::uint8_t> asBytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
@@ -75,9 +82,11 @@ int wrapped(int index, int count, TextureWrap wrap) {
     return inPair < count ? inPair : 2 * count - 1 - inPair;
 }
 
-/// Whether the frame has run for its `Painter::loadingBudgetSeconds`.
-bool loadingTimeIsUp() {
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - Painter::instance().frameStart;
+/// Whether the frame has run for its `Painter::loadingBudgetSeconds`, or has sent a large picture and this is another.
+bool loadingTimeIsUp(int width, int height) {
+    const Painter& painter = Painter::instance();
+    if (painter.sentLargePicture && width * height >= largePixels) return true;
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - painter.frameStart;
     return spent.count() > Painter::loadingBudgetSeconds;
 }
 
@@ -268,7 +277,8 @@ const device::GpuTexture& Texture::onDevice(float pixelsPerUnit, Vector2 step) {
 }
 
 void Texture::prepareFor(float pixelsPerUnit) {
-    if (!hasFile() || prepared_.valid() || !image_.pixels.empty() || std::min(width_, height_) < largeSide) return;
+    if (!hasFile() || prepared_.valid() || !image_.pixels.empty() || std::min(width_, height_) < decodedAheadSide)
+        return;
 
     const bool half = halfSizeWillDo(pixelsPerUnit);
     if (gpu_.exists() && changed_.empty() && (half || gpu_.width() == width_)) return;
@@ -285,7 +295,7 @@ void Texture::prepareFor(float pixelsPerUnit) {
 bool Texture::isStillComing() const {
     if ((gpu_.exists() && changed_.empty()) || !hasFile()) return false;
     if (prepared_.valid() && prepared_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
-    return loadingTimeIsUp();
+    return loadingTimeIsUp(width_, height_);
 }
 
 bool Texture::makesDoWithHalfSize() {
@@ -294,7 +304,7 @@ bool Texture::makesDoWithHalfSize() {
     if (gpu_.width() == width_) return false;
     if (!prepared_.valid()) prepareFor(std::numeric_limits<float>::infinity());  // Seen closer than when it came.
     const bool decoding = prepared_.valid() && prepared_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-    if (!decoding && !loadingTimeIsUp()) return false;
+    if (!decoding && !loadingTimeIsUp(width_, height_)) return false;
     painter.leftOut = true;  // So that the next frame tries again.
     return true;
 }
@@ -329,6 +339,7 @@ void Texture::bringDeviceUpToDate(Vector2 step) {
 
     if (!fits || !changed_.empty()) ++Painter::instance().statistics.uploads;
     if (!fits || (!changed_.empty() && (levels > 1 || fromFile_))) {
+        if (width_ * height_ >= largePixels) Painter::instance().sentLargePicture = true;
         fetchPixels();
         if (source_ && !wasRead_) {
             gpu_.upload(std::exchange(image_, {}), kept);

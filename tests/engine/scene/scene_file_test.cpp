@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -177,6 +179,28 @@ TEST_F(SceneFiles, APreparedSceneIsReadAheadWithTheFilesItNamesAndItsFaultsStill
     Scene::load("Broken");
     step();
     EXPECT_TRUE(log.takeError("parts/broken.yaml is damaged"));
+}
+
+TEST_F(SceneFiles, ASceneLoadedWhileItsFilesAreStillBeingReadAheadIsWhole) {
+    // A chain of parts, each named by the one before, and all by a path with a parameter, which loading takes as they
+    // come.
+    constexpr int parts = 20;
+    for (int i = 0; i < parts; ++i) {
+        const std::string next = i + 1 < parts ? fmt::format(", children: [{{use: chain/part{}}}]", i + 1) : "";
+        writeResource(fmt::format("chain/part{}.yaml", i),
+                      fmt::format("{{name: part{0}, Probe: {{number: {0}}}{1}}}", i, next));
+    }
+    writeResource("scenes/Chain.yaml",
+                  "objects: [{use: chain/part0}, {params: {which: part19}, use: chain/<which>, name: again}]");
+    Scene::prepare("Chain");
+    Scene::load("Chain");
+    step();
+    for (int i = 0; i < parts; ++i) {
+        const auto part = Scene::find(fmt::format("part{}", i));
+        ASSERT_TRUE(part) << i;
+        EXPECT_EQ(part->getComponent<Probe>()->number, i);
+    }
+    EXPECT_EQ(Scene::find("again")->getComponent<Probe>()->number, parts - 1);
 }
 
 TEST_F(SceneFiles, ASweepFreesOnlyWhatNothingLeadsTo) {
