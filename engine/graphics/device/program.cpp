@@ -2,11 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include <cstring>
 #include <stdexcept>
-
-#include "engine/platform/md5.h"
-#include "engine/storage/files.h"
 
 namespace engine::device {
 namespace {
@@ -44,41 +40,6 @@ void main() { fragment = shade(); }
 )";
 
 constexpr int longestMessage = 2048;
-
-namespace fs = std::filesystem;
-
-fs::path& keptFolder() {
-    static fs::path folder;
-    return folder;
-}
-
-/// A built program's file holds the driver's name for its format, then what the driver gave.
-bool takeBuilt(GLuint program, const fs::path& file) {
-    const std::optional<std::vector<std::uint8_t>> bytes = readFile(file);
-    GLenum format = 0;
-    if (!bytes || bytes->size() <= sizeof format) return false;
-    std::memcpy(&format, bytes->data(), sizeof format);
-    glProgramBinary(program, format, bytes->data() + sizeof format,
-                    static_cast<GLsizei>(bytes->size() - sizeof format));
-
-    GLint linked = 0;  // The driver refuses a program of another driver or version, or a damaged one.
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    return linked != 0;
-}
-
-void keepBuilt(GLuint program, const fs::path& file) {
-    GLint length = 0;
-    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
-    if (length <= 0) return;  // The driver gives none out.
-
-    GLenum format = 0;
-    std::vector<std::uint8_t> bytes(sizeof format + static_cast<std::size_t>(length));
-    glGetProgramBinary(program, length, &length, &format, bytes.data() + sizeof format);
-    if (length <= 0) return;
-    std::memcpy(bytes.data(), &format, sizeof format);
-    bytes.resize(sizeof format + static_cast<std::size_t>(length));
-    writeFile(file, bytes);
-}
 
 void attachStage(GLuint program, GLenum kind, std::string_view code) {
     const GLuint stage = glCreateShader(kind);
@@ -121,24 +82,12 @@ int componentsOf(GLenum type, const std::string& name) {
 
 }  // namespace
 
-void Program::keepBuiltIn(fs::path folder) {
-    keptFolder() = std::move(folder);
-}
-
 void Program::compile(std::string_view code) {
-    const std::string fragmentCode = std::string(fragmentPrelude).append(code);
-    const fs::path kept =
-        keptFolder().empty() ? fs::path() : keptFolder() / (md5Hex(std::string(vertexCode) + fragmentCode) + ".bin");
-    GLuint program = object_.create();
+    const GLuint program = object_.create();
     try {
-        if (kept.empty() || !takeBuilt(program, kept)) {
-            if (!kept.empty()) program = object_.create();  // Afresh, whatever the refused one left behind.
-            attachStage(program, GL_VERTEX_SHADER, vertexCode);
-            attachStage(program, GL_FRAGMENT_SHADER, fragmentCode);
-            if (!kept.empty()) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
-            link(program);
-            if (!kept.empty()) keepBuilt(program, kept);
-        }
+        attachStage(program, GL_VERTEX_SHADER, vertexCode);
+        attachStage(program, GL_FRAGMENT_SHADER, std::string(fragmentPrelude).append(code));
+        link(program);
         listUniforms();
     } catch (...) {
         object_.release();
