@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <future>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -147,19 +147,34 @@ bool isManaged(SDL_Window* window) {
     return status == Success && count > 0;
 }
 
-/// The window that the graphics draw into. It is hidden, and the graphics have not taken it, until `show`.
+/// The window that the graphics draw into. It is made by `open`, and it is hidden, and the graphics have not taken it,
+/// until `show`.
 class Window {
 public:
-    /// `whileOpening` runs once the display is open, before the window is made: threads started before the display
-    /// opens could hold a lock while it forks a helper, which would then wait for ever.
-    explicit Window(const std::string& title, const std::function<void()>& whileOpening = {}) {
-        if (whileOpening) whileOpening();
+    /// The sizes that the window is about to have, full screen and as a window, as far as the display tells.
+    struct Sizes {
+        windowShape::Size fullscreen;
+        windowShape::Size windowed;
+    };
+
+    /// Opens the display. Threads are started after this: started before, they could hold a lock while it forks a
+    /// helper, which would then wait for ever.
+    Window() : display_(displayInFront()) {
+        sizes_.windowed = windowedSize(display_);
+        SDL_Rect bounds{0, 0, sizes_.windowed.width, sizes_.windowed.height};
+        SDL_GetDisplayBounds(display_, &bounds);
+        sizes_.fullscreen = {bounds.w, bounds.h};
+    }
+
+    const Sizes& sizes() const { return sizes_; }
+
+    /// Makes the window. This takes long, since SDL loads the GL driver with it.
+    void open(const std::string& title) {
         graphics::prepareWindow();
-        const int display = displayInFront();
-        const windowShape::Size size = windowedSize(display);
-        window_.reset(SDL_CreateWindow(
-            title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display), size.width,
-            size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+        window_.reset(
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(display_),
+                             SDL_WINDOWPOS_CENTERED_DISPLAY(display_), sizes_.windowed.width, sizes_.windowed.height,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
         if (!window_) throw std::runtime_error(fmt::format("no window could be opened ({})", SDL_GetError()));
 
         SDL_SetWindowMinimumSize(get(), leastWidth, leastHeight);
@@ -219,7 +234,9 @@ private:
         return windowShape::windowedSize(area.w - left - right, area.h - top - bottom);
     }
 
-    Display display_;
+    Display video_;
+    int display_;  ///< The one in front, which the window opens on.
+    Sizes sizes_;
     bool fullscreen_ = false;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
 };
@@ -319,20 +336,40 @@ private:
     bool visible_ = true;
 };
 
-void play(const AppDescription& app, Window& window, EngineOptions options, std::future<bool>& sound) {
-    options.width = window.pixelSize().x;
-    options.height = window.pixelSize().y;
-
-    Engine engine(options);
-    window.show(windowShape::prefersFullscreen());
-    Screen::setWindowSize(window.pixelSize().x, window.pixelSize().y);
-    if (!sound.get()) logInfo("There is no sound card; running silently.");
+void loadFirstScene(const AppDescription& app, Engine& engine) {
     if (Scene::exists(app.firstScene)) {
         engine.loadScene(app.firstScene);
     } else {
         Application::reportDamagedFile(fmt::format("scenes/{}.yaml", app.firstScene), "it is missing");
     }
-    if (!Application::damagedFile()) Loop(window, engine).run();
+}
+
+/// Makes the engine and loads the first scene at the size that the window is about to have. It runs while the window
+/// opens, and touches neither SDL nor the graphics.
+void prepare(const AppDescription& app, EngineOptions options, const Window::Sizes& sizes,
+             std::optional<Engine>& engine, std::future<bool>& sound) {
+    options.width = sizes.fullscreen.width;
+    options.height = sizes.fullscreen.height;
+    engine.emplace(options);
+    const windowShape::Size size = windowShape::prefersFullscreen() ? sizes.fullscreen : sizes.windowed;
+    Screen::setWindowSize(size.width, size.height);
+    if (!sound.get()) logInfo("There is no sound card; running silently.");
+    loadFirstScene(app, *engine);
+}
+
+void play(const AppDescription& app, Window& window, std::optional<Engine>& engine, std::future<void>& preparing) {
+    // The engine goes before the window, as it came after it.
+    struct Closing {
+        std::optional<Engine>& engine;
+        ~Closing() { engine.reset(); }
+    } closing{engine};
+    preparing.get();
+
+    window.show(windowShape::prefersFullscreen());
+    Screen::setWindowSize(window.pixelSize().x, window.pixelSize().y);
+    // Where the window took another size than the display told, the first scene is laid out again at its own.
+    if (!Screen::matchesWindow() && !Application::damagedFile()) loadFirstScene(app, *engine);
+    if (!Application::damagedFile()) Loop(window, *engine).run();
     if (const auto& damaged = Application::damagedFile()) throw Told(damagedFilesMessage(app.title, *damaged));
 }
 
@@ -343,15 +380,18 @@ int run(const AppDescription& app) {
         .seed = std::random_device()(),
         .environment = {.isRealTime = true, .language = userLanguage(), .reachability = std::nullopt},
         .registerTypes = app.registerTypes};
-    // The sound card opens and the resources are listed while the window opens, which mostly waits on the system.
-    std::future<bool> sound;
-    Window window(app.title, [&] {
-        Resources::scanAhead({options.resourceFolders.begin(), options.resourceFolders.end()});
-        sound = std::async(std::launch::async, audio::openDevice);
-    });
+    Window window;
+    // While the window opens, which takes SDL long: the resources are listed, the sound card opens, and the engine
+    // loads the first scene.
+    Resources::scanAhead({options.resourceFolders.begin(), options.resourceFolders.end()});
+    std::future<bool> sound = std::async(std::launch::async, audio::openDevice);
+    std::optional<Engine> engine;
+    std::future<void> preparing =
+        std::async(std::launch::async, [&] { prepare(app, options, window.sizes(), engine, sound); });
+    window.open(app.title);
     // The box is shown while the display is open, so that it appears wherever the window would have.
     try {
-        play(app, window, options, sound);
+        play(app, window, engine, preparing);
         return EXIT_SUCCESS;
     } catch (const FolderInUse&) {
         tell(window.get(), app.title, fmt::format("{} is already running.", app.title));
