@@ -37,7 +37,7 @@ bool PlacedQuad::take(const MeshRenderer& renderer, QuadLook& seen, QuadShape& s
     const Mesh* mesh = renderer.sharedMesh().get();
     if (!mesh || !shape.update(*mesh)) return false;
 
-    const Matrix4& toWorld = renderer.transform().localToWorld();
+    const Matrix4 toWorld = renderer.transform().currentLocalToWorld();
     for (std::size_t i = 0; i < corners_.size(); ++i)
         corners_[i] = {toWorld.transformPoint(shape.vertices[i]), shape.uv[i], shape.colors[i]};
     triangles_ = shape.triangles;
@@ -61,7 +61,7 @@ bool PlacedSprite::take(const SpriteRenderer& renderer, QuadLook& seen) {
     Texture* texture = sprite ? sprite->texture().get() : nullptr;
     if (!texture) return false;
 
-    const Matrix4& toWorld = renderer.transform().localToWorld();
+    const Matrix4 toWorld = renderer.transform().currentLocalToWorld();
     const Vector2 sides = scale(renderer.size(), {renderer.flipX() ? -1 : 1, renderer.flipY() ? -1 : 1});
     const Rect area(-scale(renderer.pivot(), sides), sides);
     const Rect uv = sprite->uvRect();

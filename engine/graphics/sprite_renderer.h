@@ -20,7 +20,7 @@ public:
     }
 
     /// The size that it is drawn at, in the object's units. Inline, as the pivot, since drawing asks every frame.
-    Vector2 size() const {
+    [[gnu::always_inline]] Vector2 size() const {
         const Vector2 wanted{width_ != 0 ? width_ : size_.x, height_ != 0 ? height_ : size_.y};
         if (!sprite_ || (wanted.x != 0 && wanted.y != 0)) return wanted;
 

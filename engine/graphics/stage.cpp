@@ -110,6 +110,8 @@ void sortByKey(std::vector<Item>& items, std::vector<Item>& spare) {
 
 /// The part of a mesh that drawing reads.
 constexpr std::size_t meshHeadSize = 192;
+/// Of a quad's mesh, only its stamp is read unless it changed; it comes after the asset's own fields.
+constexpr std::size_t meshStampEnd = sizeof(Asset) + sizeof(std::uint64_t);
 
 /// A renderer's parts lie all over memory, so in a large scene most of the survey would go to waiting for them. Each
 /// step follows what an earlier one has fetched. An entry's mesh is the last frame's and may be gone, which a prefetch
@@ -118,15 +120,17 @@ template <class Entry>
 [[gnu::always_inline]] inline void prefetchForSurvey(const std::vector<Entry>& entries, std::size_t now) {
     constexpr std::size_t lead = 6;
     if (now + 3 * lead >= entries.size()) return;
-    prefetch(entries[now + 3 * lead].renderer, std::max(sizeof(MeshRenderer), sizeof(SpriteRenderer)));
+    const Entry& first = entries[now + 3 * lead];
+    prefetch(first.renderer, first.plainSprite ? sizeof(SpriteRenderer)
+                             : first.plainMesh ? sizeof(MeshRenderer)
+                                               : std::max(sizeof(MeshRenderer), sizeof(SpriteRenderer)));
+    // Whether it is alive is the first thing asked of it, two steps on.
+    __builtin_prefetch(&detail::slots[first.id.slot]);
 
     const Entry& later = entries[now + 2 * lead];
-    // Of a quad's mesh, only its stamp is read unless it changed.
-    if (later.mesh)
-        prefetch(later.mesh, later.kind == decltype(later.kind)::AsQuad ? sizeof(std::uint64_t) : meshHeadSize);
+    if (later.mesh) prefetch(later.mesh, later.kind == decltype(later.kind)::AsQuad ? meshStampEnd : meshHeadSize);
     if (!later.id.alive()) return;
-    __builtin_prefetch(&later.renderer->sceneObject());  // Its layer.
-    later.renderer->transform().prefetchPlacing();
+    later.renderer->transform().prefetchPlacing(later.alone);  // Also its object's layer.
     if (later.plainMesh)
         __builtin_prefetch(
             &detail::slots[static_cast<const MeshRenderer*>(later.renderer)->sharedMesh().objectId().slot]);
@@ -204,8 +208,12 @@ bool Stage::refresh(Entry& entry, std::size_t place, std::size_t from) {
     }
 
     entry.layer = renderer.sceneObject().layer();
+    entry.alone = renderer.transform().standsAlone();
     entry.rank = rankOf(renderer);
-    entry.mesh = renderer.drawnMesh();
+    // The plain kinds are known, and need no call through the table.
+    entry.mesh = entry.plainMesh     ? static_cast<const MeshRenderer&>(renderer).sharedMesh().get()
+                 : entry.plainSprite ? nullptr
+                                     : renderer.drawnMesh();
     QuadLook look;
     std::uint32_t* lookIndex = nullptr;
     entry.kind = Drawn::ByRenderer;

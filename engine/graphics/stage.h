@@ -44,6 +44,7 @@ private:
         bool visible = false;  ///< As the view events last told.
         bool inView = false;   ///< As the last survey found.
         bool wasDrawn = false;
+        bool alone = false;  ///< Its transform was a root without children, at the last survey.
         int layer = 0;
         std::uint32_t rank = 0;  ///< Its queue and sorting order.
         Bounds bounds;

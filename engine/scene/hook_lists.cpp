@@ -27,8 +27,9 @@ constexpr void (Component::*hookMethods[frameHookCount])() = {&Component::onFixe
 /// Most hooks begin with their own fields and their object's place, and in a large scene would wait for both.
 [[gnu::always_inline]] inline void prefetchAhead(const std::vector<Component*>& components, std::size_t now) {
     constexpr std::size_t lead = 6;
+    constexpr std::size_t ownFields = 64;  // What a hook is likely to read of its class's own, after the base's.
     if (now + 2 * lead >= components.size()) return;
-    if (const Component* later = components[now + 2 * lead]) prefetch(later, sizeof(Component));
+    if (const Component* later = components[now + 2 * lead]) prefetch(later, sizeof(Component) + ownFields);
     if (const Component* next = components[now + lead]) next->transform().prefetchPose();
 }
 

@@ -26,7 +26,7 @@ public:
     std::string path() const;
     const std::string& tag() const { return tag_; }
     void setTag(std::string_view tag) { tag_ = tag; }
-    int layer() const { return layer_; }
+    int layer() const { return transform_.objectLayer_; }
     /// Throws `std::out_of_range` outside 0..31. Children keep their layers.
     void setLayer(int layer);
 
@@ -127,7 +127,6 @@ private:
     static void dismantle(std::span<SceneObject* const> trees);
     void retire();
 
-    int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool isTemplate_;

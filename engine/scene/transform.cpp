@@ -107,7 +107,7 @@ void Transform::invalidateTree() {
 void Transform::refresh() const {
     world_ = Matrix4::trs(position_, rotation_, scale_);
     if (parent_) world_ = parent_->localToWorld() * world_;
-    stale_ = false;
+    stale_ = unkept_ = false;
     ++version_;
 }
 

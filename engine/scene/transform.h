@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/math/matrix.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
+#include "engine/scene/redraw.h"
 
 namespace engine {
 
@@ -54,6 +56,13 @@ public:
         if (stale_) refresh();
         return world_;
     }
+    /// The same, for a walk over many: a root without children is worked out and not kept, since nothing else
+    /// depends on it, and the walk then writes none of their matrices.
+    Matrix4 currentLocalToWorld() const {
+        if (!stale_ || parent_ || hasChildren_) return localToWorld();
+        unkept_ = true;
+        return Matrix4::trs(position_, rotation_, scale_);
+    }
     Matrix4 worldToLocal() const { return localToWorld().inverse(); }
     Vector3 transformPoint(const Vector3& local) const { return localToWorld().transformPoint(local); }
     Vector3 inverseTransformPoint(const Vector3& world) const;
@@ -67,11 +76,13 @@ public:
 
     /// Asks for what moving it reads and writes, ahead of a walk over many.
     void prefetchPose() const { __builtin_prefetch(&position_); }
-    /// The same, and the matrix that placing it fills in.
-    void prefetchPlacing() const {
+    /// The same, and the matrix that placing it reads, unless it was a root without children.
+    void prefetchPlacing(bool alone) const {
         __builtin_prefetch(&position_);
-        __builtin_prefetch(&world_);
+        if (!alone) __builtin_prefetch(&world_);
     }
+    /// Whether it is a root without children, which `currentLocalToWorld` does not keep.
+    bool standsAlone() const { return !parent_ && !hasChildren_; }
 
     /// None for a root.
     Handle<Transform> parent() const { return parent_; }
@@ -98,7 +109,8 @@ private:
     friend class TreeBuilder;
 
     void invalidate() {
-        if (!stale_) invalidateTree();
+        if (!stale_) return invalidateTree();
+        if (std::exchange(unkept_, false)) redraw::mark();  // Drawn as it was, it has changed since.
     }
     void invalidateTree();
     void refresh() const;
@@ -115,6 +127,8 @@ private:
     bool hasChildren_ = false;
     mutable std::uint32_t version_ = 0;
     Transform* parent_ = nullptr;
+    int objectLayer_ = 0;          ///< Its scene object's, here since drawing reads it with the pose.
+    mutable bool unkept_ = false;  ///< Read stale by `currentLocalToWorld`.
     alignas(64) mutable Matrix4 world_;
 };
 

@@ -167,7 +167,7 @@ SceneObject& TreeBuilder::copyStructure(SceneObject& original, Transform* parent
                                         std::vector<std::pair<Object*, Object*>>& twins) {
     SceneObject& twin = SceneObject::makeDormant(original.name_, false, parent);
     twin.tag_ = original.tag_;
-    twin.layer_ = original.layer_;
+    twin.transform_.objectLayer_ = original.transform_.objectLayer_;
     twin.activeSelf_ = original.activeSelf_;
     twin.transform_.copyPose(original.transform_);
     twins.emplace_back(&original, &twin);
