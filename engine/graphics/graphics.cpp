@@ -5,7 +5,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/debug_draw.h"
 #include "engine/graphics/device/driver_time.h"
-#include "engine/graphics/device/program.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/stage.h"
@@ -113,17 +112,6 @@ void detachWindow() {
     device::detachWindow();
 }
 
-void keepProgramsIn(std::filesystem::path folder) {
-    device::Program::keepBuiltIn(std::move(folder));
-}
-
-void decodeFirstPictures() {
-    // As the first frame will draw them: through the one orthographic camera, to the whole screen.
-    const std::vector<Handle<Camera>> cameras = Camera::all();
-    if (cameras.size() != 1 || !cameras.front()->orthographic() || cameras.front()->target()) return;
-    Stage::instance().decodeSmallPictures(Screen::height() / (2 * cameras.front()->orthographicSize()));
-}
-
 bool runFrame(bool draw) {
     popPassesDownTo(0);  // A hook that threw may have left its target pushed.
     Stage::instance().survey();
@@ -185,7 +173,6 @@ void reset() {
     Stage::instance().clear();
     DebugDraw::clear();
     DebugDraw::setShown(false);
-    device::Program::keepBuiltIn({});
 }
 
 }  // namespace engine::graphics

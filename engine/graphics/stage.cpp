@@ -70,16 +70,11 @@ std::uint32_t rankOf(const Renderer& renderer) {
     return static_cast<std::uint32_t>(std::min(queue, range - 1)) * range + order;
 }
 
-Handle<Texture> pictureOf(const Renderer& renderer) {
-    Handle<Texture> picture = renderer.sharedMaterial() ? renderer.sharedMaterial()->mainTexture() : nullptr;
-    if (const auto* sprites = dynamic_cast<const SpriteRenderer*>(&renderer); sprites && sprites->sprite())
-        picture = sprites->sprite()->texture();
-    return picture;
-}
-
 void preparePicture(Renderer& renderer, const Painter& painter) {
-    if (Handle<Texture> picture = pictureOf(renderer))
-        guarded(renderer, [&] { picture->prepareFor(painter.detailWanted()); });
+    Handle<Texture> picture = renderer.sharedMaterial() ? renderer.sharedMaterial()->mainTexture() : nullptr;
+    if (const auto* sprites = dynamic_cast<SpriteRenderer*>(&renderer); sprites && sprites->sprite())
+        picture = sprites->sprite()->texture();
+    if (picture) guarded(renderer, [&] { picture->prepareFor(painter.detailWanted()); });
 }
 
 /// A number that is lower the greater the distance is.
@@ -196,14 +191,6 @@ void Stage::survey() {
     if (kept != entries_.size()) ++listChanges_;
     entries_.resize(kept);
     if (surveyCamera_) surveyTurns_.resize(kept);
-}
-
-void Stage::decodeSmallPictures(float pixelsPerUnit) {
-    for (const Entry& entry : entries_) {
-        if (!entry.id.alive() || !entry.renderer->shown_) continue;
-        if (Handle<Texture> picture = pictureOf(*entry.renderer))
-            guarded(*entry.renderer, [&] { picture->decodeNow(pixelsPerUnit); });
-    }
 }
 
 bool Stage::refresh(Entry& entry, std::size_t place, std::size_t from) {

@@ -29,9 +29,6 @@ public:
     bool sendViewEvents();
     /// Draws what the camera sees of the last survey.
     void draw(const Camera& camera, Painter& painter);
-    /// Decodes the small pictures of the renderers that are shown, as drawn at that many pixels per unit
-    /// (`Texture::decodeNow`).
-    void decodeSmallPictures(float pixelsPerUnit);
 
 private:
     /// What draws an entry.

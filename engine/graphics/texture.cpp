@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
-#include <future>
 #include <sstream>
 
 #include "engine/assets/resources.h"
@@ -293,21 +292,6 @@ void Texture::prepareFor(float pixelsPerUnit) {
         std::async(std::launch::async, [decode, bytes = Resources::readFile(file_)] { return decode(asBytes(bytes)); });
 }
 
-void Texture::decodeNow(float pixelsPerUnit) {
-    if (!hasFile() || gpu_.exists() || prepared_.valid() || !image_.pixels.empty()) return;
-    const bool half =
-        !wantedWhole_ && !wantsWhole(pixelsPerUnit) && !file_.empty() && std::min(width_, height_) >= largeSide;
-    const int sent = half ? ((width_ + 1) / 2) * ((height_ + 1) / 2) : width_ * height_;
-    if (sent >= largePixels / 2) return;
-    if (!half) {
-        fetchPixels();
-        return;
-    }
-    std::promise<std::optional<Image>> decoded;
-    decoded.set_value(decodeImageAtHalfSize(asBytes(Resources::readFile(file_))));
-    prepared_ = decoded.get_future();
-}
-
 bool Texture::isStillComing() const {
     if ((gpu_.exists() && changed_.empty()) || !hasFile()) return false;
     if (prepared_.valid() && prepared_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
@@ -325,13 +309,9 @@ bool Texture::makesDoWithHalfSize() {
     return true;
 }
 
-bool Texture::wantsWhole(float pixelsPerUnit) const {
-    constexpr float rounding = 1.01f;
-    return 2 * pixelsPerUnit > density_ * rounding || filter() == FilterMode::Point;
-}
-
 bool Texture::halfSizeWillDo(float pixelsPerUnit) {
-    if (wantsWhole(pixelsPerUnit)) wantedWhole_ = true;
+    constexpr float rounding = 1.01f;
+    if (2 * pixelsPerUnit > density_ * rounding || filter() == FilterMode::Point) wantedWhole_ = true;
     return !wantedWhole_ && !file_.empty() && std::min(width_, height_) >= largeSide;
 }
 

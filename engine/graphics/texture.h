@@ -131,10 +131,6 @@ public:
     /// Starts decoding a resource or a decoded file that is about to be drawn, so that a new screen's pictures are
     /// decoded side by side.
     void prepareFor(float pixelsPerUnit);
-    /// Decodes a resource or a decoded file now, at the size that a draw at that many pixels per unit sends, where
-    /// that is small enough to be sent in a moment, so that its first draw need not wait for it. For the engine's own
-    /// use, while nothing draws.
-    void decodeNow(float pixelsPerUnit);
     /// Whether a resource or a decoded file that is not yet on the device would hold up the frame: its decoding still
     /// runs, or the frame has already used up its time for loading (`Painter::spreadsLoading`). For the engine's own
     /// use.
@@ -155,8 +151,6 @@ private:
     int levelsToUpload() const;
     /// The levels to keep on the device at that size for a draw with that step: all, or the first alone.
     int levelsFor(Vector2 step, int width, int height) const;
-    /// Whether a draw at that many pixels per unit needs the whole picture, however large.
-    bool wantsWhole(float pixelsPerUnit) const;
     bool halfSizeWillDo(float pixelsPerUnit);
     bool serveAtHalfSize(Vector2 step);
     /// Whether a picture that is on the device at half size, and now wanted whole, stays so for this frame, since its

@@ -351,12 +351,10 @@ void prepare(const AppDescription& app, EngineOptions options, const Window::Siz
     options.width = sizes.fullscreen.width;
     options.height = sizes.fullscreen.height;
     engine.emplace(options);
-    graphics::keepProgramsIn(Application::cacheFolder() / "programs");
     const windowShape::Size size = windowShape::prefersFullscreen() ? sizes.fullscreen : sizes.windowed;
     Screen::setWindowSize(size.width, size.height);
     if (!sound.get()) logInfo("There is no sound card; running silently.");
     loadFirstScene(app, *engine);
-    graphics::decodeFirstPictures();
 }
 
 void play(const AppDescription& app, Window& window, std::optional<Engine>& engine, std::future<void>& preparing) {
