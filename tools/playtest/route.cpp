@@ -60,7 +60,8 @@ void Route::walkOut(Player& player, std::size_t tap) const {
         player.run("wait 1.5");
         if (canTap(tap)) return;
         auto ways = buttons();
-        std::erase_if(ways, std::not_fn(leadsOut));
+        // A screen with no way out, as a game's choice of pieces, is left by going on: a child taps what is there.
+        if (std::ranges::any_of(ways, leadsOut)) std::erase_if(ways, std::not_fn(leadsOut));
         if (ways.empty()) continue;
         const engine::Vector2 point = screenPoint(*ways[attempt % ways.size()]).value();
         player.run(fmt::format("tap {:.0f},{:.0f}", point.x, point.y));
