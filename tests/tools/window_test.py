@@ -148,12 +148,16 @@ class WindowTest(unittest.TestCase):
 
     def test_a_damaged_or_missing_first_scene_is_named_in_a_box_and_ends_the_app(self):
         self.start_display()
+        # Copied once: writing over a program that a process of the last case may still be leaving fails.
+        program = self.install("tovemark")
         for scene, said in [("objects: [{name: door", "scenes/Home.yaml cannot be read"),
                             (None, "scenes/Home.yaml cannot be read")]:
             with self.subTest(scene):
                 shutil.rmtree(self.folder / "resources", ignore_errors=True)
                 (self.folder / "resources").mkdir()
-                program = self.install("tovemark", scene)
+                if scene:
+                    (self.folder / "resources/scenes").mkdir()
+                    (self.folder / "resources/scenes/Home.yaml").write_text(scene)
                 app = self.start(program, stderr=subprocess.PIPE, text=True)
                 box = self.await_box()
                 self.assertIsNone(app.poll(), "it did not wait for the box to be read")
