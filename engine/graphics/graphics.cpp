@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/debug_draw.h"
 #include "engine/graphics/device/driver_time.h"
+#include "engine/graphics/device/program.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/stage.h"
@@ -112,6 +113,10 @@ void detachWindow() {
     device::detachWindow();
 }
 
+void keepProgramsIn(std::filesystem::path folder) {
+    device::Program::keepBuiltIn(std::move(folder));
+}
+
 bool runFrame(bool draw) {
     popPassesDownTo(0);  // A hook that threw may have left its target pushed.
     Stage::instance().survey();
@@ -133,6 +138,16 @@ bool runFrame(bool draw) {
     if (draw) redraw::take();  // What drawing itself changed, such as a text laid out anew, is in this picture.
     if (Painter::instance().leftOut) redraw::mark();
     return draw;
+}
+
+void preparePictures() {
+    Stage::instance().survey();
+    for (const Handle<Camera>& camera : Camera::all()) {
+        if (!camera || !camera->isActiveAndEnabled() || camera->target()) continue;
+        const Painter::Pass screen{.viewport = Screen::areaInWindow(),
+                                   .toClip = camera->projection() * camera->worldToCamera()};
+        Stage::instance().preparePictures(*camera, Painter::detailWanted(screen));
+    }
 }
 
 void beginFrame() {
@@ -173,6 +188,7 @@ void reset() {
     Stage::instance().clear();
     DebugDraw::clear();
     DebugDraw::setShown(false);
+    device::Program::keepBuiltIn({});
 }
 
 }  // namespace engine::graphics

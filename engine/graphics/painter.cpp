@@ -68,8 +68,7 @@ void Painter::setView(const Matrix4& toClip) {
     pass().toClip = toClip;
 }
 
-float Painter::pixelsPerUnitAt(Vector3 point) const {
-    const Pass& current = passes_.back();
+float Painter::pixelsPerUnitAt(const Pass& current, Vector3 point) {
     const float distance = std::abs(dot(current.toClip.row(3), Vector4(point, 1)));
     return current.toClip.row(1).xyz().length() * current.viewport.height / (2 * distance);
 }
@@ -197,10 +196,9 @@ void Painter::applyProperties() {
     }
 }
 
-float Painter::detailWanted() const {
-    const Pass& current = passes_.back();
+float Painter::detailWanted(const Pass& current) {
     const bool perspective = current.toClip.row(3).xyz() != Vector3::zero();
-    return current.texture || perspective ? std::numeric_limits<float>::infinity() : pixelsPerUnitAt({});
+    return current.texture || perspective ? std::numeric_limits<float>::infinity() : pixelsPerUnitAt(current, {});
 }
 
 Vector2 Painter::stepPerPixel(std::size_t indexCount) const {

@@ -47,9 +47,11 @@ public:
     Vector3 viewRight() const { return passes_.back().toClip.row(0).xyz().normalized(); }
     Vector3 viewUp() const { return passes_.back().toClip.row(1).xyz().normalized(); }
     /// How many pixels of the target a world unit covers at a point.
-    float pixelsPerUnitAt(Vector3 point) const;
+    float pixelsPerUnitAt(Vector3 point) const { return pixelsPerUnitAt(passes_.back(), point); }
+    static float pixelsPerUnitAt(const Pass& pass, Vector3 point);
     /// The pixels per unit that pictures need. Those seen in perspective or drawn into a texture need all they have.
-    float detailWanted() const;
+    float detailWanted() const { return detailWanted(passes_.back()); }
+    static float detailWanted(const Pass& pass);
 
     /// Fills the viewport, and forgets the depth.
     void clear(Color color);

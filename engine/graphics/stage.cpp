@@ -70,11 +70,11 @@ std::uint32_t rankOf(const Renderer& renderer) {
     return static_cast<std::uint32_t>(std::min(queue, range - 1)) * range + order;
 }
 
-void preparePicture(Renderer& renderer, const Painter& painter) {
+void preparePicture(Renderer& renderer, float detail) {
     Handle<Texture> picture = renderer.sharedMaterial() ? renderer.sharedMaterial()->mainTexture() : nullptr;
     if (const auto* sprites = dynamic_cast<SpriteRenderer*>(&renderer); sprites && sprites->sprite())
         picture = sprites->sprite()->texture();
-    if (picture) guarded(renderer, [&] { picture->prepareFor(painter.detailWanted()); });
+    if (picture) guarded(renderer, [&] { picture->prepareFor(detail); });
 }
 
 /// A number that is lower the greater the distance is.
@@ -281,6 +281,14 @@ void Stage::sortTurns(const Camera& camera, const std::vector<Turn>& byEntry) {
     sortByKey(turns_, spareTurns_);
 }
 
+void Stage::preparePictures(const Camera& camera, float detail) {
+    const View view(camera);
+    for (Entry& entry : entries_) {
+        if (view.sees(entry.layer, entry.bounds) && !std::exchange(entry.wasDrawn, true))
+            preparePicture(*entry.renderer, detail);
+    }
+}
+
 void Stage::draw(const Camera& camera, Painter& painter) {
     // The survey has tested the same camera, and no game code has run since: what might have changed the view or the
     // bounds would have asked for a new survey.
@@ -288,7 +296,8 @@ void Stage::draw(const Camera& camera, Painter& painter) {
     int seen = 0;
     if (seenBefore) {
         for (const std::uint32_t entry : unprepared_) {
-            if (!std::exchange(entries_[entry].wasDrawn, true)) preparePicture(*entries_[entry].renderer, painter);
+            if (!std::exchange(entries_[entry].wasDrawn, true))
+                preparePicture(*entries_[entry].renderer, painter.detailWanted());
         }
         seen = surveySeen_;
     } else {
@@ -298,7 +307,7 @@ void Stage::draw(const Camera& camera, Painter& painter) {
         for (std::uint32_t i = 0; i < entries_.size(); ++i) {
             Entry& entry = entries_[i];
             const bool sees = view.sees(entry.layer, entry.bounds);
-            if (sees && !std::exchange(entry.wasDrawn, true)) preparePicture(*entry.renderer, painter);
+            if (sees && !std::exchange(entry.wasDrawn, true)) preparePicture(*entry.renderer, painter.detailWanted());
             seen += sees;
             otherTurns_.push_back({turnKey(entry, forward), i, entry.kind, sees});
         }

@@ -29,6 +29,9 @@ public:
     bool sendViewEvents();
     /// Draws what the camera sees of the last survey.
     void draw(const Camera& camera, Painter& painter);
+    /// Starts decoding the pictures that the camera sees of the last survey and that were never drawn, as drawing them
+    /// would with that detail (`Painter::detailWanted`). Touches no device, so it may run before there is one.
+    void preparePictures(const Camera& camera, float detail);
 
 private:
     /// What draws an entry.

@@ -2,6 +2,8 @@
 
 // The window that drawing goes to. It names SDL's window, so only the engine's own sources include it.
 
+#include <filesystem>
+
 struct SDL_Window;
 
 namespace engine::graphics {
@@ -12,6 +14,9 @@ void prepareWindow();
 void attachWindow(SDL_Window* window);
 /// Lets go of the window. Later drawing goes to a surface that is never shown.
 void detachWindow();
+/// Keeps the shaders that the driver builds in this folder, so that the next start takes them from there: a software
+/// driver takes longer to build the first of them than to draw the first picture. Until the engine resets.
+void keepProgramsIn(std::filesystem::path folder);
 
 }  // namespace engine::graphics
 

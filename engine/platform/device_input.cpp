@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/graphics/screen.h"
 #include "engine/input/input_feed.h"
@@ -77,7 +78,8 @@ void showOrHideKeyboard() {
 
 }  // namespace
 
-DeviceInput::DeviceInput(SDL_Window* window) : window_(window) {
+void DeviceInput::open() {
+    if (std::exchange(isOpen_, true)) return;
     // The app does without either.
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     SDL_InitSubSystem(SDL_INIT_SENSOR);

@@ -13,8 +13,11 @@ namespace engine {
 /// Feeds the input with what SDL reports of fingers, mouse, keyboard, gamepads and motion sensors.
 class DeviceInput {
 public:
-    /// What it opens, SDL closes when it quits.
-    explicit DeviceInput(SDL_Window* window);
+    explicit DeviceInput(SDL_Window* window) : window_(window) {}
+
+    /// Opens the gamepads and the motion sensors, the first time; what it opens, SDL closes when it quits. Looking for
+    /// them takes SDL a few milliseconds, so the frame loop does it once the first picture is shown.
+    void open();
 
     void handle(const SDL_Event& event);
 
@@ -31,6 +34,7 @@ private:
     Vector2 screenPointOfMouse(int x, int y) const;
 
     SDL_Window* window_;
+    bool isOpen_ = false;
 
     // SDL's instance ids.
     std::vector<int> gamepads_;

@@ -302,6 +302,7 @@ private:
         bool drew = false;
         for (int step = 1; step <= steps; ++step) drew = engine_.step(due && step == steps);
         if (drew) graphics::present();  // Otherwise the last picture is still right.
+        devices_.open();
         serveRequests();
     }
 
@@ -351,10 +352,12 @@ void prepare(const AppDescription& app, EngineOptions options, const Window::Siz
     options.width = sizes.fullscreen.width;
     options.height = sizes.fullscreen.height;
     engine.emplace(options);
+    graphics::keepProgramsIn(Application::cacheFolder() / "programs");
     const windowShape::Size size = windowShape::prefersFullscreen() ? sizes.fullscreen : sizes.windowed;
     Screen::setWindowSize(size.width, size.height);
     if (!sound.get()) logInfo("There is no sound card; running silently.");
     loadFirstScene(app, *engine);
+    graphics::preparePictures();  // Decoded while the window opens, they are all in its first picture.
 }
 
 void play(const AppDescription& app, Window& window, std::optional<Engine>& engine, std::future<void>& preparing) {

@@ -2,7 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <span>
 #include <stdexcept>
+
+#include "engine/platform/md5.h"
+#include "engine/storage/files.h"
 
 namespace engine::device {
 namespace {
@@ -40,6 +47,52 @@ void main() { fragment = shade(); }
 )";
 
 constexpr int longestMessage = 2048;
+
+namespace fs = std::filesystem;
+
+fs::path& keptFolder() {
+    static fs::path folder;
+    return folder;
+}
+
+using Digest = std::array<std::uint8_t, 16>;
+
+Digest digestOf(std::span<const std::uint8_t> bytes) {
+    return md5({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
+/// A built program's file holds the digest of the rest, the driver's name for its format, then what the driver gave.
+/// A file that was cut short or damaged fails the digest, and the driver refuses one of another driver or version.
+bool takeBuilt(GLuint program, const fs::path& file) {
+    const std::optional<std::vector<std::uint8_t>> bytes = readFile(file);
+    GLenum format = 0;
+    if (!bytes || bytes->size() <= sizeof(Digest) + sizeof format) return false;
+    const std::span<const std::uint8_t> kept = std::span(*bytes).subspan(sizeof(Digest));
+    if (!std::ranges::equal(digestOf(kept), std::span(*bytes).first(sizeof(Digest)))) return false;
+    std::memcpy(&format, kept.data(), sizeof format);
+    glProgramBinary(program, format, kept.data() + sizeof format, static_cast<GLsizei>(kept.size() - sizeof format));
+
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked != 0;
+}
+
+void keepBuilt(GLuint program, const fs::path& file) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0) return;  // The driver gives none out.
+
+    constexpr std::size_t head = sizeof(Digest) + sizeof(GLenum);
+    GLenum format = 0;
+    std::vector<std::uint8_t> bytes(head + static_cast<std::size_t>(length));
+    glGetProgramBinary(program, length, &length, &format, bytes.data() + head);
+    if (length <= 0) return;
+    bytes.resize(head + static_cast<std::size_t>(length));
+    std::memcpy(bytes.data() + sizeof(Digest), &format, sizeof format);
+    const Digest digest = digestOf(std::span(bytes).subspan(sizeof(Digest)));
+    std::ranges::copy(digest, bytes.begin());
+    writeFile(file, bytes);
+}
 
 void attachStage(GLuint program, GLenum kind, std::string_view code) {
     const GLuint stage = glCreateShader(kind);
@@ -82,12 +135,24 @@ int componentsOf(GLenum type, const std::string& name) {
 
 }  // namespace
 
+void Program::keepBuiltIn(fs::path folder) {
+    keptFolder() = std::move(folder);
+}
+
 void Program::compile(std::string_view code) {
-    const GLuint program = object_.create();
+    const std::string fragmentCode = std::string(fragmentPrelude).append(code);
+    const fs::path kept =
+        keptFolder().empty() ? fs::path() : keptFolder() / (md5Hex(std::string(vertexCode) + fragmentCode) + ".bin");
+    GLuint program = object_.create();
     try {
-        attachStage(program, GL_VERTEX_SHADER, vertexCode);
-        attachStage(program, GL_FRAGMENT_SHADER, std::string(fragmentPrelude).append(code));
-        link(program);
+        if (kept.empty() || !takeBuilt(program, kept)) {
+            if (!kept.empty()) program = object_.create();  // Afresh, whatever the refused one left behind.
+            attachStage(program, GL_VERTEX_SHADER, vertexCode);
+            attachStage(program, GL_FRAGMENT_SHADER, fragmentCode);
+            if (!kept.empty()) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+            link(program);
+            if (!kept.empty()) keepBuilt(program, kept);
+        }
         listUniforms();
     } catch (...) {
         object_.release();

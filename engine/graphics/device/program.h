@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,11 @@ public:
     };
 
     bool exists() const { return static_cast<bool>(object_); }
-    /// Builds the program around GLSL code that defines `vec4 shade()`. Throws the compiler's message.
+    /// Builds the program around GLSL code that defines `vec4 shade()`. Throws the compiler's message. Where programs
+    /// are kept, the one that the driver built before from the same code is taken from there, and a new one kept.
     void compile(std::string_view code);
+    /// Where built programs are kept between runs, since the driver builds them slowly; nowhere if empty, as at first.
+    static void keepBuiltIn(std::filesystem::path folder);
     const std::vector<Uniform>& uniforms() const { return uniforms_; }
 
     /// Makes this the program that draws.

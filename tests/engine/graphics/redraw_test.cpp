@@ -1,5 +1,6 @@
 #include "engine/scene/redraw.h"
 #include "engine/assets/resources.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -9,6 +10,9 @@
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/animation.h"
 #include "tests/engine/graphics/drawing_test.h"
+
+#include <chrono>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -142,6 +146,23 @@ TEST_F(Redraw, ALargePictureIsDecodedBesideTheFramesButACaptureWaitsForIt) {
     wide->setSprite(Resources::load<Sprite>("wide2"));
     wide->setSize({20, 20});
     EXPECT_THAT(screenshot().at(145, 105), isAbout(blue));
+}
+
+TEST_F(Redraw, APicturePreparedAheadIsInTheFirstPictureThatShowsIt) {
+    writeResource("wide.png", encodePng(Image(1024, 1024, Color32(0, 255, 0, 255))));
+    const auto wide = add<SpriteRenderer>("{at: [145, 105, -5], SpriteRenderer: {sprite: wide, size: [20, 20]}}");
+    const Handle<Texture> picture = wide->sprite()->texture();
+    graphics::preparePictures();
+    for (int tries = 0; tries < 1000; ++tries) {
+        graphics::beginFrame();  // So that only the decoding can keep it back.
+        if (!picture->isStillComing()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    // Nothing was left out, so the frame after has nothing to draw.
+    EXPECT_EQ(picturesIn(1), 1);
+    EXPECT_EQ(picturesIn(1), 0);
+    EXPECT_FALSE(picture->isStillComing());
 }
 
 }  // namespace
