@@ -19,8 +19,10 @@ bool QuadShape::update(const Mesh& from) {
     stamp = from.stamp();
     const std::vector<Vector2>& uvs = from.uv();
     const std::vector<Color32>& colours = from.colors();
+    // Checked here rather than by `Mesh::isValid`, which keeps its answer: several threads may read one mesh at once.
+    const auto exists = [&](int index) { return index >= 0 && index < static_cast<int>(vertices.size()); };
     isQuad = from.vertices().size() == vertices.size() && from.triangles().size() == triangles.size() &&
-             uvs.size() == vertices.size() && from.isValid();
+             uvs.size() == vertices.size() && std::ranges::all_of(from.triangles(), exists);
     if (!isQuad) return false;
 
     const bool hasColors = colours.size() >= colors.size();
