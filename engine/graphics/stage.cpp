@@ -452,6 +452,47 @@ void Stage::sortTurns(const Camera& camera, const std::vector<Turn>& byEntry) {
     sortByKey(turns_, spareTurns_);
 }
 
+bool Stage::drawShared(Painter& painter) {
+    // With one look all copies share it, and each takes four corners and six indexes.
+    if (turns_.size() < sharedFrom || looks_.size() != 1 || Workers::instance().helpers() == 0) return false;
+    const std::size_t chunks = (turns_.size() + chunkEntries - 1) / chunkEntries;
+    drawnBefore_.resize(chunks);
+    std::uint32_t drawn = 0;
+    for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+        drawnBefore_[chunk] = drawn;
+        for (std::size_t i = chunk * chunkEntries; i < std::min((chunk + 1) * chunkEntries, turns_.size()); ++i) {
+            if (!turns_[i].seen) continue;
+            if (turns_[i].kind == Drawn::ByRenderer) return false;
+            ++drawn;
+        }
+    }
+    if (drawn == 0 || !looks_.front().use(painter)) return true;
+
+    const Painter::Quads room = painter.addQuads(drawn);
+    Workers::instance().forEach(chunks, [&](std::size_t chunk) {
+        constexpr std::size_t lead = 16;
+        const std::size_t end = std::min((chunk + 1) * chunkEntries, turns_.size());
+        std::size_t at = drawnBefore_[chunk];
+        for (std::size_t i = chunk * chunkEntries; i < end; ++i) {
+            if (i + lead < end) {
+                const Turn& later = turns_[i + lead];
+                if (later.seen && later.kind == Drawn::AsSprite) __builtin_prefetch(&sprites_[later.entry]);
+                if (later.seen && later.kind == Drawn::AsQuad) prefetch(&quads_[later.entry], sizeof(PlacedQuad));
+            }
+            const Turn& turn = turns_[i];
+            if (!turn.seen) continue;
+            const auto first = room.firstVertex + static_cast<std::uint32_t>(4 * at);
+            if (turn.kind == Drawn::AsSprite) {
+                sprites_[turn.entry].write(painter, room.vertices + 4 * at, room.indexes + 6 * at, first);
+            } else {
+                quads_[turn.entry].write(painter, room.vertices + 4 * at, room.indexes + 6 * at, first);
+            }
+            ++at;
+        }
+    });
+    return true;
+}
+
 void Stage::draw(const Camera& camera, Painter& painter) {
     // The survey has tested the same camera, and no game code has run since: what might have changed the view or the
     // bounds would have asked for a new survey.
@@ -475,6 +516,11 @@ void Stage::draw(const Camera& camera, Painter& painter) {
         }
     }
     sortTurns(camera, seenBefore ? surveyTurns_ : otherTurns_);
+    if (drawShared(painter)) {
+        painter.flush();
+        painter.statistics.renderers += seen;
+        return;
+    }
 
     // A run of quads that look the same asks the painter once; a renderer that draws by itself may change its look.
     constexpr std::uint32_t noLook = ~0u;

@@ -106,6 +106,9 @@ private:
     /// What `refresh` does for a plain renderer that can be copied, which reads only the renderer, its transform and
     /// its assets. Gives its copy's look and where the copy keeps the look's number, or null for one that is not.
     std::uint32_t* copy(Entry& entry, std::size_t place, std::size_t from, QuadLook& look);
+    /// Draws a large scene's copies of one look on the worker threads, each chunk of turns into its own part of the
+    /// painter's room. False, having drawn nothing, when the turns are too few or not all drawn so.
+    bool drawShared(Painter& painter);
     /// Puts the turns, listed by entry, in drawing order: last frame's, when that still holds.
     void sortTurns(const Camera& camera, const std::vector<Turn>& byEntry);
 
@@ -128,6 +131,7 @@ private:
     /// The drawing order, which stays last frame's until drawing puts it right, for a camera and a list of entries.
     std::vector<Turn> turns_;
     std::vector<Turn> spareTurns_;
+    std::vector<std::uint32_t> drawnBefore_;  ///< For each chunk of turns, the copies that those before it draw.
     const Camera* lastCamera_ = nullptr;
     std::uint64_t lastListChanges_ = 0;
 };

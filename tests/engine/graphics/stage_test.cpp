@@ -29,9 +29,10 @@ struct Seen {
 
 class StageTest : public DrawingTest {
 protected:
-    /// The same few dozen renderers on screen, of every kind that the survey tells apart, with `fillers` off screen
-    /// among them; then some of each are moved, destroyed, switched off and on again.
-    Seen play(int fillers) {
+    /// The same few dozen renderers on screen, with `fillers` off screen among them; then some of each are moved,
+    /// destroyed, switched off and on again. They are of every kind that the survey tells apart, or else sprites of
+    /// one look, which a large scene also draws on several threads.
+    Seen play(int fillers, bool mixed) {
         const auto sprite = Resources::load<Sprite>("quarters");
         const auto material = create<Material>(nullptr, Resources::load<Texture>("quarters"));
         std::vector<Handle<SceneObject>> counted;
@@ -47,18 +48,18 @@ protected:
             }
             const auto object = SceneObject::create();
             object->transform().setPosition({10.0f + 7 * (i % 20), 20.0f + 4 * i % 90, static_cast<float>(i % 7)});
-            if (i % 5 == 3) {
+            if (mixed && i % 5 == 3) {
                 object->addComponent<MeshRenderer>()->setSharedMesh(Resources::load<Mesh>("meshes/quad"));
                 object->getComponent<MeshRenderer>()->setSharedMaterial(material);
                 object->transform().setLocalScale({12, 12, 1});
-            } else if (i % 13 == 6) {
+            } else if (mixed && i % 13 == 6) {
                 object->addComponent<MeshRenderer>()->setSharedMesh(Resources::load<Mesh>("meshes/cube"));
                 object->transform().setLocalScale({9, 9, 9});
             } else {
                 const auto renderer = object->addComponent<SpriteRenderer>();
                 renderer->setSprite(sprite);
                 renderer->setSize({15, 15});
-                if (i % 4 == 1) renderer->setColor({1, 0.5f, 0.25f, 0.7f});
+                if (mixed && i % 4 == 1) renderer->setColor({1, 0.5f, 0.25f, 0.7f});
             }
             if (i % 9 == 4) {
                 if (!parent) parent = &SceneObject::create()->transform();
@@ -84,7 +85,7 @@ protected:
         look();
         destroy(counted[7]);
         counted[12]->getComponent<Renderer>()->setEnabled(false);
-        counted[20]->getComponent<Renderer>()->setColor(Color::green());
+        if (mixed) counted[20]->getComponent<Renderer>()->setColor(Color::green());
         parent->translate({6, -3, 0});
         comer->transform().setPosition({80, 60, 2});
         for (std::size_t i = 0; i < spare.size(); i += 97) destroy(spare[i]);
@@ -107,17 +108,19 @@ protected:
     }
 };
 
-TEST_F(StageTest, ALargeSceneSurveyedOnSeveralThreadsDrawsAndTellsAsASmallOne) {
-    const Seen small = play(0);
-    const Seen large = play(Stage::sharedFrom + 400);
+TEST_F(StageTest, ALargeSceneSurveyedAndDrawnOnSeveralThreadsDrawsAndTellsAsASmallOne) {
+    for (const bool mixed : {true, false}) {
+        const Seen small = play(0, mixed);
+        const Seen large = play(Stage::sharedFrom + 400, mixed);
 
-    ASSERT_EQ(large.shots.size(), small.shots.size());
-    for (std::size_t i = 0; i < small.shots.size(); ++i)
-        EXPECT_TRUE(large.shots[i].pixels == small.shots[i].pixels) << "frame " << i;
-    EXPECT_NE(small.shots[0].pixels, small.shots[1].pixels);
-    EXPECT_EQ(large.drawCalls, small.drawCalls);
-    EXPECT_EQ(large.renderers, small.renderers);
-    EXPECT_EQ(large.events, small.events);
+        ASSERT_EQ(large.shots.size(), small.shots.size());
+        for (std::size_t i = 0; i < small.shots.size(); ++i)
+            EXPECT_TRUE(large.shots[i].pixels == small.shots[i].pixels) << "frame " << i << ", mixed " << mixed;
+        EXPECT_NE(small.shots[0].pixels, small.shots[1].pixels);
+        EXPECT_EQ(large.drawCalls, small.drawCalls);
+        EXPECT_EQ(large.renderers, small.renderers);
+        EXPECT_EQ(large.events, small.events);
+    }
 }
 
 }  // namespace
