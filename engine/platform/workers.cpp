@@ -1,5 +1,7 @@
 #include "engine/platform/workers.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <chrono>
 #include <system_error>
@@ -79,6 +81,7 @@ void Workers::start() {
 }
 
 void Workers::serve(std::uint32_t round) {
+    pthread_setname_np(pthread_self(), "workers");  // For those who profile or count the threads.
     insideLoop = true;
     for (;;) {
         round_.wait(round, std::memory_order_acquire);
