@@ -75,7 +75,12 @@ void movingQuads(benchmark::State& state, bool ownMeshes) {
         ownMeshes ? addOwnMesh(*object, material) : addSprite(*object, sprite);
         object->addComponent<Drifter>();
     }
-    for (int frame = 0; frame < warmUpFrames; ++frame) studio.engine.step(true);
+    // The peer presents every frame, which waits until the driver has drawn it; so does this, untimed. Else the
+    // driver's threads would still be drawing the last frame on every core while the next one is timed.
+    for (int frame = 0; frame < warmUpFrames; ++frame) {
+        studio.engine.step(true);
+        graphics::finish();
+    }
 
     std::vector<double> seconds;
     for (auto _ : state) {
@@ -83,6 +88,7 @@ void movingQuads(benchmark::State& state, bool ownMeshes) {
         studio.engine.step(true);
         const std::chrono::duration<double> frame = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(seconds.emplace_back(frame.count() - graphics::statistics().driverSeconds));
+        graphics::finish();
     }
     std::ranges::sort(seconds);
     state.counters["medianMs"] = seconds[seconds.size() / 2] * 1000;

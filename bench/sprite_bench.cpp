@@ -58,8 +58,13 @@ void movingSprites(benchmark::State& state) {
         object->addComponent<sprite>()->setType(database.getSheet(0)->getSprite(i % database.count()));
         object->addComponent<Bouncer>();
     }
-    constexpr int warmUpFrames = 30;  // As the peer's run of the same case does: bench/love/main.lua.
-    for (int frame = 0; frame < warmUpFrames; ++frame) running.step(true);
+    // As the peer's run of the same case does (bench/love/main.lua), with its present: the driver draws each frame
+    // to the end, untimed, before the next.
+    constexpr int warmUpFrames = 30;
+    for (int frame = 0; frame < warmUpFrames; ++frame) {
+        running.step(true);
+        engine::graphics::finish();
+    }
 
     std::vector<double> seconds;
     for (auto _ : state) {
@@ -67,6 +72,7 @@ void movingSprites(benchmark::State& state) {
         running.step(true);
         const std::chrono::duration<double> frame = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(seconds.emplace_back(frame.count() - engine::graphics::statistics().driverSeconds));
+        engine::graphics::finish();
     }
 
     // On a busy machine the mean also counts the time that other programs took.

@@ -92,6 +92,23 @@ public:
         static constexpr int fan[] = {0, 1, 2, 0, 2, 3};
         return addTriangles(corners, std::span(fan).first(corners == 4 ? 6 : corners));
     }
+    /// Room for shapes of four corners and two triangles each: shape i's corners are `vertices[4 i]` on, and its six
+    /// indexes `indexes[6 i]` on, which count its corners from `firstVertex + 4 i`.
+    struct Quads {
+        Vertex* vertices;
+        std::uint32_t* indexes;
+        std::uint32_t firstVertex;
+    };
+    /// Queues that many such shapes, to be filled in, also on other threads, before anything else is queued.
+    Quads addQuads(std::size_t count) {
+        if (vertexCount_ + 4 * count > vertices_.size() || indexCount_ + 6 * count > indexes_.size())
+            grow(4 * count, 6 * count);
+        const Quads quads{vertices_.data() + vertexCount_, indexes_.data() + indexCount_,
+                          static_cast<std::uint32_t>(vertexCount_)};
+        vertexCount_ += 4 * count;
+        indexCount_ += 6 * count;
+        return quads;
+    }
     /// Queues the parallelogram from a corner along two sides.
     void addQuad(Vector3 corner, Vector3 across, Vector3 up, const Rect& uv, Color32 color);
     /// Queues a rectangle that lies in the xy plane of `toWorld`.

@@ -19,8 +19,10 @@ bool QuadShape::update(const Mesh& from) {
     stamp = from.stamp();
     const std::vector<Vector2>& uvs = from.uv();
     const std::vector<Color32>& colours = from.colors();
+    // Checked here rather than by `Mesh::isValid`, which keeps its answer: several threads may read one mesh at once.
+    const auto exists = [&](int index) { return index >= 0 && index < static_cast<int>(vertices.size()); };
     isQuad = from.vertices().size() == vertices.size() && from.triangles().size() == triangles.size() &&
-             uvs.size() == vertices.size() && from.isValid();
+             uvs.size() == vertices.size() && std::ranges::all_of(from.triangles(), exists);
     if (!isQuad) return false;
 
     const bool hasColors = colours.size() >= colors.size();
@@ -47,13 +49,19 @@ bool PlacedQuad::take(const MeshRenderer& renderer, QuadLook& seen, QuadShape& s
 }
 
 void PlacedQuad::draw(Painter& painter) const {
-    std::array<int, 6> triangles;
-    std::ranges::copy(triangles_, triangles.begin());
-    Vertex* vertex = painter.addTriangles(corners_.size(), triangles, mirrored_);
+    const Painter::Quads room = painter.addQuads(1);
+    write(painter, room.vertices, room.indexes, room.firstVertex);
+}
+
+void PlacedQuad::write(const Painter& painter, Vertex* corners, std::uint32_t* indexes, std::uint32_t first) const {
+    for (std::size_t i = 0; i < triangles_.size(); ++i) indexes[i] = first + triangles_[i];
+    if (mirrored_) {
+        for (std::size_t i = 0; i < triangles_.size(); i += 3) std::swap(indexes[i], indexes[i + 1]);
+    }
     const bool isTinted = painter.tint() != Color32::white();
     for (const Vertex& corner : corners_)
-        *vertex++ = {corner.position, painter.mapped(corner.uv),
-                     isTinted ? painter.tinted(corner.color) : corner.color};
+        *corners++ = {corner.position, painter.mapped(corner.uv),
+                      isTinted ? painter.tinted(corner.color) : corner.color};
 }
 
 bool PlacedSprite::take(const SpriteRenderer& renderer, QuadLook& seen) {
@@ -75,12 +83,18 @@ bool PlacedSprite::take(const SpriteRenderer& renderer, QuadLook& seen) {
 }
 
 void PlacedSprite::draw(Painter& painter) const {
-    Vertex* vertex = painter.addShape(4);
+    const Painter::Quads room = painter.addQuads(1);
+    write(painter, room.vertices, room.indexes, room.firstVertex);
+}
+
+void PlacedSprite::write(const Painter& painter, Vertex* corners, std::uint32_t* indexes, std::uint32_t first) const {
+    static constexpr std::array<std::uint32_t, 6> fan{0, 1, 2, 0, 2, 3};
+    for (std::size_t i = 0; i < fan.size(); ++i) indexes[i] = first + fan[i];
     const Color32 color = painter.tint() != Color32::white() ? painter.tinted(Color32::white()) : Color32::white();
-    vertex[0] = {corner_, painter.mapped(uvMin_), color};
-    vertex[1] = {corner_ + up_, painter.mapped({uvMin_.x, uvMax_.y}), color};
-    vertex[2] = {corner_ + up_ + across_, painter.mapped(uvMax_), color};
-    vertex[3] = {corner_ + across_, painter.mapped({uvMax_.x, uvMin_.y}), color};
+    corners[0] = {corner_, painter.mapped(uvMin_), color};
+    corners[1] = {corner_ + up_, painter.mapped({uvMin_.x, uvMax_.y}), color};
+    corners[2] = {corner_ + up_ + across_, painter.mapped(uvMax_), color};
+    corners[3] = {corner_ + across_, painter.mapped({uvMax_.x, uvMin_.y}), color};
 }
 
 }  // namespace engine

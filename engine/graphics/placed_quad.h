@@ -61,6 +61,8 @@ public:
     }
     /// Draws what the renderer would, in the look that the painter uses. No game code may have run since `take`.
     void draw(Painter& painter) const;
+    /// The same into room that the painter gave (`Painter::addQuads`), whose corners count from `first`.
+    void write(const Painter& painter, Vertex* corners, std::uint32_t* indexes, std::uint32_t first) const;
 
     std::uint32_t look = 0;  ///< Its place in the stage's list of looks.
 
@@ -80,6 +82,7 @@ public:
         return Bounds::fromMinMax(min(min(a, b), min(c, d)), max(max(a, b), max(c, d)));
     }
     void draw(Painter& painter) const;
+    void write(const Painter& painter, Vertex* corners, std::uint32_t* indexes, std::uint32_t first) const;
 
     std::uint32_t look = 0;
 

@@ -12,6 +12,7 @@
 #include "engine/graphics/painter.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/platform/workers.h"
 #include "engine/scene/prefetch.h"
 #include "engine/scene/scene_object.h"
 
@@ -117,9 +118,10 @@ constexpr std::size_t meshStampEnd = sizeof(Asset) + sizeof(std::uint64_t);
 /// step follows what an earlier one has fetched. An entry's mesh is the last frame's and may be gone, which a prefetch
 /// does not mind.
 template <class Entry>
-[[gnu::always_inline]] inline void prefetchForSurvey(const std::vector<Entry>& entries, std::size_t now) {
+[[gnu::always_inline]] inline void prefetchForSurvey(const std::vector<Entry>& entries, std::size_t now,
+                                                     std::size_t end) {
     constexpr std::size_t lead = 6;
-    if (now + 3 * lead >= entries.size()) return;
+    if (now + 3 * lead >= end) return;
     const Entry& first = entries[now + 3 * lead];
     prefetch(first.renderer, first.plainSprite ? sizeof(SpriteRenderer)
                              : first.plainMesh ? sizeof(MeshRenderer)
@@ -155,16 +157,80 @@ void Stage::clear() {
     *this = {};
 }
 
+/// A chunk of a large survey: enough entries that a worker's wait for the first is small beside the rest.
+constexpr std::size_t chunkEntries = 512;
+
+class Stage::Survey {
+public:
+    explicit Survey(Stage& stage) : stage_(stage), cameras_(Camera::all()) {
+        for (const Handle<Camera>& camera : cameras_) views_.emplace_back(*camera);
+        camera = cameras_.size() == 1 ? cameras_.front().get() : nullptr;
+        forward_ = camera ? camera->transform().forward() : Vector3();
+    }
+
+    /// Tests a refreshed entry against the cameras, and notes its turn, which is at `place`.
+    void note(Entry& entry, std::size_t place, Findings& found) const {
+        entry.inView =
+            std::ranges::any_of(views_, [&](const View& view) { return view.sees(entry.layer, entry.bounds); });
+        found.viewChanges += entry.inView != entry.visible;
+        if (!camera) return;
+        const auto at = static_cast<std::uint32_t>(place);
+        stage_.surveyTurns_[place] = {turnKey(entry, forward_), at, entry.kind, entry.inView};
+        if (entry.inView && !entry.wasDrawn) found.unprepared.push_back(at);
+        found.seen += entry.inView;
+    }
+
+    /// Refreshes the entries from `begin` to `end` where they are, on whatever thread, and leaves to the calling
+    /// thread those that a worker may not refresh.
+    void chunk(std::size_t begin, std::size_t end, Part& part) const {
+        std::vector<Entry>& entries = stage_.entries_;
+        // A look after an entry left over is new within the chunk, since that entry's look may come between.
+        std::size_t runStart = 0;
+        const auto leave = [&](std::size_t entry) {
+            part.leftOver.push_back({static_cast<std::uint32_t>(entry), static_cast<std::uint32_t>(part.looks.size())});
+            runStart = part.looks.size();
+        };
+        for (std::size_t i = begin; i < end; ++i) {
+            prefetchForSurvey(entries, i, end);
+            Entry& entry = entries[i];
+            if (!entry.id.alive()) {
+                part.gone.push_back(static_cast<std::uint32_t>(i));
+                continue;
+            }
+            QuadLook look;
+            std::uint32_t* lookIndex = nullptr;
+            try {
+                if (refreshesOnItsOwn(entry)) lookIndex = stage_.copy(entry, i, i, look);
+            } catch (...) {
+                lookIndex = nullptr;
+            }
+            if (!lookIndex) {
+                leave(i);
+                continue;
+            }
+            if (part.looks.size() == runStart || !(part.looks.back() == look)) part.looks.push_back(look);
+            *lookIndex = static_cast<std::uint32_t>(part.looks.size() - 1);
+            entry.bounds = entry.kind == Drawn::AsQuad ? stage_.quads_[i].bounds() : stage_.sprites_[i].bounds();
+            note(entry, i, part);
+        }
+    }
+
+    const Camera* camera = nullptr;  ///< The only one, if there is one.
+
+private:
+    Stage& stage_;
+    std::vector<Handle<Camera>> cameras_;
+    std::vector<View> views_;
+    Vector3 forward_;
+};
+
 void Stage::survey() {
-    const std::vector<Handle<Camera>> cameras = Camera::all();
-    std::vector<View> views;
-    for (const Handle<Camera>& camera : cameras) views.emplace_back(*camera);
-    surveyCamera_ = cameras.size() == 1 ? cameras.front().get() : nullptr;
-    const Vector3 forward = surveyCamera_ ? surveyCamera_->transform().forward() : Vector3();
-    viewChanges_ = 0;
+    const Survey survey(*this);
+    surveyCamera_ = survey.camera;
+    found_.viewChanges = 0;
+    found_.seen = 0;
+    found_.unprepared.clear();
     surveyTurns_.resize(surveyCamera_ ? entries_.size() : 0);
-    unprepared_.clear();
-    surveySeen_ = 0;
 
     if (!std::exchange(inOrder_, true)) {
         std::ranges::sort(entries_, {}, &Entry::age);
@@ -175,24 +241,119 @@ void Stage::survey() {
     shapes_.resize(entries_.size());
     sprites_.resize(entries_.size());
     looks_.clear();
+    if (entries_.size() >= sharedFrom && Workers::instance().helpers() > 0) {
+        surveyShared(survey);
+    } else {
+        surveyHere(survey);
+    }
+}
+
+void Stage::surveyHere(const Survey& survey) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        prefetchForSurvey(entries_, i);
+        prefetchForSurvey(entries_, i, entries_.size());
         Entry& entry = entries_[i];
         if (!refresh(entry, kept, i)) continue;
-        entry.inView =
-            std::ranges::any_of(views, [&](const View& view) { return view.sees(entry.layer, entry.bounds); });
-        viewChanges_ += entry.inView != entry.visible;
-        if (surveyCamera_) {
-            const auto place = static_cast<std::uint32_t>(kept);
-            surveyTurns_[kept] = {turnKey(entry, forward), place, entry.kind, entry.inView};
-            if (entry.inView && !entry.wasDrawn) unprepared_.push_back(place);
-            surveySeen_ += entry.inView;
-        }
+        survey.note(entry, kept, found_);
         if (i != kept) entries_[kept] = entry;
         ++kept;
     }
     if (kept != entries_.size()) ++listChanges_;
+    entries_.resize(kept);
+    if (surveyCamera_) surveyTurns_.resize(kept);
+}
+
+void Stage::surveyShared(const Survey& survey) {
+    const std::size_t chunks = (entries_.size() + chunkEntries - 1) / chunkEntries;
+    parts_.resize(chunks);
+    Workers::instance().forEach(chunks, [&](std::size_t chunk) {
+        Part& part = parts_[chunk];
+        part.viewChanges = 0;
+        part.seen = 0;
+        for (auto* list : {&part.unprepared, &part.gone}) list->clear();
+        part.looks.clear();
+        part.leftOver.clear();
+        part.shifts.clear();
+        survey.chunk(chunk * chunkEntries, std::min((chunk + 1) * chunkEntries, entries_.size()), part);
+    });
+
+    gone_.clear();
+    bool shifted = false;
+    for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+        merge(survey, parts_[chunk], chunk * chunkEntries, std::min((chunk + 1) * chunkEntries, entries_.size()),
+              gone_);
+        shifted = shifted || !parts_[chunk].shifts.empty();
+    }
+    if (shifted) {
+        Workers::instance().forEach(chunks, [&](std::size_t chunk) {
+            for (const Shift& shift : parts_[chunk].shifts) {
+                for (std::uint32_t i = shift.begin; i < shift.end; ++i) {
+                    if (entries_[i].kind == Drawn::AsQuad) quads_[i].look += shift.shift;
+                    if (entries_[i].kind == Drawn::AsSprite) sprites_[i].look += shift.shift;
+                }
+            }
+        });
+    }
+    if (!std::ranges::is_sorted(found_.unprepared)) std::ranges::sort(found_.unprepared);
+    if (!gone_.empty()) compact(gone_);
+}
+
+void Stage::merge(const Survey& survey, Part& part, std::size_t begin, std::size_t end,
+                  std::vector<std::uint32_t>& gone) {
+    found_.viewChanges += part.viewChanges;
+    found_.seen += part.seen;
+    found_.unprepared.insert(found_.unprepared.end(), part.unprepared.begin(), part.unprepared.end());
+    gone.insert(gone.end(), part.gone.begin(), part.gone.end());
+
+    // The chunk's looks up to each entry that it left over, then that entry's own, as a survey in order would list
+    // them; a run of one look across the seams stays one.
+    std::uint32_t from = 0;
+    auto segment = static_cast<std::uint32_t>(begin);  ///< The first entry whose looks are joined next.
+    const auto join = [&](std::uint32_t upTo, std::uint32_t segmentEnd) {
+        if (from < upTo) {
+            const bool continues = !looks_.empty() && looks_.back() == part.looks[from];
+            const auto shift = static_cast<std::uint32_t>(looks_.size() - continues - from);
+            looks_.insert(looks_.end(), part.looks.begin() + from + continues, part.looks.begin() + upTo);
+            if (shift != 0) part.shifts.push_back({segment, segmentEnd, shift});
+        }
+        from = upTo;
+    };
+    for (const LeftOver& left : part.leftOver) {
+        join(left.looksBefore, left.entry);
+        segment = left.entry + 1;
+        if (refresh(entries_[left.entry], left.entry, left.entry)) {
+            survey.note(entries_[left.entry], left.entry, found_);
+        } else {
+            gone.push_back(left.entry);
+        }
+    }
+    join(static_cast<std::uint32_t>(part.looks.size()), static_cast<std::uint32_t>(end));
+}
+
+void Stage::compact(std::vector<std::uint32_t>& gone) {
+    std::ranges::sort(gone);
+    std::size_t kept = 0;
+    auto next = gone.begin();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (next != gone.end() && *next == i) {
+            ++next;
+            continue;
+        }
+        if (i != kept) {
+            const Entry& entry = entries_[kept] = entries_[i];
+            if (entry.kind == Drawn::AsQuad) quads_[kept] = quads_[i];
+            if (entry.kind == Drawn::AsSprite) sprites_[kept] = sprites_[i];
+            if (entry.plainMesh) shapes_[kept] = shapes_[i];
+            if (surveyCamera_) {
+                surveyTurns_[kept] = surveyTurns_[i];
+                surveyTurns_[kept].entry = static_cast<std::uint32_t>(kept);
+            }
+        }
+        ++kept;
+    }
+    for (std::uint32_t& entry : found_.unprepared)
+        entry -= static_cast<std::uint32_t>(std::ranges::lower_bound(gone, entry) - gone.begin());
+    ++listChanges_;
     entries_.resize(kept);
     if (surveyCamera_) surveyTurns_.resize(kept);
 }
@@ -207,25 +368,8 @@ bool Stage::refresh(Entry& entry, std::size_t place, std::size_t from) {
         return false;
     }
 
-    entry.layer = renderer.sceneObject().layer();
-    entry.alone = renderer.transform().standsAlone();
-    entry.rank = rankOf(renderer);
-    // The plain kinds are known, and need no call through the table.
-    entry.mesh = entry.plainMesh     ? static_cast<const MeshRenderer&>(renderer).sharedMesh().get()
-                 : entry.plainSprite ? nullptr
-                                     : renderer.drawnMesh();
     QuadLook look;
-    std::uint32_t* lookIndex = nullptr;
-    entry.kind = Drawn::ByRenderer;
-    if (entry.plainMesh && place != from) shapes_[place] = shapes_[from];
-    if (entry.plainMesh && quads_[place].take(static_cast<const MeshRenderer&>(renderer), look, shapes_[place])) {
-        entry.kind = Drawn::AsQuad;
-        lookIndex = &quads_[place].look;
-    } else if (entry.plainSprite && sprites_[place].take(static_cast<const SpriteRenderer&>(renderer), look)) {
-        entry.kind = Drawn::AsSprite;
-        lookIndex = &sprites_[place].look;
-    }
-    if (lookIndex) {
+    if (std::uint32_t* lookIndex = copy(entry, place, from, look)) {
         if (looks_.empty() || !(looks_.back() == look)) looks_.push_back(look);
         *lookIndex = static_cast<std::uint32_t>(looks_.size() - 1);
     }
@@ -239,14 +383,41 @@ bool Stage::refresh(Entry& entry, std::size_t place, std::size_t from) {
     return true;
 }
 
+bool Stage::refreshesOnItsOwn(const Entry& entry) {
+    return entry.renderer->shown_ && (entry.plainMesh || entry.plainSprite) &&
+           entry.renderer->transform().placesOnItsOwn();
+}
+
+std::uint32_t* Stage::copy(Entry& entry, std::size_t place, std::size_t from, QuadLook& look) {
+    const Renderer& renderer = *entry.renderer;
+    entry.layer = renderer.sceneObject().layer();
+    entry.alone = renderer.transform().standsAlone();
+    entry.rank = rankOf(renderer);
+    // The plain kinds are known, and need no call through the table.
+    entry.mesh = entry.plainMesh     ? static_cast<const MeshRenderer&>(renderer).sharedMesh().get()
+                 : entry.plainSprite ? nullptr
+                                     : renderer.drawnMesh();
+    entry.kind = Drawn::ByRenderer;
+    if (entry.plainMesh && place != from) shapes_[place] = shapes_[from];
+    if (entry.plainMesh && quads_[place].take(static_cast<const MeshRenderer&>(renderer), look, shapes_[place])) {
+        entry.kind = Drawn::AsQuad;
+        return &quads_[place].look;
+    }
+    if (entry.plainSprite && sprites_[place].take(static_cast<const SpriteRenderer&>(renderer), look)) {
+        entry.kind = Drawn::AsSprite;
+        return &sprites_[place].look;
+    }
+    return nullptr;
+}
+
 bool Stage::sendViewEvents() {
     std::vector<Handle<Renderer>> changed = std::exchange(switchedOff_, {});
     for (Entry& entry : entries_) {
-        if (viewChanges_ == 0) break;
+        if (found_.viewChanges == 0) break;
         if (entry.inView == entry.visible) continue;
         entry.visible = entry.renderer->visible_ = entry.inView;
         changed.emplace_back(entry.renderer);
-        --viewChanges_;
+        --found_.viewChanges;
     }
 
     for (const Handle<Renderer>& renderer : changed) {
@@ -289,17 +460,58 @@ void Stage::preparePictures(const Camera& camera, float detail) {
     }
 }
 
+bool Stage::drawShared(Painter& painter) {
+    // With one look all copies share it, and each takes four corners and six indexes.
+    if (turns_.size() < sharedFrom || looks_.size() != 1 || Workers::instance().helpers() == 0) return false;
+    const std::size_t chunks = (turns_.size() + chunkEntries - 1) / chunkEntries;
+    drawnBefore_.resize(chunks);
+    std::uint32_t drawn = 0;
+    for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+        drawnBefore_[chunk] = drawn;
+        for (std::size_t i = chunk * chunkEntries; i < std::min((chunk + 1) * chunkEntries, turns_.size()); ++i) {
+            if (!turns_[i].seen) continue;
+            if (turns_[i].kind == Drawn::ByRenderer) return false;
+            ++drawn;
+        }
+    }
+    if (drawn == 0 || !looks_.front().use(painter)) return true;
+
+    const Painter::Quads room = painter.addQuads(drawn);
+    Workers::instance().forEach(chunks, [&](std::size_t chunk) {
+        constexpr std::size_t lead = 16;
+        const std::size_t end = std::min((chunk + 1) * chunkEntries, turns_.size());
+        std::size_t at = drawnBefore_[chunk];
+        for (std::size_t i = chunk * chunkEntries; i < end; ++i) {
+            if (i + lead < end) {
+                const Turn& later = turns_[i + lead];
+                if (later.seen && later.kind == Drawn::AsSprite) __builtin_prefetch(&sprites_[later.entry]);
+                if (later.seen && later.kind == Drawn::AsQuad) prefetch(&quads_[later.entry], sizeof(PlacedQuad));
+            }
+            const Turn& turn = turns_[i];
+            if (!turn.seen) continue;
+            const auto first = room.firstVertex + static_cast<std::uint32_t>(4 * at);
+            if (turn.kind == Drawn::AsSprite) {
+                sprites_[turn.entry].write(painter, room.vertices + 4 * at, room.indexes + 6 * at, first);
+            } else {
+                quads_[turn.entry].write(painter, room.vertices + 4 * at, room.indexes + 6 * at, first);
+            }
+            ++at;
+        }
+    });
+    return true;
+}
+
 void Stage::draw(const Camera& camera, Painter& painter) {
     // The survey has tested the same camera, and no game code has run since: what might have changed the view or the
     // bounds would have asked for a new survey.
     const bool seenBefore = &camera == surveyCamera_;
     int seen = 0;
     if (seenBefore) {
-        for (const std::uint32_t entry : unprepared_) {
+        for (const std::uint32_t entry : found_.unprepared) {
             if (!std::exchange(entries_[entry].wasDrawn, true))
                 preparePicture(*entries_[entry].renderer, painter.detailWanted());
         }
-        seen = surveySeen_;
+        seen = found_.seen;
     } else {
         const View view(camera);
         const Vector3 forward = camera.transform().forward();
@@ -313,6 +525,11 @@ void Stage::draw(const Camera& camera, Painter& painter) {
         }
     }
     sortTurns(camera, seenBefore ? surveyTurns_ : otherTurns_);
+    if (drawShared(painter)) {
+        painter.flush();
+        painter.statistics.renderers += seen;
+        return;
+    }
 
     // A run of quads that look the same asks the painter once; a renderer that draws by itself may change its look.
     constexpr std::uint32_t noLook = ~0u;

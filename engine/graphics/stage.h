@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,9 @@ class Renderer;
 /// The enabled renderers: which of them each camera sees, and in what order they draw. For the engine's own use.
 class Stage {
 public:
+    /// From this many renderers on, the survey is shared out among the worker threads.
+    static constexpr std::size_t sharedFrom = 4096;
+
     static Stage& instance();
 
     /// A renderer leaves by itself, at the first survey that finds it switched off or destroyed.
@@ -62,8 +66,52 @@ private:
         bool seen;  ///< By the camera; those that it does not see keep their place for the next frame.
     };
 
+    /// What a survey, or a chunk of a large one, found besides the entries themselves.
+    struct Findings {
+        std::size_t viewChanges = 0;            ///< Entries whose view changed.
+        int seen = 0;                           ///< Entries that the survey's camera sees.
+        std::vector<std::uint32_t> unprepared;  ///< Of those, the ones never drawn.
+    };
+    /// An entry that a chunk leaves to the calling thread, and the number of looks that the chunk found before it.
+    struct LeftOver {
+        std::uint32_t entry;
+        std::uint32_t looksBefore;
+    };
+    /// Entries whose looks, numbered within their chunk, are `shift` off the stage's list of looks.
+    struct Shift {
+        std::uint32_t begin;
+        std::uint32_t end;
+        std::uint32_t shift;  ///< Modulo 2^32.
+    };
+    /// What a chunk of a large survey found, merged in order afterwards.
+    struct Part : Findings {
+        std::vector<QuadLook> looks;
+        std::vector<LeftOver> leftOver;  ///< Not plain, not on their own, switched off, or they threw.
+        std::vector<std::uint32_t> gone;
+        std::vector<Shift> shifts;
+    };
+    /// A survey's cameras, and what it does with each entry.
+    class Survey;
+
+    /// The survey on the calling thread alone.
+    void surveyHere(const Survey& survey);
+    /// The same in chunks on the worker threads, for a large scene. Its entries stay at their places until the end.
+    void surveyShared(const Survey& survey);
+    /// Takes in a chunk's findings and the entries it left, in order.
+    void merge(const Survey& survey, Part& part, std::size_t begin, std::size_t end, std::vector<std::uint32_t>& gone);
+    /// Drops the entries that are gone from all lists.
+    void compact(std::vector<std::uint32_t>& gone);
+
     /// False when the renderer is no longer on stage. `place` is where its copies go, and `from` where they were.
     bool refresh(Entry& entry, std::size_t place, std::size_t from);
+    /// Whether a worker thread can refresh it: it is shown and plain, and placing it writes nothing that another reads.
+    static bool refreshesOnItsOwn(const Entry& entry);
+    /// What `refresh` does for a plain renderer that can be copied, which reads only the renderer, its transform and
+    /// its assets. Gives its copy's look and where the copy keeps the look's number, or null for one that is not.
+    std::uint32_t* copy(Entry& entry, std::size_t place, std::size_t from, QuadLook& look);
+    /// Draws a large scene's copies of one look on the worker threads, each chunk of turns into its own part of the
+    /// painter's room. False, having drawn nothing, when the turns are too few or not all drawn so.
+    bool drawShared(Painter& painter);
     /// Puts the turns, listed by entry, in drawing order: last frame's, when that still holds.
     void sortTurns(const Camera& camera, const std::vector<Turn>& byEntry);
 
@@ -76,16 +124,17 @@ private:
     bool inOrder_ = true;
     std::vector<Handle<Renderer>> switchedOff_;
     const Camera* surveyCamera_ = nullptr;  ///< The only camera that the last survey saw through.
-    std::size_t viewChanges_ = 0;           ///< Entries whose view the last survey found changed.
-    /// The turns of the survey's camera, by entry, and those of the entries that it sees but were never drawn.
+    Findings found_;
+    /// The turns of the survey's camera, by entry.
     std::vector<Turn> surveyTurns_;
-    std::vector<std::uint32_t> unprepared_;
-    int surveySeen_ = 0;
+    std::vector<Part> parts_;
+    std::vector<std::uint32_t> gone_;
     /// Those of another camera, which drawing makes.
     std::vector<Turn> otherTurns_;
     /// The drawing order, which stays last frame's until drawing puts it right, for a camera and a list of entries.
     std::vector<Turn> turns_;
     std::vector<Turn> spareTurns_;
+    std::vector<std::uint32_t> drawnBefore_;  ///< For each chunk of turns, the copies that those before it draw.
     const Camera* lastCamera_ = nullptr;
     std::uint64_t lastListChanges_ = 0;
 };

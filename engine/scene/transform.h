@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -60,9 +61,13 @@ public:
     /// depends on it, and the walk then writes none of their matrices.
     Matrix4 currentLocalToWorld() const {
         if (!stale_ || parent_ || hasChildren_) return localToWorld();
-        unkept_ = true;
+        // Two renderers of one object may ask at once, on two threads.
+        std::atomic_ref(unkept_).store(true, std::memory_order_relaxed);
         return Matrix4::trs(position_, rotation_, scale_);
     }
+    /// Whether `currentLocalToWorld` reads no other transform and keeps no matrix, so that many may be asked at once,
+    /// on several threads, while nothing else changes them.
+    bool placesOnItsOwn() const { return !stale_ || standsAlone(); }
     Matrix4 worldToLocal() const { return localToWorld().inverse(); }
     Vector3 transformPoint(const Vector3& local) const { return localToWorld().transformPoint(local); }
     Vector3 inverseTransformPoint(const Vector3& world) const;

@@ -1,0 +1,127 @@
+#include "engine/graphics/stage.h"
+
+#include "engine/assets/resources.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "tests/engine/graphics/drawing_test.h"
+
+namespace engine {
+namespace {
+
+using namespace test;
+
+/// Counts what the view events tell.
+struct ViewCount : Component {
+    void onEnterView() override { ++entered; }
+    void onLeaveView() override { ++left; }
+
+    int entered = 0;
+    int left = 0;
+};
+
+/// What a scene showed and told over a few frames.
+struct Seen {
+    std::vector<Image> shots;
+    std::vector<int> drawCalls;
+    std::vector<int> renderers;
+    std::vector<std::pair<int, int>> events;  ///< Entered and left, for each object that counts them.
+};
+
+class StageTest : public DrawingTest {
+protected:
+    /// The same few dozen renderers on screen, with `fillers` off screen among them; then some of each are moved,
+    /// destroyed, switched off and on again. They are of every kind that the survey tells apart, or else sprites of
+    /// one look, which a large scene also draws on several threads.
+    Seen play(int fillers, bool mixed) {
+        const auto sprite = Resources::load<Sprite>("quarters");
+        const auto material = create<Material>(nullptr, Resources::load<Texture>("quarters"));
+        std::vector<Handle<SceneObject>> counted;
+        std::vector<Handle<SceneObject>> spare;
+        Handle<Transform> parent;
+        constexpr int shown = 40;
+        for (int i = 0; i < shown; ++i) {
+            for (int j = 0; j < fillers / shown; ++j) {
+                const auto filler = SceneObject::create();
+                filler->transform().setPosition({-1000.0f - j, 0, 0});
+                filler->addComponent<SpriteRenderer>()->setSprite(sprite);
+                spare.push_back(filler);
+            }
+            const auto object = SceneObject::create();
+            object->transform().setPosition({10.0f + 7 * (i % 20), 20.0f + 4 * i % 90, static_cast<float>(i % 7)});
+            if (mixed && i % 5 == 3) {
+                object->addComponent<MeshRenderer>()->setSharedMesh(Resources::load<Mesh>("meshes/quad"));
+                object->getComponent<MeshRenderer>()->setSharedMaterial(material);
+                object->transform().setLocalScale({12, 12, 1});
+            } else if (mixed && i % 13 == 6) {
+                object->addComponent<MeshRenderer>()->setSharedMesh(Resources::load<Mesh>("meshes/cube"));
+                object->transform().setLocalScale({9, 9, 9});
+            } else {
+                const auto renderer = object->addComponent<SpriteRenderer>();
+                renderer->setSprite(sprite);
+                renderer->setSize({15, 15});
+                if (mixed && i % 4 == 1) renderer->setColor({1, 0.5f, 0.25f, 0.7f});
+            }
+            if (i % 9 == 4) {
+                if (!parent) parent = &SceneObject::create()->transform();
+                object->transform().setParent(parent);
+            }
+            object->addComponent<ViewCount>();
+            counted.push_back(object);
+        }
+        // Off screen at first, then in view.
+        const auto comer = SceneObject::create();
+        comer->transform().setPosition({-300, 60, 2});
+        comer->addComponent<SpriteRenderer>()->setSprite(sprite);
+        comer->addComponent<ViewCount>();
+        counted.push_back(comer);
+
+        Seen seen;
+        const auto look = [&] {
+            step();
+            seen.shots.push_back(screenshot());
+            seen.drawCalls.push_back(graphics::statistics().drawCalls);
+            seen.renderers.push_back(graphics::statistics().renderers);
+        };
+        look();
+        destroy(counted[7]);
+        counted[12]->getComponent<Renderer>()->setEnabled(false);
+        if (mixed) counted[20]->getComponent<Renderer>()->setColor(Color::green());
+        parent->translate({6, -3, 0});
+        comer->transform().setPosition({80, 60, 2});
+        for (std::size_t i = 0; i < spare.size(); i += 97) destroy(spare[i]);
+        look();
+        counted[12]->getComponent<Renderer>()->setEnabled(true);
+        counted[30]->transform().setPosition({-500, 0, 0});
+        look();
+        for (const Handle<SceneObject>& object : counted) {
+            if (object)
+                seen.events.emplace_back(object->getComponent<ViewCount>()->entered,
+                                         object->getComponent<ViewCount>()->left);
+        }
+
+        for (const auto* objects : {&counted, &spare}) {
+            for (const Handle<SceneObject>& object : *objects) destroy(object);
+        }
+        destroy(&parent->sceneObject());
+        step(2);
+        return seen;
+    }
+};
+
+TEST_F(StageTest, ALargeSceneSurveyedAndDrawnOnSeveralThreadsDrawsAndTellsAsASmallOne) {
+    for (const bool mixed : {true, false}) {
+        const Seen small = play(0, mixed);
+        const Seen large = play(Stage::sharedFrom + 400, mixed);
+
+        ASSERT_EQ(large.shots.size(), small.shots.size());
+        for (std::size_t i = 0; i < small.shots.size(); ++i)
+            EXPECT_TRUE(large.shots[i].pixels == small.shots[i].pixels) << "frame " << i << ", mixed " << mixed;
+        EXPECT_NE(small.shots[0].pixels, small.shots[1].pixels);
+        EXPECT_EQ(large.drawCalls, small.drawCalls);
+        EXPECT_EQ(large.renderers, small.renderers);
+        EXPECT_EQ(large.events, small.events);
+    }
+}
+
+}  // namespace
+}  // namespace engine
