@@ -1,7 +1,7 @@
-# `cmake --install build --prefix DIR` gives a folder that runs from anywhere. The program finds its resources beside
-# its real file, so both lie in lib/tovemark, and bin/ holds a link.
+# `cmake --install build --prefix DIR` gives a folder that runs from anywhere. The program finds the app's library and
+# its resources beside its real file, so all three lie in lib/tovemark, and bin/ holds a link.
 
-install(TARGETS tovemark DESTINATION lib/tovemark)
+install(TARGETS tovemark tovemark_library DESTINATION lib/tovemark)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/resources DESTINATION lib/tovemark PATTERN ".*" EXCLUDE)
 install(FILES ${PROJECT_BINARY_DIR}/resources/app/launcher_icon.png
     DESTINATION share/icons/hicolor/256x256/apps RENAME tovemark.png)

@@ -11,6 +11,9 @@ pkg_check_modules(PLATFORM REQUIRED
 # Only their headers: they are large, so they are loaded when the first film is played or fetched.
 pkg_check_modules(ON_DEMAND REQUIRED libavformat libavcodec libavutil libswscale libswresample libcurl)
 
+# What the start program is built on (launcher/main.cpp).
+pkg_check_modules(DISPLAY REQUIRED IMPORTED_TARGET sdl2)
+
 # What engine/ is built on. Nothing above it sees these.
 add_library(platform_libraries INTERFACE)
 target_include_directories(platform_libraries SYSTEM INTERFACE ${PLATFORM_INCLUDE_DIRS} ${ON_DEMAND_INCLUDE_DIRS})

@@ -2134,7 +2134,7 @@ SECTIONS
     *(.text._ZN8tovemark5India25MainScreenAndPlayerSelect8describeERN6engine11TypeBuilderIS1_EE)
     *(.text._ZN8tovemark5lever8describeERN6engine11TypeBuilderIS0_EE)
     *(.text._ZN8tovemark16allowAllControlsEv)
-    *(.text.main)
+    *(.text.tovemark_run)
     *(.text._ZN8tovemark10modalPopup7onFrameEv)
     *(.text._ZNK6engine14SpriteRenderer4sizeEv)
     *(.text._ZN6engine14SpriteRendererD0Ev)

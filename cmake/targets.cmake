@@ -26,6 +26,11 @@ function(add_precompiled_headers name)
 endfunction()
 
 add_precompiled_headers(common_headers HEADERS ${COMMON_HEADERS} LINKS fmt::fmt)
+# The app's library (launcher/main.cpp) is built of the layers a second time, position-independent and with its names
+# hidden, so that calls within it stay direct and the loader sees none of them. The programs keep their own build of
+# the layers, since compiling all code so changes theirs.
+set(LIBRARY_OPTIONS -fPIC -fvisibility=hidden -fvisibility-inlines-hidden -fno-semantic-interposition)
+add_precompiled_headers(library_headers HEADERS ${COMMON_HEADERS} OPTIONS ${LIBRARY_OPTIONS} LINKS fmt::fmt)
 add_precompiled_headers(test_headers HEADERS ${COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>
     OPTIONS ${TEST_OPTIONS} LINKS fmt::fmt GTest::gmock)
 
@@ -42,11 +47,25 @@ macro(collect_sources)
     endif()
 endmacro()
 
+# A layer, and its build for the app's library, NAME_in_library, which links the other layers' builds for it.
 function(add_layer name)
     collect_sources(${ARGN})
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${arg_LINKS} PRIVATE ${arg_USES})
     target_precompile_headers(${name} REUSE_FROM common_headers)
+
+    set(links)
+    foreach(link IN LISTS arg_LINKS)
+        if(TARGET ${link}_in_library)
+            list(APPEND links ${link}_in_library)
+        else()
+            list(APPEND links ${link})
+        endif()
+    endforeach()
+    add_library(${name}_in_library STATIC EXCLUDE_FROM_ALL ${sources})
+    target_compile_options(${name}_in_library PRIVATE ${LIBRARY_OPTIONS})
+    target_link_libraries(${name}_in_library PUBLIC ${links} PRIVATE ${arg_USES})
+    target_precompile_headers(${name}_in_library REUSE_FROM library_headers)
 endfunction()
 
 function(add_program name)

@@ -4,7 +4,7 @@
 namespace engine::heap {
 
 /// Makes all threads share one heap, in which what a decoded picture leaves free serves the next picture or the
-/// driver's copy. Call it before any thread starts.
+/// driver's copy. Call it before any thread starts. The start program calls it first, so it uses the C library alone.
 void reuseLargeBuffers();
 /// Gives the system back what is free.
 void trim();

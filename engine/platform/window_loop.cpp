@@ -23,6 +23,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/heap.h"
 #include "engine/platform/log.h"
+#include "engine/platform/open_display.h"
 #include "engine/platform/shared_library.h"
 #include "engine/platform/window_shape.h"
 #include "engine/scene/redraw.h"
@@ -88,26 +89,14 @@ std::string damagedFilesMessage(const std::string& title, const std::string& fil
     return fmt::format("The files of {0} are damaged: {1} cannot be read.\nPlease install {0} again.", title, file);
 }
 
-/// SDL's video system, for as long as this lives.
+/// SDL's video system, for as long as this lives. The start program may have opened it while the app loaded.
 class Display {
 public:
     Display() {
-        // Left to itself, SDL falls back on a driver that shows nothing, and the app would run unseen.
-        const std::string drivers = fmt::format("{}{}kmsdrm", variable("DISPLAY").empty() ? "" : "x11,",
-                                                variable("WAYLAND_DISPLAY").empty() ? "" : "wayland,");
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-
-        // The engine itself makes the mouse a finger and the first finger the mouse.
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-
-        if (SDL_Init(SDL_INIT_VIDEO) != 0)
-            throw std::runtime_error(fmt::format("there is no display ({})", SDL_GetError()));
+        if (!openDisplay()) throw std::runtime_error(fmt::format("there is no display ({})", SDL_GetError()));
     }
 
-    ~Display() { SDL_Quit(); }
+    ~Display() { SDL_Quit(); }  // All of SDL, however often it was opened.
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 };

@@ -36,6 +36,8 @@ class WindowTest(unittest.TestCase):
         if scene:
             (self.folder / "resources/scenes").mkdir(parents=True, exist_ok=True)
             (self.folder / "resources/scenes/Home.yaml").write_text(scene)
+        if program == "tovemark":  # The program and the app's library, which it finds beside itself.
+            shutil.copy(BUILD / "libtovemark.so", self.folder)
         return shutil.copy(BUILD / program, self.folder)
 
     def start(self, *command, **options):
@@ -165,6 +167,18 @@ class WindowTest(unittest.TestCase):
                 self.assertEqual(app.wait(PATIENCE_SECONDS), 1)
                 told = app.stderr.read()
                 self.assertIn(f"error: The files of Tovemark are damaged: {said}. Please install Tovemark again.\n", told)
+
+    def test_says_in_a_line_and_a_box_that_the_apps_library_cannot_be_loaded(self):
+        self.start_display()
+        program = self.install("tovemark")
+        (self.folder / "libtovemark.so").unlink()
+        app = self.start(program, stderr=subprocess.PIPE, text=True)
+        box = self.await_box()
+        self.assertIsNone(app.poll(), "it did not wait for the box to be read")
+        subprocess.run(["xdotool", "key", "--window", box, "Return"], env=self.environment, check=True)
+        self.assertEqual(app.wait(PATIENCE_SECONDS), 1)
+        self.assertEqual(app.stderr.read(), f"error: Tovemark cannot run: {self.folder}/libtovemark.so: cannot open "
+                                            "shared object file: No such file or directory\n")
 
     def test_says_in_one_line_that_resources_are_missing(self):
         self.assert_refuses_to_run(self.install("tovemark"), "its resources are not in")
