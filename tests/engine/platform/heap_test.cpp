@@ -16,6 +16,9 @@ long minorFaults() {
 }
 
 TEST(Heap, WhatAReserveTouchedServesTheNextLargeBufferWithoutWaiting) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The address sanitizer's heap holds back what is freed.";
+#endif
     heap::reuseLargeBuffers();
     constexpr std::size_t bytes = 16 << 20;
     constexpr long pages = bytes / 4096;
