@@ -12,7 +12,7 @@ import tempfile
 import time
 from pathlib import Path
 
-WIDTH, HEIGHT, RUNS = 1024, 768, 7
+WIDTH, HEIGHT, RUNS = 1024, 768, 15  # Enough starts that one busy moment of the machine moves neither median.
 DOOR = (512, 308)  # The red car on the garage's door.
 
 

@@ -1,6 +1,7 @@
 #include "engine/graphics/graphics.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/debug_draw.h"
@@ -10,6 +11,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/stage.h"
 #include "engine/graphics/window_surface.h"
+#include "engine/platform/heap.h"
 #include "engine/scene/redraw.h"
 #include "engine/scene/scene.h"
 
@@ -36,6 +38,9 @@ struct HiddenScreen {
 };
 
 HiddenScreen hiddenScreen;
+
+/// The heap that the first picture's copies on the device are to take (`preparePictures`).
+std::optional<heap::Reserve> deviceCopies;
 
 void popPassesDownTo(std::size_t count) {
     while (Painter::instance().passCount() > count) Painter::instance().popPass();
@@ -118,6 +123,7 @@ void keepProgramsIn(std::filesystem::path folder) {
 }
 
 bool runFrame(bool draw) {
+    deviceCopies.reset();
     popPassesDownTo(0);  // A hook that threw may have left its target pushed.
     Stage::instance().survey();
     const bool hooksRan = Stage::instance().sendViewEvents();
@@ -142,12 +148,14 @@ bool runFrame(bool draw) {
 
 void preparePictures() {
     Stage::instance().survey();
+    std::size_t bytes = 0;
     for (const Handle<Camera>& camera : Camera::all()) {
         if (!camera || !camera->isActiveAndEnabled() || camera->target()) continue;
         const Painter::Pass screen{.viewport = Screen::areaInWindow(),
                                    .toClip = camera->projection() * camera->worldToCamera()};
-        Stage::instance().preparePictures(*camera, Painter::detailWanted(screen));
+        bytes += Stage::instance().preparePictures(*camera, Painter::detailWanted(screen));
     }
+    deviceCopies.emplace(bytes);
 }
 
 void beginFrame() {

@@ -20,8 +20,10 @@ struct Statistics {
 
 /// Notes when a frame begins, which the loading of pictures keeps within its time.
 void beginFrame();
-/// Starts decoding the pictures that the first picture shows, so that they are ready when it is drawn. It touches
-/// neither the window nor the device, and may run on another thread while nothing else uses the scene.
+/// Starts decoding the pictures that the first picture shows, so that they are ready when it is drawn, and touches
+/// the heap that the device's copies of them will take, until the next frame begins (`heap::Reserve`): a driver that
+/// keeps pictures in the heap clears each new one. It touches neither the window nor the device, and may run on
+/// another thread while nothing else uses the scene.
 void preparePictures();
 /// The drawing phase of a frame: sends view events and, if `draw`, draws every camera with its after-render calls.
 /// Draws only when something has changed what is drawn since the last picture (`redraw::mark`); true when it drew.

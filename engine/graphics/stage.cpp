@@ -71,11 +71,13 @@ std::uint32_t rankOf(const Renderer& renderer) {
     return static_cast<std::uint32_t>(std::min(queue, range - 1)) * range + order;
 }
 
-void preparePicture(Renderer& renderer, float detail) {
+std::size_t preparePicture(Renderer& renderer, float detail) {
     Handle<Texture> picture = renderer.sharedMaterial() ? renderer.sharedMaterial()->mainTexture() : nullptr;
     if (const auto* sprites = dynamic_cast<SpriteRenderer*>(&renderer); sprites && sprites->sprite())
         picture = sprites->sprite()->texture();
-    if (picture) guarded(renderer, [&] { picture->prepareFor(detail); });
+    std::size_t bytes = 0;
+    if (picture) guarded(renderer, [&] { bytes = picture->prepareFor(detail); });
+    return bytes;
 }
 
 /// A number that is lower the greater the distance is.
@@ -452,12 +454,14 @@ void Stage::sortTurns(const Camera& camera, const std::vector<Turn>& byEntry) {
     sortByKey(turns_, spareTurns_);
 }
 
-void Stage::preparePictures(const Camera& camera, float detail) {
+std::size_t Stage::preparePictures(const Camera& camera, float detail) {
     const View view(camera);
+    std::size_t bytes = 0;
     for (Entry& entry : entries_) {
         if (view.sees(entry.layer, entry.bounds) && !std::exchange(entry.wasDrawn, true))
-            preparePicture(*entry.renderer, detail);
+            bytes += preparePicture(*entry.renderer, detail);
     }
+    return bytes;
 }
 
 bool Stage::drawShared(Painter& painter) {

@@ -34,8 +34,9 @@ public:
     /// Draws what the camera sees of the last survey.
     void draw(const Camera& camera, Painter& painter);
     /// Starts decoding the pictures that the camera sees of the last survey and that were never drawn, as drawing them
-    /// would with that detail (`Painter::detailWanted`). Touches no device, so it may run before there is one.
-    void preparePictures(const Camera& camera, float detail);
+    /// would with that detail (`Painter::detailWanted`). Touches no device, so it may run before there is one. Returns
+    /// the bytes that the device is to hold for those it started (`Texture::prepareFor`).
+    std::size_t preparePictures(const Camera& camera, float detail);
 
 private:
     /// What draws an entry.

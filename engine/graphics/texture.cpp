@@ -276,20 +276,21 @@ const device::GpuTexture& Texture::onDevice(float pixelsPerUnit, Vector2 step) {
     return gpu_;
 }
 
-void Texture::prepareFor(float pixelsPerUnit) {
+std::size_t Texture::prepareFor(float pixelsPerUnit) {
     if (!hasFile() || prepared_.valid() || !image_.pixels.empty() || std::min(width_, height_) < decodedAheadSide)
-        return;
+        return 0;
 
     const bool half = halfSizeWillDo(pixelsPerUnit);
-    if (gpu_.exists() && changed_.empty() && (half || gpu_.width() == width_)) return;
+    if (gpu_.exists() && changed_.empty() && (half || gpu_.width() == width_)) return 0;
 
     if (bytes_) {
         prepared_ = std::async(std::launch::async, [bytes = bytes_] { return decodeImage(*bytes); });
-        return;
+        return std::size_t{4} * width_ * height_;
     }
     const auto decode = half ? decodeImageAtHalfSize : decodeImage;
     prepared_ =
         std::async(std::launch::async, [decode, bytes = Resources::readFile(file_)] { return decode(asBytes(bytes)); });
+    return half ? std::size_t{4} * ((width_ + 1) / 2) * ((height_ + 1) / 2) : std::size_t{4} * width_ * height_;
 }
 
 bool Texture::isStillComing() const {

@@ -129,8 +129,8 @@ public:
     /// the step of a draw.
     bool mayLeaveOutLevels() const { return gpu_.levels() <= 1 && levelsToUpload() > 1; }
     /// Starts decoding a resource or a decoded file that is about to be drawn, so that a new screen's pictures are
-    /// decoded side by side.
-    void prepareFor(float pixelsPerUnit);
+    /// decoded side by side. Returns the bytes of the first level that the device is to hold for it, if it started.
+    std::size_t prepareFor(float pixelsPerUnit);
     /// Whether a resource or a decoded file that is not yet on the device would hold up the frame: its decoding still
     /// runs, or the frame has already used up its time for loading (`Painter::spreadsLoading`). For the engine's own
     /// use.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/graphics/device/driver_time.h"
+#include "engine/platform/workers.h"
 
 namespace engine::device {
 namespace {
@@ -29,7 +30,7 @@ void premultiply(Color32& pixel) {
 }
 
 /// Most of a picture is opaque or empty, so it is looked at in runs, which the compiler tests in one go.
-void premultiply(std::span<Color32> pixels) {
+void premultiplyRuns(std::span<Color32> pixels) {
     constexpr std::size_t run = 16;
     for (; pixels.size() >= run; pixels = pixels.subspan(run)) {
         std::uint32_t bits[run];
@@ -44,6 +45,17 @@ void premultiply(std::span<Color32> pixels) {
         for (Color32& pixel : pixels.first(run)) premultiply(pixel);
     }
     for (Color32& pixel : pixels) premultiply(pixel);
+}
+
+/// A large picture is shared out among the workers: the home screen's first picture waits for several.
+void premultiply(std::span<Color32> pixels) {
+    static constexpr std::size_t chunkPixels = 1 << 16;  // A multiple of the runs above.
+    const std::size_t chunks = (pixels.size() + chunkPixels - 1) / chunkPixels;
+    if (chunks < 2) return premultiplyRuns(pixels);
+    Workers::instance().forEach(chunks, [pixels](std::size_t chunk) {
+        premultiplyRuns(
+            pixels.subspan(chunk * chunkPixels, std::min(chunkPixels, pixels.size() - chunk * chunkPixels)));
+    });
 }
 
 /// The mean of four colours, worked out two channels at a time.

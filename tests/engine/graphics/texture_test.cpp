@@ -69,6 +69,28 @@ TEST_F(TextureTest, LargeResourceStaysAtHalfSizeUntilItIsSeenCloser) {
     EXPECT_EQ(texture->onDevice(1).width(), 512);
 }
 
+TEST_F(TextureTest, PreparingSaysWhatTheDeviceIsToHoldOnce) {
+    writeResource("large.png", encodePng(quarters(512)));
+    writeResource("large.import", "density=2");
+    writeResource("middle.png", encodePng(quarters(200)));
+    writeResource("small.png", encodePng(quarters(64)));
+    const auto large = Resources::load<Texture>("large");
+    const auto middle = Resources::load<Texture>("middle");
+
+    EXPECT_EQ(large->prepareFor(1), 4u * 256 * 256);  // Far enough for half its size.
+    EXPECT_EQ(large->prepareFor(1), 0u);              // Already on its way.
+    EXPECT_EQ(middle->prepareFor(1), 4u * 200 * 200);
+    EXPECT_EQ(Resources::load<Texture>("small")->prepareFor(1), 0u);  // Decoded when drawn, as quick.
+}
+
+TEST_F(TextureTest, ALargePictureIsPremultipliedToItsEnd) {
+    // Wide enough to be shared out in more than one part, of which the screen shows the first and the last rows.
+    writeResource("wide.png", encodePng(Image(640, 120, red.withAlpha(77))));
+    show(Resources::load<Texture>("wide"));
+    EXPECT_EQ(pixelAt(10, 5), pixelAt(10, 115));
+    EXPECT_LT(pixelAt(10, 115).r, 100);
+}
+
 TEST_F(TextureTest, DecodingTakesSizeAndAlphaOrChangesNothing) {
     const auto texture = create<Texture>(2, 2, TextureFormat::Rgb24);
     const std::vector<std::uint8_t> png = encodePng(Image(5, 3, red.withAlpha(77)));
