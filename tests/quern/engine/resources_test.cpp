@@ -213,6 +213,23 @@ TEST_F(Packages, AnEmptyOneIsStoredAsSixEmptyBlocks) {
     EXPECT_TRUE(log.hasWarning("version 2 cannot be read"));
 }
 
+TEST_F(Packages, AnEmbeddedResourceOfAKindWithoutARecordIsItsKindAloneAndAWarning) {
+    resourcePackage& package = loadFullPackage();
+    binaryWriter texture;
+    EXPECT_TRUE(resourcePackage::writeResourceEmbededBytes(texture, package.textures2D()->at(0),
+                                                           resourcePackage::_collectionIndex_texture2D));
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
+    EXPECT_GT(texture.bytes().size(), 4u);
+
+    binaryWriter material;
+    EXPECT_TRUE(resourcePackage::writeResourceEmbededBytes(material, package.materials()->at(0),
+                                                           resourcePackage::_collectionIndex_material));
+    binaryWriter kindAlone;
+    kindAlone.writeInt32(resourcePackage::_collectionIndex_material);
+    EXPECT_EQ(material.bytes(), kindAlone.bytes());
+    EXPECT_THAT(log.warnings(), testing::ElementsAre("TODO"));
+}
+
 TEST_F(Packages, SurviveTheirBinaryForm) {
     resourcePackage& original = loadFullPackage();
     original.addSpriteAtlas(database().tryFindSpriteAtlas("kit"));

@@ -170,5 +170,24 @@ TEST_F(Devices, TheWheelReportsWholeSteps) {
     }
 }
 
+TEST_F(Devices, EachPlatformHasItsListAndFolderAndTheWebPlayerNone) {
+    using enum engine::Platform;
+    const inputManagerExtended plain;
+    for (const auto& [platform, list, folder] :
+         {std::tuple{MacPlayer, "devices/devices_OSX.list", "devices/macosx/"},
+          {MacEditor, "Assets/devices/devices_OSX.list", "Assets/devices/macosx/"},
+          {WindowsPlayer, "devices/devices_windows.list", "devices/windows/"},
+          {WindowsEditor, "Assets/devices/devices_windows.list", "Assets/devices/windows/"},
+          {LinuxPlayer, "devices/devices_linux.list", "devices/linux/"},
+          {Android, "", ""}}) {
+        engine::Application::environment().platform = platform;
+        EXPECT_EQ(plain.deviceListPath(), list);
+        EXPECT_EQ(plain.devicesPath(), folder);
+    }
+    engine::Application::environment().platform = WebPlayer;
+    EXPECT_THAT([&] { (void)plain.deviceListPath(); }, failsWith("TODO"));
+    EXPECT_THAT([&] { (void)plain.devicesPath(); }, failsWith("TODO"));
+}
+
 }  // namespace
 }  // namespace quern
