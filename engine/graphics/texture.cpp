@@ -287,10 +287,18 @@ std::size_t Texture::prepareFor(float pixelsPerUnit) {
         prepared_ = std::async(std::launch::async, [bytes = bytes_] { return decodeImage(*bytes); });
         return std::size_t{4} * width_ * height_;
     }
-    const auto decode = half ? decodeImageAtHalfSize : decodeImage;
-    prepared_ =
-        std::async(std::launch::async, [decode, bytes = Resources::readFile(file_)] { return decode(asBytes(bytes)); });
-    return half ? std::size_t{4} * ((width_ + 1) / 2) * ((height_ + 1) / 2) : std::size_t{4} * width_ * height_;
+    if (!half) {
+        prepared_ = std::async(std::launch::async,
+                               [bytes = Resources::readFile(file_)] { return decodeImage(asBytes(bytes)); });
+        return std::size_t{4} * width_ * height_;
+    }
+    // A picture at half size goes to the device alone, so it is premultiplied here rather than in the frame.
+    prepared_ = std::async(std::launch::async, [bytes = Resources::readFile(file_)] {
+        std::optional<Image> image = decodeImageAtHalfSize(asBytes(bytes));
+        if (image) device::premultiply(image->pixels);
+        return image;
+    });
+    return std::size_t{4} * ((width_ + 1) / 2) * ((height_ + 1) / 2);
 }
 
 bool Texture::isStillComing() const {
@@ -320,6 +328,7 @@ bool Texture::serveAtHalfSize(Vector2 step) {
     if (gpu_.exists()) return true;
 
     std::optional<Image> half = takePrepared((width_ + 1) / 2);
+    const device::Alpha alpha = half ? device::Alpha::Premultiplied : device::Alpha::Straight;
     if (!half) half = decodeImageAtHalfSize(asBytes(Resources::readFile(file_)));
     if (!half) {
         wantedWhole_ = true;
@@ -327,7 +336,7 @@ bool Texture::serveAtHalfSize(Vector2 step) {
     }
     ++Painter::instance().statistics.uploads;
     const int levels = levelsFor(step, half->width, half->height);
-    gpu_.upload(std::move(*half), levels);
+    gpu_.upload(std::move(*half), levels, alpha);
     return true;
 }
 

@@ -157,7 +157,7 @@ private:
     /// whole decoding still runs or the frame has used up its time for loading. A capture, or drawing into a texture,
     /// waits for it instead.
     bool makesDoWithHalfSize();
-    /// What `prepareFor` decoded, if it has this width.
+    /// What `prepareFor` decoded, if it has this width; at half size it is premultiplied.
     std::optional<Image> takePrepared(int width) const;
     void bringDeviceUpToDate(Vector2 step);
     /// Whether the pixels come from a file that is yet to be decoded, or decoded anew.

@@ -47,17 +47,6 @@ void premultiplyRuns(std::span<Color32> pixels) {
     for (Color32& pixel : pixels) premultiply(pixel);
 }
 
-/// A large picture is shared out among the workers: the home screen's first picture waits for several.
-void premultiply(std::span<Color32> pixels) {
-    static constexpr std::size_t chunkPixels = 1 << 16;  // A multiple of the runs above.
-    const std::size_t chunks = (pixels.size() + chunkPixels - 1) / chunkPixels;
-    if (chunks < 2) return premultiplyRuns(pixels);
-    Workers::instance().forEach(chunks, [pixels](std::size_t chunk) {
-        premultiplyRuns(
-            pixels.subspan(chunk * chunkPixels, std::min(chunkPixels, pixels.size() - chunk * chunkPixels)));
-    });
-}
-
 /// The mean of four colours, worked out two channels at a time.
 std::uint32_t average(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     constexpr std::uint32_t everyOtherByte = 0x00ff00ff;
@@ -116,6 +105,17 @@ void writeLevels(Image image, int levels) {
 
 }  // namespace
 
+// A large picture is shared out among the workers: the home screen's first picture waits for several.
+void premultiply(std::span<Color32> pixels) {
+    static constexpr std::size_t chunkPixels = 1 << 16;  // A multiple of the runs above.
+    const std::size_t chunks = (pixels.size() + chunkPixels - 1) / chunkPixels;
+    if (chunks < 2) return premultiplyRuns(pixels);
+    Workers::instance().forEach(chunks, [pixels](std::size_t chunk) {
+        premultiplyRuns(
+            pixels.subspan(chunk * chunkPixels, std::min(chunkPixels, pixels.size() - chunk * chunkPixels)));
+    });
+}
+
 void GpuTexture::allocate(int width, int height, int levels) {
     width_ = width;
     height_ = height;
@@ -127,14 +127,14 @@ void GpuTexture::allocate(int width, int height, int levels) {
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
 }
 
-void GpuTexture::upload(Image image, int levels) {
+void GpuTexture::upload(Image image, int levels, Alpha alpha) {
     if (exists() && image.width == width_ && image.height == height_ && levels == levels_) {
         bindForUpload(name());
     } else {
         allocate(image.width, image.height, levels);
     }
 
-    premultiply(image.pixels);
+    if (alpha == Alpha::Straight) premultiply(image.pixels);
     writeLevels(std::move(image), levels);
 }
 

@@ -6,6 +6,9 @@
 
 namespace engine::device {
 
+/// Whether the colours of a picture are as its file holds them, or multiplied by their alpha, as the device keeps them.
+enum class Alpha { Straight, Premultiplied };
+
 /// A picture on the drawing device. It is stored with premultiplied alpha, so that filtering gives no dark fringes.
 class GpuTexture {
 public:
@@ -21,7 +24,7 @@ public:
     /// Makes room for a picture, whose pixels are undefined until they are drawn.
     void allocate(int width, int height, int levels = 1);
     /// Replaces the picture. Each level after the first is half the size of the one before.
-    void upload(Image image, int levels = 1);
+    void upload(Image image, int levels = 1, Alpha alpha = Alpha::Straight);
     /// Gives a picture of one level the others, made from the first as `upload` makes them, in new storage.
     void addLevels(int levels);
     /// Rewrites a part of the first level from the same part of `image`.
@@ -51,6 +54,8 @@ private:
     int attachedAllocation_ = 0;
 };
 
+/// Multiplies straight colours by their alpha, as `upload` does; a large picture is shared out among the workers.
+void premultiply(std::span<Color32> pixels);
 /// Turns premultiplied pixels into straight ones.
 void unpremultiply(Image& image);
 

@@ -91,6 +91,24 @@ TEST_F(TextureTest, ALargePictureIsPremultipliedToItsEnd) {
     EXPECT_LT(pixelAt(10, 115).r, 100);
 }
 
+TEST_F(TextureTest, APictureDecodedAheadIsPremultipliedOnce) {
+    // Drawn at half size side by side, 64 units wide: the one decoded ahead and the one decoded in the frame.
+    for (const char* name : {"ahead", "late"}) {
+        writeResource(fmt::format("{}.png", name), encodePng(Image(512, 512, red.withAlpha(77))));
+        writeResource(fmt::format("{}.import", name), "density=8");
+    }
+    ASSERT_GT(Resources::load<Texture>("ahead")->prepareFor(1), 0u);
+    add<SpriteRenderer>("{at: [40, 60], SpriteRenderer: ahead}");
+    add<SpriteRenderer>("{at: [120, 60], SpriteRenderer: late}");
+
+    const Color32 behind = pixelAt(80, 60);
+    const auto over = [&](int channel, int color) { return color * 77 / 255 + channel * (255 - 77) / 255; };
+    const Color32 expected(over(behind.r, 255), over(behind.g, 0), over(behind.b, 0));
+    EXPECT_THAT(pixelAt(40, 60), isAbout(expected));
+    EXPECT_THAT(pixelAt(120, 60), isAbout(expected));
+    EXPECT_EQ(Resources::load<Texture>("ahead")->onDevice(1).width(), 256);
+}
+
 TEST_F(TextureTest, DecodingTakesSizeAndAlphaOrChangesNothing) {
     const auto texture = create<Texture>(2, 2, TextureFormat::Rgb24);
     const std::vector<std::uint8_t> png = encodePng(Image(5, 3, red.withAlpha(77)));
