@@ -221,7 +221,9 @@ bool package::writeResourceEmbededBytes(binaryWriter& writer, const resource& em
     if (resourceTypeIndex == _collectionIndex_texture2D) {
         records::WriteTexture2D(writer, *embedded.as<engine::Texture>());
     } else {
-        engine::logWarning("TODO");  // The stored format has no record for this kind; the warning's text is fixed.
+        // Not a note of work left: "TODO" is this warning's own text, which callers match. The stored format has no
+        // record for this kind, so the kind alone is written, and reading it back gives no resource.
+        engine::logWarning("TODO");
     }
     return true;
 }
