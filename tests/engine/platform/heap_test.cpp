@@ -11,7 +11,7 @@ namespace {
 
 long minorFaults() {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(RUSAGE_THREAD, &usage);
     return usage.ru_minflt;
 }
 
@@ -25,14 +25,16 @@ TEST(Heap, WhatAReserveTouchedServesTheNextLargeBufferWithoutWaiting) {
 
     { const heap::Reserve reserve(bytes); }
     const long before = minorFaults();
-    auto* buffer = static_cast<unsigned char*>(std::malloc(bytes / 2));
-    std::memset(buffer, 1, bytes / 2);
+    // As large as the reserve, so that it takes the reserve's place even where the heap has other free blocks left
+    // by what ran before, untouched, into which a smaller buffer may go.
+    auto* buffer = static_cast<unsigned char*>(std::malloc(bytes));
+    std::memset(buffer, 1, bytes);
     const long faults = minorFaults() - before;
-    EXPECT_EQ(buffer[bytes / 2 - 1], 1);
+    EXPECT_EQ(buffer[bytes - 1], 1);
     std::free(buffer);
 
     // Without the reserve, each of the buffer's pages would have been new.
-    EXPECT_LT(faults, pages / 2 / 10);
+    EXPECT_LT(faults, pages / 10);
 }
 
 }  // namespace
