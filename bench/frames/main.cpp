@@ -58,8 +58,12 @@ double percentile(std::vector<double> times, std::size_t percent) {
 
 /// Only the loading is measured, without the monkey.
 bool loadingOnly = false;
+// What was logged above information while timing, held back until the table is whole so that it stays one table.
+std::vector<std::string> logged;
+std::string_view routeName;
 
 void measure(const playtest::Route& route) {
+    routeName = route.name();
     const engine::TemporaryFolder data;
     engine::Engine app({.resourceFolders = {engine::executableFolder() / "resources"},
                         .dataFolder = data.path(),
@@ -108,7 +112,7 @@ int main(int count, char** arguments) {
         return 2;
     }
     engine::setLogSink([](engine::LogLevel level, std::string_view text) {
-        if (level != engine::LogLevel::Info) engine::logToConsole(level, text);
+        if (level != engine::LogLevel::Info) logged.push_back(fmt::format("{}: {}", routeName, text));
     });
     std::fputs(loadingOnly ? "| route (ms) | longest while loading | its parts |\n|---|--:|---|\n"
                            : "| route (ms) | our code, 99 % | whole frame, median | whole frame, 99 % | longest while "
@@ -118,4 +122,6 @@ int main(int count, char** arguments) {
     for (const playtest::Route& route : playtest::Route::all(arguments[1])) {
         if (chosen.empty() || std::ranges::count(chosen, route.name()) > 0) measure(route);
     }
+    if (!logged.empty()) std::fputs("\nLogged while timing:\n", stderr);
+    for (const std::string& line : logged) fmt::print(stderr, "{}\n", line);
 }
