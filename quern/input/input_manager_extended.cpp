@@ -24,7 +24,7 @@ deviceFiles platformDeviceFiles() {
         case WindowsEditor: return {"Assets/devices/devices_windows.list", "Assets/devices/windows/"};
         case WindowsPlayer: return {"devices/devices_windows.list", "devices/windows/"};
         case LinuxPlayer: return {"devices/devices_linux.list", "devices/linux/"};
-        // Not a note of work left: "TODO" is this failure's own text, which callers match. The web has no device files.
+        // The web has no device files. The failure's text is the one that callers match.
         case WebPlayer: throw std::runtime_error("TODO");
         default: return {};
     }

@@ -221,8 +221,8 @@ bool package::writeResourceEmbededBytes(binaryWriter& writer, const resource& em
     if (resourceTypeIndex == _collectionIndex_texture2D) {
         records::WriteTexture2D(writer, *embedded.as<engine::Texture>());
     } else {
-        // Not a note of work left: "TODO" is this warning's own text, which callers match. The stored format has no
-        // record for this kind, so the kind alone is written, and reading it back gives no resource.
+        // The stored format has no record for this kind, so the kind alone is written, and reading it back gives no
+        // resource. The warning's text is the one that callers match.
         engine::logWarning("TODO");
     }
     return true;

@@ -227,7 +227,7 @@ TEST_F(Packages, AnEmbeddedResourceOfAKindWithoutARecordIsItsKindAloneAndAWarnin
     binaryWriter kindAlone;
     kindAlone.writeInt32(resourcePackage::_collectionIndex_material);
     EXPECT_EQ(material.bytes(), kindAlone.bytes());
-    EXPECT_THAT(log.warnings(), testing::ElementsAre("TODO"));  // The warning's own text, not a note.
+    EXPECT_THAT(log.warnings(), testing::ElementsAre("TODO"));
 }
 
 TEST_F(Packages, SurviveTheirBinaryForm) {

@@ -184,9 +184,10 @@ TEST_F(Devices, EachPlatformHasItsListAndFolderAndTheWebPlayerNone) {
         EXPECT_EQ(plain.deviceListPath(), list);
         EXPECT_EQ(plain.devicesPath(), folder);
     }
-    engine::Application::environment().platform = WebPlayer;  // It fails with its own text, "TODO", not a note.
-    EXPECT_THAT([&] { (void)plain.deviceListPath(); }, failsWith("TODO"));
-    EXPECT_THAT([&] { (void)plain.devicesPath(); }, failsWith("TODO"));
+    engine::Application::environment().platform = WebPlayer;
+    const auto webFailure = failsWith("TODO");
+    EXPECT_THAT([&] { (void)plain.deviceListPath(); }, webFailure);
+    EXPECT_THAT([&] { (void)plain.devicesPath(); }, webFailure);
 }
 
 }  // namespace
