@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
+
 #include "engine/platform/md5.h"
 #include "engine/storage/files.h"
 #include "tests/support/engine_test.h"
@@ -35,6 +40,15 @@ protected:
         std::vector<std::string> names;
         for (const auto& uniform : program.uniforms()) names.push_back(uniform.name);
         return names;
+    }
+
+    /// Whether a kept file holds the digest of the rest: the driver's format and a program.
+    static bool isWhole(const std::vector<std::uint8_t>& bytes) {
+        constexpr std::size_t digestSize = 16;
+        if (bytes.size() <= digestSize + sizeof(GLenum)) return false;
+        const std::array<std::uint8_t, digestSize> digest =
+            engine::md5({reinterpret_cast<const char*>(bytes.data() + digestSize), bytes.size() - digestSize});
+        return std::ranges::equal(digest, std::span(bytes).first(digestSize));
     }
 
     const fs::path kept = dataFolder() / "programs";
@@ -84,7 +98,14 @@ TEST_F(ProgramTest, AKeptProgramIsTakenAndADamagedOrForeignOneBuiltAgain) {
         EXPECT_NO_THROW(built.compile(code));
         EXPECT_TRUE(built.exists());
         EXPECT_EQ(uniformNames(built), uniformNames(first));
-        EXPECT_EQ(*engine::readFile(file), good) << "kept afresh";
+        // The driver may give other bytes for the same program built again, so what is kept afresh is held to being
+        // whole, and to being taken as it stands by the next program.
+        const std::vector<std::uint8_t> afresh = *engine::readFile(file);
+        EXPECT_TRUE(isWhole(afresh)) << "kept afresh";
+        engine::device::Program next;
+        next.compile(code);
+        EXPECT_EQ(uniformNames(next), uniformNames(first));
+        EXPECT_EQ(*engine::readFile(file), afresh) << "taken";
     }
 }
 
@@ -110,7 +131,9 @@ TEST_F(ProgramTest, AFileOfTheRightDigestThatTheDriverRefusesIsBuiltAgain) {
     engine::device::Program built;
     EXPECT_NO_THROW(built.compile(code));
     EXPECT_EQ(uniformNames(built), uniformNames(first));
-    EXPECT_EQ(*engine::readFile(file), good);
+    const std::vector<std::uint8_t> afresh = *engine::readFile(file);
+    EXPECT_TRUE(isWhole(afresh));
+    EXPECT_NE(afresh, foreign) << "kept afresh";
 }
 
 }  // namespace
