@@ -1,4 +1,5 @@
 #include <cfenv>
+#include <set>
 
 #include "app/rewards/end_screen.h"
 #include "app/rewards/stage_sequence.h"
@@ -152,6 +153,22 @@ TEST_F(CrowCannon, EveryShotShowsItsDistanceAndFiveEndTheRunWithTheirMean) {
     EXPECT_EQ(game->LifeLeft(), 5);
     EXPECT_EQ(game->State(), State::Aiming);
     play("tap hub_back\nuntil menu\nwait 0.5\ntap hub_back\nuntil doors");
+}
+
+TEST_F(CrowCannon, ThePlateKeepsItsNumberThroughTheWipeToTheNextShot) {
+    fullShot();
+    const std::string distance = game->DistanceText->text();
+    ASSERT_NE(distance, "0");
+    ASSERT_TRUE(stageSequence::singleton->isShowing());
+    std::set<std::string> shown;
+    while (stageSequence::singleton->isShowing()) {
+        ASSERT_TRUE(game->DistanceText->sceneObject().activeInHierarchy()) << "the plate is empty";
+        shown.insert(game->DistanceText->text());
+        step();
+    }
+    // The shot's distance until the cover is in, and the new shot's nought as it slides away.
+    EXPECT_EQ(shown, (std::set<std::string>{distance, "0"}));
+    EXPECT_TRUE(game->DistanceText->sceneObject().activeInHierarchy());
 }
 
 TEST_F(CrowCannon, ShotsStraightUpOrDownScoreNothing) {
