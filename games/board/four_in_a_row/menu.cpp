@@ -269,11 +269,21 @@ engine::Color Menu::tintOf(int index, float alpha) const {
     return tint;
 }
 
+void Menu::paint(engine::SpriteRenderer& picture, engine::Color tint) {
+    picture.setColor(tint);
+    // The card under the figure keeps its own colours, and shows as much as the figure does.
+    const Transform& slot = picture.transform();
+    for (int i = 0; i < slot.childCount(); ++i) {
+        if (const auto card = slot.child(i).sceneObject().getComponent<engine::SpriteRenderer>())
+            card->setColor({1, 1, 1, tint.a});
+    }
+}
+
 void Menu::show(Transform& slot, engine::SpriteRenderer& picture, int index, Vector3 at, float grow, float alpha) {
     slot.setLocalPosition(at);
     slot.setLocalScale(scales.at(static_cast<std::size_t>(index)) * grow);
     picture.setSprite(charactersTex.at(static_cast<std::size_t>(index)));
-    picture.setColor(tintOf(index, alpha));
+    paint(picture, tintOf(index, alpha));
 }
 
 void Menu::restLayout() {
@@ -281,7 +291,7 @@ void Menu::restLayout() {
     show(*rightTrans, *rightMat, nextIndex(), rightPos, 1, sideAlpha);
     show(*centerTrans, *centerMat, currentIndex, centerPos, chosenGrowth, 1);
     show(*leftTrans, *leftMat, prevIndex(), leftPos, 1, sideAlpha);
-    tempMat->setColor({1, 1, 1, 0});
+    paint(*tempMat, {1, 1, 1, 0});
 }
 
 void Menu::scroll() {
@@ -318,7 +328,7 @@ void Menu::animateSlide() {
                            float growFrom, float growTo, float alphaFrom, float alphaTo) {
         slot.setLocalPosition(lerp(from, to));
         slot.setLocalScale(base(index) * lerp(growFrom, growTo));
-        picture.setColor(tintOf(index, lerp(alphaFrom, alphaTo)));
+        paint(picture, tintOf(index, lerp(alphaFrom, alphaTo)));
     };
     engine::Color leaving = leavingTint;
     leaving.a = lerp(sideAlpha, 0.0f);
@@ -326,13 +336,13 @@ void Menu::animateSlide() {
         place(*centerTrans, *centerMat, prevIndex(), centerPos, leftPos, chosenGrowth, 1, 1, sideAlpha);
         place(*rightTrans, *rightMat, currentIndex, rightPos, centerPos, 1, chosenGrowth, sideAlpha, 1);
         leftTrans->setLocalPosition(lerp(leftPos, leftFarPos));
-        leftMat->setColor(leaving);
+        paint(*leftMat, leaving);
         place(*tempTrans, *tempMat, nextIndex(), rightFarPos, rightPos, 1, 1, 0, sideAlpha);
     } else {
         place(*centerTrans, *centerMat, nextIndex(), centerPos, rightPos, chosenGrowth, 1, 1, sideAlpha);
         place(*leftTrans, *leftMat, currentIndex, leftPos, centerPos, 1, chosenGrowth, sideAlpha, 1);
         rightTrans->setLocalPosition(lerp(rightPos, rightFarPos));
-        rightMat->setColor(leaving);
+        paint(*rightMat, leaving);
         place(*tempTrans, *tempMat, prevIndex(), leftFarPos, leftPos, 1, 1, 0, sideAlpha);
     }
     if (timer < 1) return;
@@ -345,7 +355,7 @@ void Menu::animateSlide() {
 void Menu::Action_character(int index) {
     if (playerSelectCount > 1 || index < 0 || index >= totalTextures()) return;
     if (playerSelectCount == 1 && index == player1Selected) return;
-    centerMat->setColor(d);
+    paint(*centerMat, d);
     click();
     FIAR& board = *FIAR::X;
     const auto at = static_cast<std::size_t>(index);

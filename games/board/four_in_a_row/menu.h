@@ -75,6 +75,7 @@ private:
     void animateSlide();
     void restLayout();
     engine::Color tintOf(int index, float alpha) const;
+    static void paint(engine::SpriteRenderer& picture, engine::Color tint);
     void show(Transform& slot, engine::SpriteRenderer& picture, int index, Vector3 at, float grow, float alpha);
     void stopCarousel();
 

@@ -297,6 +297,26 @@ TEST_F(FourInARow, ASwipeTurnsTheCarouselOneCharacterAndWrapsAround) {
     EXPECT_FALSE(board->player1Character);
 }
 
+TEST_F(FourInARow, TheTakenCharacterShowsAsADarkFigureOnItsLightCard) {
+    open("four_in_a_row");
+    play("tap Multi\nwait 0.8\ntap centre\nwait 0.2");
+    ASSERT_TRUE(board->player1Character);
+    const engine::Image screen = screenshot();
+    const auto pixel = [&](std::string_view slot, float across) {
+        const Transform& picture = Scene::find(root + "player_select/" + std::string(slot))->transform();
+        const Vector3 point = picture.position() + Vector3{across * picture.localScale().x, 0, 0};
+        const Vector2 at = game->mainCam->worldToScreen(point).xy();
+        return screen.at(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    const auto light = [](engine::Color32 c) { return c.r > 150 && c.g > 150 && c.b > 150; };
+    const auto dark = [](engine::Color32 c) { return c.r < 60 && c.g < 60 && c.b < 60; };
+    // The figure in the middle of the card, and the card's own colour at its side.
+    EXPECT_TRUE(dark(pixel("centre", 0)));
+    EXPECT_TRUE(light(pixel("centre", -0.42f)));
+    EXPECT_TRUE(light(pixel("centre", 0.42f)));
+    EXPECT_FALSE(dark(pixel("right", 0)));
+}
+
 TEST_F(FourInARow, BackDuringTheComputersMoveLeavesAnEmptyBoardAndSurvivesAMonkey) {
     open("four_in_a_row");
     for (int round = 0; round < 6; ++round) {

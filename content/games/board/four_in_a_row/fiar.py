@@ -20,7 +20,8 @@ CHARACTERS = [
     ("tiger-face", "yellow", 2.4),
     ("monkey-face", "teal", 2.4),
 ]
-CHARACTER_SIZE = (260, 300)
+CHARACTER_SIZE = (260, 300)  # A character's card, and the picture that stands on it.
+FIGURE = 200
 
 SCREEN_STEP = 17.77778
 SCREENS = ("main", "difficulty", "player_select", "play", "win")
@@ -63,14 +64,15 @@ def draw():
         f"circle {holes} {round(TOKEN * ART) + 6} blue--",
         f"circle {holes} {round(TOKEN * ART) - 4} sky++",
     ])
+    cw, ch = CHARACTER_SIZE
+    entry(f"card {cw}x{ch}", [f"rect 0,6 {cw}x{ch - 6} r=50 ink/20", f"rect 0,0 {cw}x{ch - 6} r=50 white",
+                              f"rect 0,0 {cw - 20}x{ch - 26} r=42 cream"])
     for name, colour, _ in CHARACTERS:
         token = f"token_{key(name)}"
         entry(f"{token} 180", [f"circle 0,5 176 {colour}--", f"circle 176 {colour}", f"circle 140 {colour}++",
                                f"{name} 0,0 112"])
-        cw, ch = CHARACTER_SIZE
-        face = (f"rect 0,6 {cw}x{ch - 6} r=50 ink/20; rect 0,0 {cw}x{ch - 6} r=50 white; "
-                f"rect 0,0 {cw - 20}x{ch - 26} r=42 {colour}++; {name} 0,-20 210; {token} 0,100 70")
-        write(f"character_{key(name)}.bytes", picture(f"{cw}x{ch}: {face}"))
+        # The figure alone, so that the menu's black tint darkens the character and not its card.
+        write(f"character_{key(name)}.bytes", picture(f"{cw}x{ch}: {name} 0,0 {FIGURE}"))
     entry("title 760x330", [
         "rect 0,20 560x300 r=40 blue; circle -180,-60 -60,-60 60,-60 180,-60 -180,40 60,40 180,40 92 sky++",
         "token_frog -180,40 96; token_fox 60,40 96; token_frog -60,-60 96; token_fox 180,-60 96",
@@ -126,6 +128,10 @@ def backdrop(picture, flip=False):
     return {"name": "backdrop", "at": [0, 0, 2], "SpriteRenderer": {"sprite": picture, "height": 10, "flipX": flip}}
 
 
+# Under each character's picture, sized by the picture's scale: the menu gives it the picture's alpha.
+CARD = {"name": "card", "at": [0, 0, 0.05], "SpriteRenderer": {"sprite": "four_in_a_row/card", "size": [1, 1]}}
+
+
 def character_scale(width):
     cw, ch = CHARACTER_SIZE
     return [width, round(width * ch / cw, 4), 1]
@@ -152,7 +158,8 @@ def play_screen():
         children += [
             {"name": f"player{player}Box", "at": units(x, -2.6, -5), "BoxCollider": {"size": [2, 2, 1]},
              "children": [sprite("picture", "four_in_a_row/box", 2, [0, 0, 0.3])]},
-            quad(f"player{player}Character", "four_in_a_row/token_frog", units(x, 2.0, -0.5), [2, 2, 2]),
+            {**quad(f"player{player}Character", "four_in_a_row/token_frog", units(x, 2.0, -0.5), [2, 2, 2]),
+             "children": [CARD]},
         ]
         for slot in range(3):
             children.append(sprite(f"p{player}Score{slot + 1}", f"four_in_a_row/slot_{slot + 1}", 0.58,
@@ -197,7 +204,7 @@ def template():
         "musicMat": "Music/_AnimationChild", "MusicOn": "dice_race/music_on",
     }
     base = character_scale(CHARACTERS[0][2])
-    slots = [quad(name, "four_in_a_row/token_frog", units(x, -0.7, z), scale)
+    slots = [{**quad(name, "four_in_a_row/token_frog", units(x, -0.7, z), scale), "children": [CARD]}
              for name, x, z, scale in (("left", -4.3, 0, base), ("centre", 0, -0.2, [round(v * 1.4, 4) for v in base]),
                                        ("right", 4.3, 0, base), ("spare", 7.3, 0, base))]
     return {
