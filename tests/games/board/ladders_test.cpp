@@ -91,6 +91,28 @@ TEST_F(Ladders, IsPlayedToTheFinishInBothModesByTouchesAndLeftForTheHub) {
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
 }
 
+TEST_F(Ladders, TheBoardIsCentredAndTheDieWaitsOnScreenBesideItsSquares) {
+    open("ladders");
+    play("tap Button_Mode_SinglePlayer\nwait 0.8\ntap Button_Player_Green");
+    ASSERT_TRUE(stepUntil([&] { return cameraAt("at_play") && diceWaits(false); }, 4));
+    // The board and the overlay with the die lie under two cameras: both are measured from their own camera.
+    const Vector3 board = game->PlayAreaScreenPosition->position();
+    const engine::Bounds die = game->Dice_Object->getComponent<engine::Collider>()->bounds();
+    const Vector3 dieAt = die.center - game->SecCam->transform().position();
+    float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+    for (const auto& marker : game->allPosition) {
+        const Vector3 at = marker->position() - board;
+        left = std::min(left, at.x), right = std::max(right, at.x), low = std::min(low, at.y),
+        high = std::max(high, at.y);
+        const float apart = std::max(std::abs(at.x - dieAt.x), std::abs(at.y - dieAt.y));
+        EXPECT_GT(apart, die.extents.x + 0.45f) << marker->sceneObject().name() << " lies under the die";
+    }
+    EXPECT_NEAR(left + right, 0, 0.01f);
+    EXPECT_NEAR(low + high, 0, 0.01f);
+    const float halfWidth = game->SecCam->orthographicSize() * 4 / 3;  // The narrowest screen.
+    EXPECT_LT(std::abs(dieAt.x) + die.extents.x, halfWidth);
+}
+
 TEST_F(Ladders, TheWheelSpinsAFewSecondsAndTheTokenWalksWhatItShows) {
     open("ladders");
     play("tap Button_Mode_DoublePlayer\nwait 0.8\ntap Button_Player_Green\ntap Button_Player_Red\nwait 3");

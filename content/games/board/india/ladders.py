@@ -1,21 +1,38 @@
 """Snakes and ladders: the garden path of squares 0 to 51, its ladders and slides, and the fortune wheel, from the one
 list of squares and jumps below."""
 
+import functools
 import json
 import math
+import random
 
 LADDERS = ((2, 21), (3, 25), (9, 31), (16, 27), (22, 41), (30, 33), (38, 45), (43, 47))
 SLIDES = ((12, 10), (24, 20), (28, 15), (37, 5), (44, 23), (48, 29))
 WHEEL_SQUARES = (6, 17, 34, 46)
 SQUARE_COUNT = 52
-PER_ROW = 9
-PITCH_X, PITCH_Y = 1.28, 1.32
-BOTTOM = -3.55
+PER_ROW = 11  # Of the layouts that fit the screen, the one whose ladders cross least.
+PITCH = 1.1  # From one square's middle to the next, in world units.
+SIDE = 1.0  # A square's side.
+ROWS = -(-SQUARE_COUNT // PER_ROW)
 ART = 100
 STEP = 17.77778
 SCREENS = ("main", "select", "play", "done")
 SECTORS = (1, -1, 3, -3, 6, -6)  # Clockwise from the top, as the wheel's markers list them.
 WHEEL_RADIUS = 2.2
+DICE_SIZE = 1.4
+# A number sits in a corner of its square, clear of every ladder and snake: the corners in the order they are
+# preferred. A ladder's foot or a snake's end may lean from its square's middle by one of LEANS, and a snake sways
+# by one of SNAKE_BENDS; the layout tries them all.
+NUMBER_CORNERS = ((-1, 1), (1, 1), (-1, -1), (1, -1))
+NUMBER_RADIUS = 0.15
+NUMBER_INSET = SIDE / 2 - NUMBER_RADIUS - 0.03
+LADDER_HALF = 0.27  # The rails' outer edges.
+LEANS = ((0, 0), (-0.2, 0), (0.2, 0), (0, 0.3), (0, -0.3))
+SNAKE_BENDS = (0.3, -0.3, 0.5, -0.5, 0.15, -0.15)
+SNAKE_HALF = 0.17  # At the head's end; the body narrows to a tail.
+HEAD_RADIUS = 0.22
+RESTARTS = 8
+SNAKE_COLOURS = ("green", "orange", "purple", "teal", "pink", "blue")
 
 
 def screen_x(name):
@@ -23,10 +40,18 @@ def screen_x(name):
 
 
 def square(n):
+    """A square's middle on the play screen: rows from the bottom, each turning back, the board centred."""
     row, col = divmod(n, PER_ROW)
     if row % 2:
         col = PER_ROW - 1 - col
-    return ((col - (PER_ROW - 1) / 2) * PITCH_X, BOTTOM + row * PITCH_Y)
+    return ((col - (PER_ROW - 1) / 2) * PITCH, (row - (ROWS - 1) / 2) * PITCH)
+
+
+def dice_place():
+    """The die waits in the last row's empty end, beside the finish and on no square."""
+    empty = [square(n) for n in range(SQUARE_COUNT, ROWS * PER_ROW)]
+    x = sum(p[0] for p in empty) / len(empty)
+    return round(x, 4), round(empty[0][1] + 0.15, 4)
 
 
 def px(point):
@@ -37,43 +62,183 @@ def entry(head, statements):
     art(head + ":\n" + "".join(f"  {s}\n" for s in statements))
 
 
-def ladder(a, b):
+def _towards(a, b, t):
+    return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+
+
+def ladder_ends(a, b, lean):
     (x0, y0), (x1, y1) = square(a), square(b)
+    (dx0, dy0), (dx1, dy1) = LEANS[lean[0]], LEANS[lean[1]]
+    return (x0 + dx0, y0 + dy0), (x1 + dx1, y1 + dy1)
+
+
+def snake_spine(a, b, shape):
+    """From the head on the higher square to the tail on the lower one: points, and the half width at each."""
+    bend, head_lean, tail_lean = shape
+    (hx, hy), (tx, ty) = square(a), square(b)
+    head = (hx + LEANS[head_lean][0], hy + LEANS[head_lean][1])
+    tail = (tx + LEANS[tail_lean][0], ty + LEANS[tail_lean][1])
+    length = math.hypot(tail[0] - head[0], tail[1] - head[1])
+    nx, ny = -(tail[1] - head[1]) / length, (tail[0] - head[0]) / length
+    waves = max(1, round(length / 2.2))
+    points, halves = [], []
+    for i in range(41):
+        t = i / 40
+        x, y = _towards(head, tail, t)
+        sway = math.sin(t * math.pi * waves) * SNAKE_BENDS[bend] * (1 - 0.3 * t)
+        points.append((x + nx * sway, y + ny * sway))
+        halves.append(SNAKE_HALF * (1 - 0.75 * t**1.6))
+    return points, halves
+
+
+def _distance(p, a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    t = max(0, min(1, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / (dx * dx + dy * dy or 1)))
+    return math.hypot(p[0] - a[0] - t * dx, p[1] - a[1] - t * dy)
+
+
+def _shape(index, option):
+    """Jump `index` of the ladders and then the snakes, as (points, half widths)."""
+    if index < len(LADDERS):
+        return list(ladder_ends(*LADDERS[index], option)), [LADDER_HALF, LADDER_HALF]
+    points, halves = snake_spine(*SLIDES[index - len(LADDERS)], option)
+    return [points[0], *points], [HEAD_RADIUS, *halves]
+
+
+def _corners(n):
+    x, y = square(n)
+    return [(x + cx * NUMBER_INSET, y + cy * NUMBER_INSET) for cx, cy in NUMBER_CORNERS]
+
+
+def _covers(shape, point):
+    points, halves = shape
+    return any(_distance(point, points[i], points[i + 1]) < max(halves[i], halves[i + 1]) + NUMBER_RADIUS
+               for i in range(len(points) - 1))
+
+
+NUMBERED = range(1, SQUARE_COUNT - 1)
+
+
+def _covered_corners(index, option):
+    """The corners of squares, as (square, corner), that the jump covers; a wheel square's wheel counts as corner -1."""
+    shape = _shape(index, option)
+    x0, x1 = min(p[0] for p in shape[0]) - 1, max(p[0] for p in shape[0]) + 1
+    y0, y1 = min(p[1] for p in shape[0]) - 1, max(p[1] for p in shape[0]) + 1
+    places = [((n, k), c) for n in NUMBERED for k, c in enumerate(_corners(n))]
+    places += [((n, -1), square(n)) for n in WHEEL_SQUARES]
+    return frozenset(key for key, c in places if x0 < c[0] < x1 and y0 < c[1] < y1 and _covers(shape, c))
+
+
+def number_places(choice):
+    """Square to the first of its corners that no ladder or snake covers, or None."""
+    covered = frozenset().union(*(_covered_corners(i, o) for i, o in enumerate(choice)))
+    return {n: next((c for k, c in enumerate(_corners(n)) if (n, k) not in covered), None) for n in NUMBERED}
+
+
+def _crossings(choice):
+    """Ladders that cross or touch each other."""
+    ends = [ladder_ends(a, b, choice[i]) for i, (a, b) in enumerate(LADDERS)]
+    count = 0
+    for (p, q), (r, s) in ((ends[i], ends[j]) for i in range(len(ends)) for j in range(i + 1, len(ends))):
+        side = lambda a, b, c: (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
+        near = min(_distance(p, r, s), _distance(q, r, s), _distance(r, p, q), _distance(s, p, q)) < 2 * LADDER_HALF
+        count += near or (side(p, q, r) * side(p, q, s) < 0 and side(r, s, p) * side(r, s, q) < 0)
+    return count
+
+
+@functools.cache
+def _snakes_touch(i, option, j, other):
+    """Whether two snakes lie on each other anywhere, judged at every fourth point of their spines."""
+    first, second = (list(zip(*(part[::4] for part in _shape(*jump)))) for jump in ((i, option), (j, other)))
+    return any(math.dist(p, q) < a + b for p, a in first for q, b in second)
+
+
+def layout():
+    """How each ladder leans and each snake bends, so that every number stays clear; found by trying each in turn."""
+    leans = range(len(LEANS))
+    options = [[(i, j) for i in leans for j in leans]] * len(LADDERS)
+    options += [[(b, h, t) for b in range(len(SNAKE_BENDS)) for h in leans for t in leans]] * len(SLIDES)
+    covered = [{option: _covered_corners(i, option) for option in choices} for i, choices in enumerate(options)]
+    snakes = range(len(LADDERS), len(options))
+
+    def cost(c):
+        """A hidden number outweighs all else; then piled snakes, covered wheels and crossed ladders; then leaning."""
+        union = frozenset().union(*(covered[i][o] for i, o in enumerate(c)))
+        hidden = sum(all((n, k) in union for k in range(len(NUMBER_CORNERS))) for n in NUMBERED)
+        piled = sum(_snakes_touch(i, c[i], j, c[j]) for i in snakes for j in snakes if i < j)
+        piled += sum((n, -1) in union for n in WHEEL_SQUARES)
+        return hidden * 100 + piled * 10 + _crossings(c) * 10 + sum(map(bool, (o[-1] for o in c)))
+
+    def improved(choice):
+        value = cost(choice)
+        for _ in range(3):
+            for index, choices in enumerate(options):
+                for option in choices:
+                    trial = [*choice[:index], option, *choice[index + 1 :]]
+                    if (trial_value := cost(trial)) < value:
+                        value, choice = trial_value, trial
+        return value, choice
+
+    # From the straight layout, then from some drawn at random (the source is seeded), the best that each leads to.
+    starts = [[o[0] for o in options]] + [[random.choice(o) for o in options] for _ in range(RESTARTS)]
+    choice = min((improved(start) for start in starts), key=lambda found: found[0])[1]
+    hidden = [n for n, place in number_places(choice).items() if place is None]
+    if hidden:
+        raise ValueError(f"the ladders and snakes cover the numbers of squares {hidden}")
+    return choice
+
+
+def ladder(a, b, lean):
+    (x0, y0), (x1, y1) = ladder_ends(a, b, lean)
     dx, dy = x1 - x0, y1 - y0
     length = math.hypot(dx, dy)
     nx, ny = -dy / length * 0.2, dx / length * 0.2
     rails = [f"line {px((x0 + s * nx, y0 + s * ny))} {px((x1 + s * nx, y1 + s * ny))} wood- w=12" for s in (1, -1)]
     rungs = []
-    for i in range(1, int(length / 0.35)):
-        t = i * 0.35 / length
-        cx, cy = x0 + dx * t, y0 + dy * t
+    for i in range(1, int(length / 0.3)):
+        cx, cy = _towards((x0, y0), (x1, y1), i * 0.3 / length)
         rungs.append(f"line {px((cx + nx, cy + ny))} {px((cx - nx, cy - ny))} wood w=9")
-    return rungs + rails
+    return ["group shadow", *(f"  {s}" for s in rungs + rails)]
 
 
-def slide(a, b):
-    (x0, y0), (x1, y1) = square(a), square(b)
-    points = []
-    for i in range(21):
-        t = i / 20
-        x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
-        bend = math.sin(t * math.pi * 2) * 0.35
-        length = math.hypot(x1 - x0, y1 - y0)
-        points.append((x + -(y1 - y0) / length * bend, y + (x1 - x0) / length * bend))
-    line = " ".join(px(p) for p in points)
-    return [f"curve {line} white w=34", f"curve {line} red w=24", f"curve {line} red+ w=8"]
+def snake(a, b, shape, colour):
+    points, halves = snake_spine(a, b, shape)
+    left, right = [], []
+    for i, (x, y) in enumerate(points):
+        (px0, py0), (px1, py1) = points[max(i - 1, 0)], points[min(i + 1, len(points) - 1)]
+        length = math.hypot(px1 - px0, py1 - py0)
+        nx, ny = -(py1 - py0) / length, (px1 - px0) / length
+        left.append((x + nx * halves[i], y + ny * halves[i]))
+        right.append((x - nx * halves[i], y - ny * halves[i]))
+    body = " ".join(px(p) for p in left + right[::-1])
+    spots = " ".join(px(points[i]) for i in range(5, len(points) - 4, 4))
+    (hx, hy), (nx2, ny2) = points[0], points[2]
+    ahead = math.atan2(hy - ny2, hx - nx2)
+    fx, fy = math.cos(ahead), math.sin(ahead)
+    eyes = [(hx + fx * 0.06 + sx * -fy * 0.11, hy + fy * 0.06 + sx * fx * 0.11) for sx in (1, -1)]
+    tongue = [(hx + fx * 0.2, hy + fy * 0.2), (hx + fx * 0.36, hy + fy * 0.36)]
+    return [
+        "group shadow",
+        f"  blob {body} {colour}",
+        f"  circle {spots} 14 {colour}++",
+        f"  line {px(tongue[0])} {px(tongue[1])} red w=6",
+        f"  circle {px(points[0])} {round(HEAD_RADIUS * 2 * ART)} {colour}",
+        f"  circle {' '.join(px(e) for e in eyes)} 16 white",
+        f"  circle {' '.join(px(e) for e in eyes)} 8 ink",
+    ]
 
 
-def square_art(n):
-    at, size = px(square(n)), 104
+def square_art(n, number_at):
+    at, size = px(square(n)), round(SIDE * ART)
     if n == 0:
-        return f"rect {at} {size}x{size} r=20 blue; icon_play {at} 60 white"
+        return [f"rect {at} {size}x{size} r=20 blue", f"icon_play {at} 56 white"]
     if n == SQUARE_COUNT - 1:
-        return f"rect {at} {size + 8}x{size + 8} r=20 purple; trophy {at} 80"
+        return [f"rect {at} {size + 8}x{size + 8} r=20 purple", f"trophy {at} 76"]
+    fill = "gold" if n in WHEEL_SQUARES else ("lime++", "cream", "sky++")[n % 3]
+    shapes = [f"rect {at} {size}x{size} r=20 {fill}"]
     if n in WHEEL_SQUARES:
-        return f"rect {at} {size}x{size} r=20 gold; _little_wheel {at} 76"
-    fill = ("lime++", "cream", "sky++")[n % 3]
-    return f"rect {at} {size}x{size} r=20 {fill}; text \"{n}\" {at} 34 ink/45"
+        shapes.append(f"_little_wheel {at} 56")
+    return shapes + [f'text "{n}" {px(number_at)} {round(NUMBER_RADIUS * 2 * ART)} ink/60']
 
 
 def draw():
@@ -83,10 +248,15 @@ def draw():
     garden = ["sunflower -640,-420 110", "tulip 640,-420 100", "butterfly -620,330 90", "snail 630,360 90",
               "tulip -650,80 80", "sunflower 650,60 90"]
     path = " ".join(px(square(n)) for n in range(SQUARE_COUNT))
-    ladders = [s for a, b in LADDERS for s in ladder(a, b)]
-    slides = [s for a, b in SLIDES for s in slide(a, b)]
-    entry("board 1800x1000 jpg", ["rect lime+", *garden, f"line {path} wood+ w=150",
-                                  *[square_art(n) for n in range(SQUARE_COUNT)], *ladders, *slides])
+    choice = layout()
+    places = number_places(choice)
+    squares = [s for n in range(SQUARE_COUNT) for s in square_art(n, places.get(n))]
+    ladders = [s for (a, b), lean in zip(LADDERS, choice) for s in ladder(a, b, lean)]
+    snakes = [s for i, (a, b) in enumerate(SLIDES)
+              for s in snake(a, b, choice[len(LADDERS) + i], SNAKE_COLOURS[i % len(SNAKE_COLOURS)])]
+    # Ladders lie under the snakes, and both over the squares but clear of their numbers.
+    entry("board 1800x1000 jpg", ["rect lime+", *garden, f"line {path} wood+ w={round(PITCH * ART + 14)}",
+                                  *squares, *ladders, *snakes])
     for name, animal, colour in (("green", "turtle", "green"), ("red", "lady-beetle", "red")):
         pin = 'path "M0 114C-30 84 -92 44 -92 -22A92 92 0 0 1 92 -22C92 44 30 84 0 114Z"'
         entry(f"token_{name} 200x240", [f"{pin} {colour} stroke=white w=10", f"circle 0,-22 132 {colour}+++",
@@ -206,12 +376,13 @@ def template():
         "FortuneWheel_DownPosition": "wheel_away", "TransactionEffect_Curve": smooth,
         "diceManeger_ScriptObject": "game",
     }
+    dice = dice_place()
     overlay = {"name": "overlay", "at": [0, 100, 0], "children": [
-        *[{"name": n, "at": a} for n, a in (("dice_here", [5.5, -3.5, -1]), ("dice_away", [5.5, -8, -1]),
+        *[{"name": n, "at": a} for n, a in (("dice_here", [*dice, -1]), ("dice_away", [dice[0], 8, -1]),
                                             ("turn_away", [0, 8, -3]), ("turn_here", [0, 0, -3]),
                                             ("wheel_away", [0, -12, -4]), ("wheel_here", [0, 0.2, -4]))],
-        {**button("Button_DiceAnimation", "india/dice_back_green", [5.5, -3.5, -1], 1.9, True),
-         "BoxCollider": {"size": [1.9, 1.9, 0.01]},
+        {**button("Button_DiceAnimation", "india/dice_back_green", [*dice, -1], DICE_SIZE, True),
+         "BoxCollider": {"size": [DICE_SIZE, DICE_SIZE, 0.01]},
          "children": [sprite("face", "india/face_1", 1.1, [0, 0, -0.05])]},
         {"use": "dice_race/back_button", "name": "Button_GoHomeFrom_PlayAreaScreen"},
         {"name": "turn_green", "active": False, "at": [0, 8, -3],
