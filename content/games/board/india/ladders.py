@@ -120,7 +120,7 @@ NUMBERED = range(1, SQUARE_COUNT - 1)
 
 
 def _covered_corners(index, option):
-    """The corners of squares, as (square, corner), that the jump covers; a wheel square's wheel counts as corner -1."""
+    """The corners, as (square, corner), that the jump covers; a wheel square's wheel counts as its corner -1."""
     shape = _shape(index, option)
     x0, x1 = min(p[0] for p in shape[0]) - 1, max(p[0] for p in shape[0]) + 1
     y0, y1 = min(p[1] for p in shape[0]) - 1, max(p[1] for p in shape[0]) + 1
@@ -162,7 +162,7 @@ def layout():
     snakes = range(len(LADDERS), len(options))
 
     def cost(c):
-        """A hidden number outweighs all else; then piled snakes, covered wheels and crossed ladders; then leaning."""
+        """A hidden number outweighs all; then piled snakes, covered wheels and crossed ladders; then leaning."""
         union = frozenset().union(*(covered[i][o] for i, o in enumerate(c)))
         hidden = sum(all((n, k) in union for k in range(len(NUMBER_CORNERS))) for n in NUMBERED)
         piled = sum(_snakes_touch(i, c[i], j, c[j]) for i in snakes for j in snakes if i < j)
