@@ -263,8 +263,7 @@ void crowCanonGame::onEnable() {
 void crowCanonGame::onDisable() {
     Objs->setActive(false);
     clearObjects();
-    // With a shot left the wipe to the next level passes over the plate, which keeps its number meanwhile.
-    if (_life <= 0) DistanceText->sceneObject().setActive(false);
+    DistanceText->sceneObject().setActive(false);
 }
 
 void crowCanonGame::stopPulling() {

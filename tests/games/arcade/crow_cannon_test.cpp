@@ -1,5 +1,4 @@
 #include <cfenv>
-#include <set>
 
 #include "app/rewards/end_screen.h"
 #include "app/rewards/stage_sequence.h"
@@ -155,20 +154,21 @@ TEST_F(CrowCannon, EveryShotShowsItsDistanceAndFiveEndTheRunWithTheirMean) {
     play("tap hub_back\nuntil menu\nwait 0.5\ntap hub_back\nuntil doors");
 }
 
-TEST_F(CrowCannon, ThePlateKeepsItsNumberThroughTheWipeToTheNextShot) {
+TEST_F(CrowCannon, ThePlateNeverStandsEmptyThroughTheWipeToTheNextShot) {
     fullShot();
-    const std::string distance = game->DistanceText->text();
-    ASSERT_NE(distance, "0");
+    ASSERT_NE(game->DistanceText->text(), "0");
     ASSERT_TRUE(stageSequence::singleton->isShowing());
-    std::set<std::string> shown;
+    bool hidden = false;
     while (stageSequence::singleton->isShowing()) {
-        ASSERT_TRUE(game->DistanceText->sceneObject().activeInHierarchy()) << "the plate is empty";
-        shown.insert(game->DistanceText->text());
+        const bool number = game->DistanceText->sceneObject().activeInHierarchy();
+        ASSERT_EQ(isActive("distance/plate"), number) << "the plate stands without its number";
+        hidden = hidden || !number;
         step();
     }
-    // The shot's distance until the cover is in, and the new shot's nought as it slides away.
-    EXPECT_EQ(shown, (std::set<std::string>{distance, "0"}));
-    EXPECT_TRUE(game->DistanceText->sceneObject().activeInHierarchy());
+    // The game waits for the next shot with its number hidden, and shows both again for it.
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(isActive("distance/plate"));
+    EXPECT_EQ(game->DistanceText->text(), "0");
 }
 
 TEST_F(CrowCannon, ShotsStraightUpOrDownScoreNothing) {
