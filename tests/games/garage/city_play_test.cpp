@@ -369,6 +369,63 @@ TEST_F(CityPlay, FromHomeThroughTheStarDoorACityIsBuiltSavedAndFoundAgain) {
     play("tap back\nuntil button_car_brolf\nwait 0.6\ntap hub_back\nuntil door_garage");
 }
 
+TEST_F(CityPlay, EveryVehicleIsDrawnDrivingOnEachOpeningOfTheCity) {
+    // A city read back makes each vehicle just after the piece it stands on, and every piece made later covered it
+    // once it drove onto that piece: the vehicles drove on unseen.
+    constexpr int waterLD = 18, waterLU = 19, waterRD = 20, waterRU = 21;
+    constexpr int railLD = 33, railLU = 34, railRD = 35, railRU = 36;
+    store({{{8, 6}, curveRD},
+           {{9, 6}, curveLD},
+           {{8, 5}, curveRU},
+           {{9, 5}, curveLU},
+           {{13, 6}, waterRD},
+           {{14, 6}, waterLD},
+           {{13, 5}, waterRU},
+           {{14, 5}, waterLU},
+           {{18, 6}, railRD},
+           {{19, 6}, railLD},
+           {{18, 5}, railRU},
+           {{19, 5}, railLU}},
+          {1, 1, 1, 1});
+    // Whether each vehicle's middle shows on the screen: the picture changes there while the vehicle is held.
+    const auto hiddenOnes = [this] {
+        const engine::Image with = screenshot();
+        std::vector<Vector3> points;
+        for (const auto& vehicle : board()->CarList) {
+            points.push_back(board()->MainCamera->worldToScreen(vehicle->transform().position()));
+            vehicle->transform().child(0).sceneObject().getComponent<CarAI>()->Moving = true;
+        }
+        step();
+        const engine::Image without = screenshot();
+        std::vector<std::string> hidden;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            board()->CarList[i]->transform().child(0).sceneObject().getComponent<CarAI>()->Moving = false;
+            const int x = static_cast<int>(points[i].x), y = static_cast<int>(points[i].y);
+            if (with.at(x, y) == without.at(x, y)) hidden.push_back(board()->CarList[i]->name());
+        }
+        return hidden;
+    };
+    const auto driveAndLook = [&] {
+        ASSERT_EQ(board()->CarList.size(), 4u);
+        std::vector<Vector3> from;
+        for (const auto& vehicle : board()->CarList) from.push_back(vehicle->transform().position());
+        for (int look = 0; look < 8; ++look) {
+            stepSeconds(0.5f);
+            EXPECT_THAT(hiddenOnes(), testing::IsEmpty()) << "hidden after " << (look + 1) * 0.5f << " s";
+        }
+        for (std::size_t i = 0; i < from.size(); ++i)
+            EXPECT_GT((board()->CarList[i]->transform().position() - from[i]).length(), 0.5f);
+    };
+    enter("city");
+    driveAndLook();
+    for (int visit = 0; visit < 2; ++visit) {
+        play(
+            "tap back\nuntil button_car_brolf\nwait 0.6\ntap scrollbuttonback\nuntil button_stardoor\nwait 0.8\n"
+            "tap button_stardoor\nuntil item_AstraitRoadLR\nwait 0.3");
+        driveAndLook();
+    }
+}
+
 TEST_F(CityPlay, AReleaseOnTheStarDoorOpensTheCityAtOnce) {
     start("GarageScene");
     play("wait 0.6\ntap scrollbuttonback\nuntil button_stardoor\nwait 0.8");

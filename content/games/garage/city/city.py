@@ -258,9 +258,12 @@ def tile_template(name, w, h, rotation):
 for name, w, h, rotation, _ in KINDS:
     write(f"tiles/{name}.yaml", tile_template(name, w, h, rotation))
 for index, (name, _) in enumerate(VEHICLES):
+    # The body stands a little nearer the camera than the pieces, so that it shows over every piece it drives onto,
+    # whichever was made first.
     write(f"vehicles/{name}.yaml", f"""name: {name}
 children:
   - name: body
+    at: [0, 0, -0.1]
     CarAI: {{vehicule: {index}}}
     MeshRenderer: {{mesh: meshes/quad, material: {{shader: shaders/blended}}}}
     SplashLoader: {{TextureAsset: {HERE}/vehicle_pictures/{name}}}
