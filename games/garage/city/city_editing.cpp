@@ -164,19 +164,20 @@ void CityBuildScript::onFrame() {
     takeMaterial(UISelectObject, chosen);
     const float controlToBoard =
         UICamera && MainCamera ? UICamera->orthographicSize() / MainCamera->orthographicSize() : 1;
+    // Each quad is given its pose for this frame once, so that a frame that leaves them as they were marks nothing
+    // to draw.
     if (VisualQuad) {
-        VisualQuad->transform().setLocalScale({SizeX, SizeY, 1});
         VisualQuad->transform().setLocalEulerAngles({0, 0, RotationTest});
+        const bool turned = VisualQuad->transform().localEulerAngles().z > turnedAbove;
+        VisualQuad->transform().setLocalScale(turned ? Vector3{SizeY, SizeX, 0} * controlToBoard
+                                                     : Vector3{SizeX, SizeY, 1});
     }
     if (ColoredQuad) ColoredQuad->transform().setLocalScale({SizeX + 0.1f, SizeY + 0.1f, 0.2f});
     if (UISelectObject) UISelectObject->transform().setLocalEulerAngles({0, 0, RotationTest});
-    if (VisualQuad && VisualQuad->transform().localEulerAngles().z > turnedAbove) {
-        const Vector3 s = VisualQuad->transform().localScale();
-        VisualQuad->transform().setLocalScale(Vector3{s.y, s.x, 0} * controlToBoard);
-    }
-    if (UISelectObject && UICamera) {
+    if (const auto lifted = movingObject) takeMaterial(UISelectObject, lifted);
+    const bool idle = !movingCarObject && !movingObject && !Building && !wantTobuild && !DeployCar;
+    if (UISelectObject && UICamera && !idle) {  // Idle, it is parked below.
         Vector3 at = UICamera->screenToWorld({pointer(), ghostDepth}) + Vector3{0, 0, 0.2f};
-        if (const auto lifted = movingObject) takeMaterial(UISelectObject, lifted);
         if (SizeX == 2 || SizeX == 4) at.x += 0.5f;
         if (SizeY == 2 || SizeY == 4) at.y += 0.5f;
         UISelectObject->transform().setPosition(at);

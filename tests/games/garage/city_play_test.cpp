@@ -426,6 +426,43 @@ TEST_F(CityPlay, EveryVehicleIsDrawnDrivingOnEachOpeningOfTheCity) {
     }
 }
 
+TEST_F(CityPlay, AStillCityDrawsNoPictureUntilSomethingOnItMoves) {
+    // The board wrote the ghosts' poses and materials anew every frame, and drew every frame for it.
+    const auto picturesIn = [this](int frames) {
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) drawn += runningEngine().step(true) ? 1 : 0;
+        return drawn;
+    };
+    const auto settle = [&] { picturesIn(180); };  // The pictures have come, and the carousel has come to rest.
+    store({{{8, 6}, curveRD}, {{9, 6}, curveLD}, {{8, 5}, curveRU}, {{9, 5}, curveLU}, {{12, 6}, straightLR}});
+    enter("city");
+    settle();
+    EXPECT_EQ(picturesIn(60), 0) << "with roads";
+
+    play("tap panel\nwait 0.6\ntap shortcut_vehicles\nwait 0.2\ntap panel\nwait 0.6");
+    pull("item_CarRed", cellPoint(8, 5));
+    ASSERT_EQ(board()->CarList.size(), 1u);
+    EXPECT_GE(picturesIn(60), 55) << "a car drives";  // It stands for a frame where it chooses its way on.
+    const auto car = board()->CarList[0];
+    carry(cellPoint(8, 5), pointOf("bin"));
+    ASSERT_FALSE(car);
+    settle();
+    EXPECT_EQ(picturesIn(60), 0) << "the car gone";
+
+    // The first move of a finger only takes hold of the board; each one after it pans.
+    const Vector2 from = pointOf("50%,60%");
+    fingerDown(from);
+    picturesIn(1);
+    for (int frame = 1; frame <= 10; ++frame) {
+        fingerMove(from + Vector2{static_cast<float>(frame) * 8, 0});
+        const bool drawn = runningEngine().step(true);
+        EXPECT_TRUE(drawn || frame == 1) << "a pan";
+    }
+    fingerUp();
+    settle();
+    EXPECT_EQ(picturesIn(60), 0) << "after a pan";
+}
+
 TEST_F(CityPlay, AReleaseOnTheStarDoorOpensTheCityAtOnce) {
     start("GarageScene");
     play("wait 0.6\ntap scrollbuttonback\nuntil button_stardoor\nwait 0.8");
