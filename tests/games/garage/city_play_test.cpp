@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_mesh.h"
+#include "engine/scene/time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "games/garage/city/car_ai.h"
@@ -166,6 +167,50 @@ TEST_F(CityPlay, AFastSwipeOverAnItemSpinsTheCarouselAndPicksNothing) {
     EXPECT_FALSE(board()->wantTobuild || board()->Building);
     fingerUp();
     step();
+}
+
+TEST_F(CityPlay, OneSlowFrameInAFastSwipeLeavesTheCarouselInItsSlots) {
+    // The carousel stepped once a frame, the way its speed pointed: a frame that carried the items past several slots
+    // left them there, and a finger resting on the bar, which stops the speed, stepped them on the wrong way.
+    struct Swipe {
+        float frameSeconds;
+        float pixelsPerFrame;
+    };
+    for (const Swipe swipe :
+         {Swipe{0.05f, -150}, Swipe{0.05f, 150}, Swipe{0.07f, 120}, Swipe{0.1f, -150}, Swipe{0.1f, 150}}) {
+        SCOPED_TRACE(fmt::format("a frame of {} s, {} pixels a frame", swipe.frameSeconds, swipe.pixelsPerFrame));
+        open();
+        const std::vector<Handle<SceneObject>> items = carousel()->ItemList2Test;
+        Vector2 at = pointOf(swipe.pixelsPerFrame < 0 ? "90%,8%" : "10%,8%");
+        fingerDown(at);
+        step();
+        for (int frame = 0; frame < 4; ++frame) {
+            at.x += swipe.pixelsPerFrame;
+            fingerMove(at);
+            if (frame == 3) engine::Time::setScale(swipe.frameSeconds * 60);
+            step();
+            engine::Time::setScale(1);
+        }
+        for (int frame = 0; frame < 30; ++frame) {
+            fingerMove(at);
+            step();
+        }
+        fingerUp();
+        stepSeconds(2);
+
+        const auto& menu = *carousel();
+        const float slot1 = menu.Positions[1]->transform().position().x;
+        const float slot6 = menu.Positions[6]->transform().position().x;
+        for (std::size_t k = 1; k <= 6; ++k) {
+            const float x = menu.ItemList2Test[k]->transform().position().x;
+            EXPECT_GE(x, slot1 - menu.DistanceX) << menu.ItemList2Test[k]->name();
+            EXPECT_LE(x, slot6) << menu.ItemList2Test[k]->name();
+            if (k > 1) {
+                EXPECT_NEAR(x - menu.ItemList2Test[k - 1]->transform().position().x, menu.DistanceX, 0.01f);
+            }
+        }
+        EXPECT_THAT(menu.ItemList2Test, testing::UnorderedElementsAreArray(items));
+    }
 }
 
 TEST_F(CityPlay, AShortcutTurnsTheCarouselToItsGroupAndOneWithoutATargetDoesNothing) {
