@@ -33,6 +33,7 @@ namespace {
 constexpr Vector3 parked{-800, -800, 0};
 constexpr float outlineZ = 0.2f;
 constexpr float controlDepth = 502.1f;
+constexpr float backInset = 68.0f / 104;  // The kit's back button stands this many of its widths from the edges.
 constexpr float ghostDepth = 1.5f;
 constexpr int binLayer = 12;
 constexpr float liftAfter = 0.04f;
@@ -143,14 +144,21 @@ void CityBuildScript::layOutControls() {
     const auto put = [](const Handle<SceneObject>& object, float x, float y) {
         if (object) object->transform().setPosition(object->transform().position().withX(x).withY(y));
     };
-    if (BackButton) put(BackButton, R - 0.55f * size(BackButton).x, T - 0.55f * size(BackButton).y);
-    if (ZoomButton) put(ZoomButton, R - 3 * 0.55f * size(ZoomButton).x, T - 0.55f * size(ZoomButton).y);
+    // The back button stands where it does on every other screen, in the top left corner; the zoom button takes
+    // the top right one, as far from its edges.
+    const float inset = BackButton ? backInset * size(BackButton).y : 0;
+    if (BackButton) put(BackButton, L + inset, T - inset);
+    if (ZoomButton) {
+        BackButton ? put(ZoomButton, R - inset, T - inset)
+                   : put(ZoomButton, R - 0.55f * size(ZoomButton).x, T - 0.55f * size(ZoomButton).y);
+    }
     if (Recycle) put(Recycle, R - 0.55f * size(Recycle).x, B + 0.8f * size(Recycle).y);
     if (RigthSideSlide) put(RigthSideSlide, R - 0.09f * size(RigthSideSlide).x, C + 0.25f * size(RigthSideSlide).y);
     if (TrashAura && Recycle) TrashAura->transform().setPosition(Recycle->transform().position());
     if (PawnObje) {
         const float z = Recycle ? Recycle->transform().position().z : PawnObje->transform().position().z;
-        PawnObje->transform().setPosition({L + 0.55f * size(PawnObje).x, T - 0.5f * size(PawnObje).y, z});
+        const float left = BackButton ? BackButton->transform().position().x + size(BackButton).x / 2 : L;
+        PawnObje->transform().setPosition({left + 0.55f * size(PawnObje).x, T - 0.5f * size(PawnObje).y, z});
     }
 }
 

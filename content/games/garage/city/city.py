@@ -377,11 +377,13 @@ children:
       - name: select_ghost
         at: [-800, -800, -8]
         MeshRenderer: {{mesh: meshes/quad, color: [1, 1, 1, 0.9]}}
+      # The kit's back button, at its size on every other screen: 104 of 768 pixels of height. It keeps that size,
+      # without the other buttons' resting scale.
       - name: back
         at: [1000, 9, -8]
-        SpriteRenderer: {{sprite: {HERE}/back, height: 0.85}}
-        BoxCollider: {{size: [0.85, 0.85, 0.1]}}
-        CityButton: {{End: true, CityObject: board, ScaleTImmer: 1.3}}
+        SpriteRenderer: {{sprite: {HERE}/back, height: 1.354}}
+        BoxCollider: {{size: [1.354, 1.354, 0.1]}}
+        CityButton: {{End: true, CityObject: board}}
         CityLeaveButton: {{}}
       - name: zoom
         at: [1000, 9, -8]
