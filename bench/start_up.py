@@ -73,8 +73,10 @@ def build_roads(playtest, data):
                   for k in range(1, 13)]
         lines += [f"move 0 {to[0]},{to[1]}"] * 3 + ["up 0", "wait 0.1"]
     lines += ["tap back", "until button_car_brolf"]
-    subprocess.run([playtest, "--size", f"{WIDTH}x{HEIGHT}", "--data", data, "-"], input="\n".join(lines) + "\n",
-                   text=True, check=True, stdout=subprocess.DEVNULL)
+    laid = subprocess.run([playtest, "--size", f"{WIDTH}x{HEIGHT}", "--data", data, "-"], input="\n".join(lines) + "\n",
+                          text=True, capture_output=True)
+    if laid.returncode != 0:
+        sys.exit("The roads could not be laid: " + laid.stderr)
 
 
 def still_city(app, display, environment):
