@@ -148,9 +148,10 @@ void CityBuildScript::layOutControls() {
     // the top right one, as far from its edges.
     const float inset = BackButton ? backInset * size(BackButton).y : 0;
     if (BackButton) put(BackButton, L + inset, T - inset);
-    if (ZoomButton) {
-        BackButton ? put(ZoomButton, R - inset, T - inset)
-                   : put(ZoomButton, R - 0.55f * size(ZoomButton).x, T - 0.55f * size(ZoomButton).y);
+    if (ZoomButton && BackButton) {
+        put(ZoomButton, R - inset, T - inset);
+    } else if (ZoomButton) {
+        put(ZoomButton, R - 0.55f * size(ZoomButton).x, T - 0.55f * size(ZoomButton).y);
     }
     if (Recycle) put(Recycle, R - 0.55f * size(Recycle).x, B + 0.8f * size(Recycle).y);
     if (RigthSideSlide) put(RigthSideSlide, R - 0.09f * size(RigthSideSlide).x, C + 0.25f * size(RigthSideSlide).y);
