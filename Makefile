@@ -46,7 +46,7 @@ fuzz: packages
 
 # Each family of benchmarks has a process of its own, since the heap that one leaves behind slows the next.
 # The peers and the floor run beside ours, in the same run: see docs/performance.md.
-bench: TARGET = bench frame_times tovemark empty_window
+bench: TARGET = bench frame_times tovemark empty_window playtest
 bench: build
 	@tools/install-packages bench/packages.txt
 	build/bench --benchmark_list_tests | cut -d/ -f1 | uniq | xargs -I % build/bench --benchmark_filter=^%

@@ -12,8 +12,8 @@ void Renderer::describe(TypeBuilder<Renderer>& type) {
 }
 
 void Renderer::setSharedMaterial(Handle<Material> material) {
-    redraw::mark();
     if (material_ && material == material_) return;
+    redraw::mark();
     dropOwnCopy(material_, ownsMaterial_);
     material_ = std::move(material);
 }

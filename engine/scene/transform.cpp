@@ -22,11 +22,14 @@ Vector3 divideScale(Vector3 world, Vector3 parent, Vector3 fallback) {
 }  // namespace
 
 void Transform::setLocalRotation(const Quaternion& rotation) {
-    rotation_ = rotation.normalized();
+    const Quaternion turn = rotation.normalized();
+    if (same(turn, rotation_)) return;
+    rotation_ = turn;
     invalidate();
 }
 
 void Transform::setLocalScale(const Vector3& scale) {
+    if (same(scale, scale_)) return;
     scale_ = scale;
     invalidate();
 }

@@ -20,6 +20,7 @@ class Transform final : public Component {
 public:
     const Vector3& localPosition() const { return position_; }
     void setLocalPosition(const Vector3& position) {
+        if (same(position, position_)) return;
         position_ = position;
         invalidate();
     }
@@ -112,6 +113,12 @@ protected:
 private:
     friend class SceneObject;
     friend class TreeBuilder;
+
+    /// Exactly equal: what is set again as it stands changes nothing drawn. (`==` allows for rounding.)
+    static bool same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+    static bool same(const Quaternion& a, const Quaternion& b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+    }
 
     void invalidate() {
         if (!stale_) return invalidateTree();

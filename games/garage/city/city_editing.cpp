@@ -33,6 +33,7 @@ namespace {
 constexpr Vector3 parked{-800, -800, 0};
 constexpr float outlineZ = 0.2f;
 constexpr float controlDepth = 502.1f;
+constexpr float backInset = 68.0f / 104;  // The kit's back button stands this many of its widths from the edges.
 constexpr float ghostDepth = 1.5f;
 constexpr int binLayer = 12;
 constexpr float liftAfter = 0.04f;
@@ -143,14 +144,22 @@ void CityBuildScript::layOutControls() {
     const auto put = [](const Handle<SceneObject>& object, float x, float y) {
         if (object) object->transform().setPosition(object->transform().position().withX(x).withY(y));
     };
-    if (BackButton) put(BackButton, R - 0.55f * size(BackButton).x, T - 0.55f * size(BackButton).y);
-    if (ZoomButton) put(ZoomButton, R - 3 * 0.55f * size(ZoomButton).x, T - 0.55f * size(ZoomButton).y);
+    // The back button stands where it does on every other screen, in the top left corner; the zoom button takes
+    // the top right one, as far from its edges.
+    const float inset = BackButton ? backInset * size(BackButton).y : 0;
+    if (BackButton) put(BackButton, L + inset, T - inset);
+    if (ZoomButton && BackButton) {
+        put(ZoomButton, R - inset, T - inset);
+    } else if (ZoomButton) {
+        put(ZoomButton, R - 0.55f * size(ZoomButton).x, T - 0.55f * size(ZoomButton).y);
+    }
     if (Recycle) put(Recycle, R - 0.55f * size(Recycle).x, B + 0.8f * size(Recycle).y);
     if (RigthSideSlide) put(RigthSideSlide, R - 0.09f * size(RigthSideSlide).x, C + 0.25f * size(RigthSideSlide).y);
     if (TrashAura && Recycle) TrashAura->transform().setPosition(Recycle->transform().position());
     if (PawnObje) {
         const float z = Recycle ? Recycle->transform().position().z : PawnObje->transform().position().z;
-        PawnObje->transform().setPosition({L + 0.55f * size(PawnObje).x, T - 0.5f * size(PawnObje).y, z});
+        const float left = BackButton ? BackButton->transform().position().x + size(BackButton).x / 2 : L;
+        PawnObje->transform().setPosition({left + 0.55f * size(PawnObje).x, T - 0.5f * size(PawnObje).y, z});
     }
 }
 
@@ -164,19 +173,20 @@ void CityBuildScript::onFrame() {
     takeMaterial(UISelectObject, chosen);
     const float controlToBoard =
         UICamera && MainCamera ? UICamera->orthographicSize() / MainCamera->orthographicSize() : 1;
+    // Each quad is given its pose for this frame once, so that a frame that leaves them as they were marks nothing
+    // to draw.
     if (VisualQuad) {
-        VisualQuad->transform().setLocalScale({SizeX, SizeY, 1});
         VisualQuad->transform().setLocalEulerAngles({0, 0, RotationTest});
+        const bool turned = VisualQuad->transform().localEulerAngles().z > turnedAbove;
+        VisualQuad->transform().setLocalScale(turned ? Vector3{SizeY, SizeX, 0} * controlToBoard
+                                                     : Vector3{SizeX, SizeY, 1});
     }
     if (ColoredQuad) ColoredQuad->transform().setLocalScale({SizeX + 0.1f, SizeY + 0.1f, 0.2f});
     if (UISelectObject) UISelectObject->transform().setLocalEulerAngles({0, 0, RotationTest});
-    if (VisualQuad && VisualQuad->transform().localEulerAngles().z > turnedAbove) {
-        const Vector3 s = VisualQuad->transform().localScale();
-        VisualQuad->transform().setLocalScale(Vector3{s.y, s.x, 0} * controlToBoard);
-    }
-    if (UISelectObject && UICamera) {
+    if (const auto lifted = movingObject) takeMaterial(UISelectObject, lifted);
+    const bool idle = !movingCarObject && !movingObject && !Building && !wantTobuild && !DeployCar;
+    if (UISelectObject && UICamera && !idle) {  // Idle, it is parked below.
         Vector3 at = UICamera->screenToWorld({pointer(), ghostDepth}) + Vector3{0, 0, 0.2f};
-        if (const auto lifted = movingObject) takeMaterial(UISelectObject, lifted);
         if (SizeX == 2 || SizeX == 4) at.x += 0.5f;
         if (SizeY == 2 || SizeY == 4) at.y += 0.5f;
         UISelectObject->transform().setPosition(at);

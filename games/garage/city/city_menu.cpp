@@ -329,11 +329,21 @@ void MenuScript::onFrame() {
         SpinSpeed = 0;
         SpinUntillFindingShortcut = false;
     }
-    if (ItemList2Test.size() > 7 && Positions.size() == slots && ItemList2Test[1] && ItemList2Test[6]) {
-        const float first = ItemList2Test[1]->transform().position().x;
-        const float last = ItemList2Test[6]->transform().position().x;
-        if (first < Positions[1]->transform().position().x - DistanceX || last > Positions[6]->transform().position().x)
-            MoveList(SpinSpeed > 0);
+    // A long frame carries the items past several slots, and the speed may have turned or stopped since: the
+    // carousel steps against the end that overran, until both ends are back in range.
+    if (ItemList2Test.size() > 7 && Positions.size() == slots) {
+        const auto x = [&](std::size_t k) { return ItemList2Test[k] ? ItemList2Test[k]->transform().position().x : 0; };
+        const float leftEnd = Positions[1]->transform().position().x - DistanceX;
+        const float rightEnd = Positions[6]->transform().position().x;
+        for (std::size_t steps = 0; steps < ItemList2Test.size() && ItemList2Test[1] && ItemList2Test[6]; ++steps) {
+            if (x(1) < leftEnd) {
+                MoveList(false);
+            } else if (x(6) > rightEnd) {
+                MoveList(true);
+            } else {
+                break;
+            }
+        }
     }
     if (!Input::isMouseHeld(1)) {
         const float decayed = SpinSpeed - std::copysign(spinDecay * dt, SpinSpeed);

@@ -110,6 +110,37 @@ TEST_F(Redraw, AScreenCaptureAlwaysDraws) {
     EXPECT_EQ(picturesIn(10), 0);
 }
 
+TEST_F(Redraw, WhatIsSetAgainAsItStandsAsksForNoPicture) {
+    // A screen that writes its poses every frame stays still while they stay the same.
+    const Handle<Material> plain = create<Material>(), other = create<Material>();
+    const std::pair<const char*, std::function<void(float)>> sets[] = {
+        {"a place",
+         [&](float by) {
+             sprite->transform().setPosition(Vector3{45 + by, 60, 0});
+         }},
+        {"a turn",
+         [&](float by) {
+             square->transform().setLocalEulerAngles({0, 0, 30 + by});
+         }},
+        {"a size",
+         [&](float by) {
+             square->transform().setLocalScale(Vector3{20 + by, 20, 1});
+         }},
+        {"a material", [&](float by) { square->setSharedMaterial(by == 0 ? plain : other); }},
+    };
+    for (const auto& [what, set] : sets) {
+        SCOPED_TRACE(what);
+        set(0);
+        EXPECT_EQ(picturesIn(1), 1);
+        for (int frame = 0; frame < 10; ++frame) {
+            set(0);
+            EXPECT_EQ(picturesIn(1), 0);
+        }
+        set(1e-4f);  // Less than the rounding that == allows for, but a change all the same.
+        EXPECT_EQ(picturesIn(1), 1);
+    }
+}
+
 TEST_F(Redraw, APictureAtHalfSizeStaysSoUntilItIsDecodedWhole) {
     writeResource("large.png", encodePng(Image(1024, 1024, Color32(0, 255, 0, 255))));
     writeResource("large.import", "density=2");

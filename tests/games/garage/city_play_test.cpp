@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_mesh.h"
+#include "engine/scene/time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "games/garage/city/car_ai.h"
@@ -166,6 +167,50 @@ TEST_F(CityPlay, AFastSwipeOverAnItemSpinsTheCarouselAndPicksNothing) {
     EXPECT_FALSE(board()->wantTobuild || board()->Building);
     fingerUp();
     step();
+}
+
+TEST_F(CityPlay, OneSlowFrameInAFastSwipeLeavesTheCarouselInItsSlots) {
+    // The carousel stepped once a frame, the way its speed pointed: a frame that carried the items past several slots
+    // left them there, and a finger resting on the bar, which stops the speed, stepped them on the wrong way.
+    struct Swipe {
+        float frameSeconds;
+        float pixelsPerFrame;
+    };
+    for (const Swipe swipe :
+         {Swipe{0.05f, -150}, Swipe{0.05f, 150}, Swipe{0.07f, 120}, Swipe{0.1f, -150}, Swipe{0.1f, 150}}) {
+        SCOPED_TRACE(fmt::format("a frame of {} s, {} pixels a frame", swipe.frameSeconds, swipe.pixelsPerFrame));
+        open();
+        const std::vector<Handle<SceneObject>> items = carousel()->ItemList2Test;
+        Vector2 at = pointOf(swipe.pixelsPerFrame < 0 ? "90%,8%" : "10%,8%");
+        fingerDown(at);
+        step();
+        for (int frame = 0; frame < 4; ++frame) {
+            at.x += swipe.pixelsPerFrame;
+            fingerMove(at);
+            if (frame == 3) engine::Time::setScale(swipe.frameSeconds * 60);
+            step();
+            engine::Time::setScale(1);
+        }
+        for (int frame = 0; frame < 30; ++frame) {
+            fingerMove(at);
+            step();
+        }
+        fingerUp();
+        stepSeconds(2);
+
+        const auto& menu = *carousel();
+        const float slot1 = menu.Positions[1]->transform().position().x;
+        const float slot6 = menu.Positions[6]->transform().position().x;
+        for (std::size_t k = 1; k <= 6; ++k) {
+            const float x = menu.ItemList2Test[k]->transform().position().x;
+            EXPECT_GE(x, slot1 - menu.DistanceX) << menu.ItemList2Test[k]->name();
+            EXPECT_LE(x, slot6) << menu.ItemList2Test[k]->name();
+            if (k > 1) {
+                EXPECT_NEAR(x - menu.ItemList2Test[k - 1]->transform().position().x, menu.DistanceX, 0.01f);
+            }
+        }
+        EXPECT_THAT(menu.ItemList2Test, testing::UnorderedElementsAreArray(items));
+    }
 }
 
 TEST_F(CityPlay, AShortcutTurnsTheCarouselToItsGroupAndOneWithoutATargetDoesNothing) {
@@ -367,6 +412,100 @@ TEST_F(CityPlay, FromHomeThroughTheStarDoorACityIsBuiltSavedAndFoundAgain) {
     EXPECT_EQ(board()->CarList[0]->name(), "CarRed");
 
     play("tap back\nuntil button_car_brolf\nwait 0.6\ntap hub_back\nuntil door_garage");
+}
+
+TEST_F(CityPlay, EveryVehicleIsDrawnDrivingOnEachOpeningOfTheCity) {
+    // A city read back makes each vehicle just after the piece it stands on, and every piece made later covered it
+    // once it drove onto that piece: the vehicles drove on unseen.
+    constexpr int waterLD = 18, waterLU = 19, waterRD = 20, waterRU = 21;
+    constexpr int railLD = 33, railLU = 34, railRD = 35, railRU = 36;
+    store({{{8, 6}, curveRD},
+           {{9, 6}, curveLD},
+           {{8, 5}, curveRU},
+           {{9, 5}, curveLU},
+           {{13, 6}, waterRD},
+           {{14, 6}, waterLD},
+           {{13, 5}, waterRU},
+           {{14, 5}, waterLU},
+           {{18, 6}, railRD},
+           {{19, 6}, railLD},
+           {{18, 5}, railRU},
+           {{19, 5}, railLU}},
+          {1, 1, 1, 1});
+    // Whether each vehicle's middle shows on the screen: the picture changes there while the vehicle is held.
+    const auto hiddenOnes = [this] {
+        const engine::Image with = screenshot();
+        std::vector<Vector3> points;
+        for (const auto& vehicle : board()->CarList) {
+            points.push_back(board()->MainCamera->worldToScreen(vehicle->transform().position()));
+            vehicle->transform().child(0).sceneObject().getComponent<CarAI>()->Moving = true;
+        }
+        step();
+        const engine::Image without = screenshot();
+        std::vector<std::string> hidden;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            board()->CarList[i]->transform().child(0).sceneObject().getComponent<CarAI>()->Moving = false;
+            const int x = static_cast<int>(points[i].x), y = static_cast<int>(points[i].y);
+            if (with.at(x, y) == without.at(x, y)) hidden.push_back(board()->CarList[i]->name());
+        }
+        return hidden;
+    };
+    const auto driveAndLook = [&] {
+        ASSERT_EQ(board()->CarList.size(), 4u);
+        std::vector<Vector3> from;
+        for (const auto& vehicle : board()->CarList) from.push_back(vehicle->transform().position());
+        for (int look = 0; look < 8; ++look) {
+            stepSeconds(0.5f);
+            EXPECT_THAT(hiddenOnes(), testing::IsEmpty()) << "hidden after " << (look + 1) * 0.5f << " s";
+        }
+        for (std::size_t i = 0; i < from.size(); ++i)
+            EXPECT_GT((board()->CarList[i]->transform().position() - from[i]).length(), 0.5f);
+    };
+    enter("city");
+    driveAndLook();
+    for (int visit = 0; visit < 2; ++visit) {
+        play(
+            "tap back\nuntil button_car_brolf\nwait 0.6\ntap scrollbuttonback\nuntil button_stardoor\nwait 0.8\n"
+            "tap button_stardoor\nuntil item_AstraitRoadLR\nwait 0.3");
+        driveAndLook();
+    }
+}
+
+TEST_F(CityPlay, AStillCityDrawsNoPictureUntilSomethingOnItMoves) {
+    // The board wrote the ghosts' poses and materials anew every frame, and drew every frame for it.
+    const auto picturesIn = [this](int frames) {
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) drawn += runningEngine().step(true) ? 1 : 0;
+        return drawn;
+    };
+    const auto settle = [&] { picturesIn(180); };  // The pictures have come, and the carousel has come to rest.
+    store({{{8, 6}, curveRD}, {{9, 6}, curveLD}, {{8, 5}, curveRU}, {{9, 5}, curveLU}, {{12, 6}, straightLR}});
+    enter("city");
+    settle();
+    EXPECT_EQ(picturesIn(60), 0) << "with roads";
+
+    play("tap panel\nwait 0.6\ntap shortcut_vehicles\nwait 0.2\ntap panel\nwait 0.6");
+    pull("item_CarRed", cellPoint(8, 5));
+    ASSERT_EQ(board()->CarList.size(), 1u);
+    EXPECT_GE(picturesIn(60), 55) << "a car drives";  // It stands for a frame where it chooses its way on.
+    const auto car = board()->CarList[0];
+    carry(cellPoint(8, 5), pointOf("bin"));
+    ASSERT_FALSE(car);
+    settle();
+    EXPECT_EQ(picturesIn(60), 0) << "the car gone";
+
+    // The first move of a finger only takes hold of the board; each one after it pans.
+    const Vector2 from = pointOf("50%,60%");
+    fingerDown(from);
+    picturesIn(1);
+    for (int frame = 1; frame <= 10; ++frame) {
+        fingerMove(from + Vector2{static_cast<float>(frame) * 8, 0});
+        const bool drawn = runningEngine().step(true);
+        EXPECT_TRUE(drawn || frame == 1) << "a pan";
+    }
+    fingerUp();
+    settle();
+    EXPECT_EQ(picturesIn(60), 0) << "after a pan";
 }
 
 TEST_F(CityPlay, AReleaseOnTheStarDoorOpensTheCityAtOnce) {

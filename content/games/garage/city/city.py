@@ -258,9 +258,12 @@ def tile_template(name, w, h, rotation):
 for name, w, h, rotation, _ in KINDS:
     write(f"tiles/{name}.yaml", tile_template(name, w, h, rotation))
 for index, (name, _) in enumerate(VEHICLES):
+    # The body stands a little nearer the camera than the pieces, so that it shows over every piece it drives onto,
+    # whichever was made first.
     write(f"vehicles/{name}.yaml", f"""name: {name}
 children:
   - name: body
+    at: [0, 0, -0.1]
     CarAI: {{vehicule: {index}}}
     MeshRenderer: {{mesh: meshes/quad, material: {{shader: shaders/blended}}}}
     SplashLoader: {{TextureAsset: {HERE}/vehicle_pictures/{name}}}
@@ -374,11 +377,13 @@ children:
       - name: select_ghost
         at: [-800, -800, -8]
         MeshRenderer: {{mesh: meshes/quad, color: [1, 1, 1, 0.9]}}
+      # The kit's back button, at its size on every other screen: 104 of 768 pixels of height. It keeps that size,
+      # without the other buttons' resting scale.
       - name: back
         at: [1000, 9, -8]
-        SpriteRenderer: {{sprite: {HERE}/back, height: 0.85}}
-        BoxCollider: {{size: [0.85, 0.85, 0.1]}}
-        CityButton: {{End: true, CityObject: board, ScaleTImmer: 1.3}}
+        SpriteRenderer: {{sprite: {HERE}/back, height: 1.354}}
+        BoxCollider: {{size: [1.354, 1.354, 0.1]}}
+        CityButton: {{End: true, CityObject: board}}
         CityLeaveButton: {{}}
       - name: zoom
         at: [1000, 9, -8]
