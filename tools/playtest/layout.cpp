@@ -239,7 +239,7 @@ private:
 
     void checkEdges(const Sight& sight) {
         if (!isThing(sight)) return;
-        const Rect drawn = unite(sight.drawnTree, *sight.tap);
+        const Rect drawn = sight.drawnTree.value_or(*sight.tap);
         if (isLarge(drawn)) return;
 
         const Vector2 screen = Screen::size();
