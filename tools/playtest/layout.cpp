@@ -34,7 +34,7 @@ constexpr float smallest = 8;
 /// A ground under the back arrow is plain when no more than this share of it stands out from its middle colour by more
 /// than `standsOut` in some channel; a sky's or a meadow's gradient does not.
 constexpr float busiestShare = 0.08f;
-constexpr int standsOut = 48;
+constexpr int standsOut = 64;
 /// Only colour stands out so: a white cloud or a grey shadow behind the arrow leaves it plain to see, where a sun, a
 /// flower or a tree draws the eye from it.
 constexpr int leastChroma = 64;
@@ -57,11 +57,12 @@ float areaOf(const Rect& rect) {
     return rect.width * rect.height;
 }
 
-/// A backdrop, a panel or a wall: it takes much of the screen, or reaches across it.
+/// A backdrop, a panel, a wall or a frame: it takes much of the screen, or reaches most of the way across it.
 bool isLarge(const Rect& rect) {
+    constexpr float mostOfTheWay = 2.0f / 3;
     const Vector2 screen = Screen::size();
-    return areaOf(rect) > largestShareOfScreen * screen.x * screen.y || rect.width >= screen.x ||
-           rect.height >= screen.y;
+    return areaOf(rect) > largestShareOfScreen * screen.x * screen.y || rect.width >= screen.x * mostOfTheWay ||
+           rect.height >= screen.y * mostOfTheWay;
 }
 
 bool isOnScreen(const Rect& rect) {
@@ -113,53 +114,93 @@ struct View {
     Image ground;               ///< The picture without the buttons in the back arrow's corner.
 };
 
-/// A pixel stands out from the middle colour of its area when it differs from it by more than `standsOut` in a
-/// channel and has some colour of its own.
-bool standsOutFrom(Color32 pixel, const std::array<int, 3>& middle) {
+/// A pixel stands out from a ground colour when it differs from it by more than `standsOut` in a channel and has some
+/// colour of its own.
+bool standsOutFrom(Color32 pixel, const std::array<int, 3>& ground) {
     const std::array<int, 3> channels{pixel.r, pixel.g, pixel.b};
     bool differs = false;
-    for (std::size_t c = 0; c < channels.size(); ++c) differs |= std::abs(channels[c] - middle[c]) > standsOut;
+    for (std::size_t c = 0; c < channels.size(); ++c) differs |= std::abs(channels[c] - ground[c]) > standsOut;
     const auto [least, most] = std::ranges::minmax(channels);
     return differs && most - least >= leastChroma;
 }
 
-/// How much of an area stands out from its middle colour in both pictures, in the same colour: what moves, such as a
-/// bug that flies past, does not count.
+/// The colour in the middle of each channel's values.
+std::array<int, 3> middleColour(const std::vector<Color32>& pixels) {
+    std::array<int, 3> middle{};
+    for (std::size_t c = 0; c < middle.size(); ++c) {
+        std::vector<int> values;
+        values.reserve(pixels.size());
+        for (const Color32 pixel : pixels) values.push_back(c == 0 ? pixel.r : c == 1 ? pixel.g : pixel.b);
+        std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+        middle[c] = values[values.size() / 2];
+    }
+    return middle;
+}
+
+/// How much of an area stands out from its grounds in both pictures, in the same colour: what moves, such as a bug
+/// that flies past, does not count. Its ground is its middle colour; when more than a third of it stands out from
+/// that, such as a sky beside a window's frame, the middle colour of that part is a second ground.
 float stillStandingShare(const Image& before, const Image& now, const Rect& area) {
+    constexpr int sameColour = 8;
+    constexpr float secondGround = 1.0f / 3;
+    constexpr float band = 0.9f;  // A beam, a frame or a horizon that runs right across the area is of the room.
+
     if (before.width != now.width || before.height != now.height) return 0;
     const int left = std::clamp(static_cast<int>(area.xMin()), 0, now.width);
     const int right = std::clamp(static_cast<int>(area.xMax()), 0, now.width);
     const int bottom = std::clamp(static_cast<int>(area.yMin()), 0, now.height);
     const int top = std::clamp(static_cast<int>(area.yMax()), 0, now.height);
-    if (left >= right || bottom >= top) return 0;
+    const int width = right - left;
+    const int height = top - bottom;
+    if (width <= 0 || height <= 0) return 0;
 
-    std::array<std::vector<int>, 3> channels;
-    for (int y = bottom; y < top; ++y) {
-        for (int x = left; x < right; ++x) {
-            const Color32 pixel = now.at(x, y);
-            channels[0].push_back(pixel.r);
-            channels[1].push_back(pixel.g);
-            channels[2].push_back(pixel.b);
+    std::vector<Color32> still;
+    std::vector<std::pair<int, int>> places;
+    std::vector<Color32> all;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Color32 a = before.at(left + x, bottom + y);
+            const Color32 b = now.at(left + x, bottom + y);
+            all.push_back(b);
+            if (std::abs(a.r - b.r) > sameColour || std::abs(a.g - b.g) > sameColour ||
+                std::abs(a.b - b.b) > sameColour)
+                continue;
+            still.push_back(b);
+            places.emplace_back(x, y);
         }
     }
-    std::array<int, 3> middle{};
-    for (std::size_t c = 0; c < channels.size(); ++c) {
-        auto& values = channels[c];
-        std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
-        middle[c] = values[values.size() / 2];
-    }
-    constexpr int sameColour = 8;
-    int standing = 0;
-    for (int y = bottom; y < top; ++y) {
-        for (int x = left; x < right; ++x) {
-            const Color32 a = before.at(x, y);
-            const Color32 b = now.at(x, y);
-            const bool isSame = std::abs(a.r - b.r) <= sameColour && std::abs(a.g - b.g) <= sameColour &&
-                                std::abs(a.b - b.b) <= sameColour;
-            standing += isSame && standsOutFrom(a, middle) && standsOutFrom(b, middle);
+    std::vector<std::array<int, 3>> grounds{middleColour(all)};
+    const auto standing = [&] {
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i < still.size(); ++i) {
+            if (std::ranges::all_of(grounds, [&](const auto& ground) { return standsOutFrom(still[i], ground); }))
+                found.push_back(i);
         }
+        return found;
+    };
+    std::vector<std::size_t> found = standing();
+    if (static_cast<float>(found.size()) > secondGround * static_cast<float>(width * height)) {
+        std::vector<Color32> rest;
+        for (const std::size_t i : found) rest.push_back(still[i]);
+        grounds.push_back(middleColour(rest));
+        found = standing();
     }
-    return static_cast<float>(standing) / static_cast<float>((right - left) * (top - bottom));
+
+    std::vector<int> inRow(static_cast<std::size_t>(height));
+    std::vector<int> inColumn(static_cast<std::size_t>(width));
+    for (const std::size_t i : found) {
+        ++inColumn[static_cast<std::size_t>(places[i].first)];
+        ++inRow[static_cast<std::size_t>(places[i].second)];
+    }
+    const auto isBand = [&](int count, int length) {
+        return static_cast<float>(count) >= band * static_cast<float>(length);
+    };
+    const auto counted = std::ranges::count_if(found, [&](std::size_t i) {
+        const auto [x, y] = places[i];
+        return !isBand(inColumn[static_cast<std::size_t>(x)], height) &&
+               !isBand(inRow[static_cast<std::size_t>(y)], width);
+    });
+    return static_cast<float>(counted) / static_cast<float>(width * height);
 }
 
 Image groundOf(const std::vector<Sight>& sights) {
