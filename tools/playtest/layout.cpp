@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <map>
 #include <optional>
 
@@ -31,8 +30,8 @@ constexpr float sharedShare = 0.15f;
 constexpr float panelTimes = 4;
 /// What is smaller than this, in pixels either way, is no thing for a finger.
 constexpr float smallest = 8;
-/// A ground under the back arrow is plain when no more than this share of it stands out from its middle colour by more
-/// than `standsOut` in some channel; a sky's or a meadow's gradient does not.
+/// The back arrow's corner is plain when no more than this share of it stands out from its ground by more than
+/// `standsOut` in some channel; a sky's or a meadow's gradient does not.
 constexpr float busiestShare = 0.08f;
 constexpr int standsOut = 64;
 /// Only colour stands out so: a white cloud or a grey shadow behind the arrow leaves it plain to see, where a sun, a
@@ -82,7 +81,6 @@ std::string describe(const Rect& rect) {
 struct Sight {
     const SceneObject* object = nullptr;
     std::string path;
-    int depth = 0;
     std::optional<Rect> drawn;      ///< Of its own renderers.
     std::optional<Rect> drawnTree;  ///< Of its own and its descendants'.
     std::optional<Rect> tap;
@@ -220,13 +218,12 @@ Image groundOf(const std::vector<Sight>& sights) {
 
 View look() {
     std::vector<Sight> sights;
-    const std::function<void(const SceneObject&, int)> visit = [&](const SceneObject& object, int depth) {
+    const std::function<void(const SceneObject&)> visit = [&](const SceneObject& object) {
         if (!object.activeInHierarchy()) return;
         Sight& sight = sights.emplace_back();
         const std::size_t index = sights.size() - 1;
         sight.object = &object;
         sight.path = object.path();
-        sight.depth = depth;
         sight.drawn = drawnArea(object);
         if (const auto bounds = tapBounds(object)) sight.tap = screenAreaOf(*bounds, object.layer());
         sight.isBackArrow = sight.tap && !isLarge(*sight.tap) && backArrowCorner().contains(sight.tap->center());
@@ -234,12 +231,12 @@ View look() {
         std::optional<Rect> tree = sight.drawn;
         for (const auto& child : object.transform().children()) {
             const std::size_t first = sights.size();
-            visit(child->sceneObject(), depth + 1);
+            visit(child->sceneObject());
             if (first < sights.size() && sights[first].drawnTree) tree = unite(tree, *sights[first].drawnTree);
         }
         sights[index].drawnTree = tree;
     };
-    for (const auto& root : Scene::roots()) visit(*root, 0);
+    for (const auto& root : Scene::roots()) visit(*root);
     Image ground = groundOf(sights);
     return {std::move(sights), std::move(ground)};
 }
