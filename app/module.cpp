@@ -10,6 +10,7 @@
 #include "app/components/firework.h"
 #include "app/components/shrinking_square_transition.h"
 #include "app/components/texture_resourced.h"
+#include "app/components/touch_target.h"
 #include "app/hubs/game_exit_button.h"
 #include "app/hubs/home_screen.h"
 #include "app/hubs/input_hub.h"
@@ -37,7 +38,7 @@ void registerApp(engine::TypeRegistry& types) {
     types.add<InfoScreen, languagePopup, parentLockedPopup, popupDialog>();
     types.add<audioAttachement, ColorAttachement, backButton, cameraRelative, textureResourced, SplashLoader>();
     types.add<firework, FireworkHidden, shrinkingSquareTransition>();
-    types.add<failedSave>();
+    types.add<failedSave, touchTarget>();
 }
 
 }  // namespace tovemark

@@ -235,6 +235,8 @@ private:
     engine::Handle<quern::button> addTabButton(float x);
     void ShowPartsTab(CarPartId partType, float addDelay);
     void fillPartsTab(CarPartCollection& slot, int variationOnCar);
+    /// Lays the tab's icons out again, after one has been hidden or shown.
+    void packTab();
     void ShowInteriorPartsTab(float addDelay);
     void HideTab();
     void ClearTabIcons();

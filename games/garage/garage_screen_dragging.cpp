@@ -93,6 +93,7 @@ void GarageScreen::DropCarPart() {
     if (otherWheel >= 0) replacePart(otherWheel, _dragPiece->CarIndex);
     DropPartSfx.play();
     returnDraggedPart(isWheel);  // The other pair may want the same wheels.
+    packTab();
 }
 
 void GarageScreen::returnDraggedPart(bool showIcon) {
@@ -115,6 +116,7 @@ void GarageScreen::dropInterior() {
     SetInterior(
         static_cast<int>(std::ranges::find(cockpits, std::exchange(_dragInterior, nullptr)) - cockpits.begin()));
     swapHiddenIcon(_previousSelectedPart, _dragParentIcon);
+    packTab();
     DropPartSfx.play();
 }
 

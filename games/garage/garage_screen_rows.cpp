@@ -218,6 +218,24 @@ void GarageScreen::fillPartsTab(CarPartCollection& slot, int variationOnCar) {
         if (isOnCar) _firstShownPart = &icon->sceneObject();
         x += icon->IsSprite ? tabStep(*icon->getComponent<quern::sprite>()) : tabSpacing;
     }
+    packTab();
+}
+
+void GarageScreen::packTab() {
+    // The icons that show stand side by side from the first slot; the hidden one, of the part on the car, waits
+    // after them, so that no gap is left between them.
+    float x = firstTabX(_activeTabButtons.size());
+    for (const bool shown : {true, false}) {
+        for (const auto& button : _activeTabButtons) {
+            Transform& place = button->transform();
+            if (place.childCount() == 0 || place.child(0).sceneObject().activeSelf() != shown) continue;
+            const engine::SceneObject& icon = place.child(0).sceneObject();
+            const auto part = icon.getComponent<CarPart>();
+            const auto picture = icon.getComponent<quern::sprite>();
+            place.setLocalPosition({x, 0, place.localPosition().z});
+            x += picture && (!part || part->IsSprite) ? tabStep(*picture) : tabSpacing;
+        }
+    }
 }
 
 void GarageScreen::ShowInteriorPartsTab(float addDelay) {
@@ -234,6 +252,7 @@ void GarageScreen::ShowInteriorPartsTab(float addDelay) {
         if (index == _selectedInterior) _previousSelectedPart = &icon->sceneObject();
         x += tabStep(*icon);
     }
+    packTab();
     bringIn(*TabAnimator, addDelay);
 }
 

@@ -41,8 +41,9 @@ std::optional<Vector2> visibleMiddle(const std::optional<Rect>& area) {
     return (low + high) / 2;
 }
 
-/// As the topmost camera that has it in view sees it; failing that, as any camera of its layer would.
-std::optional<Rect> project(const Bounds& bounds, int layer) {
+}  // namespace
+
+std::optional<Rect> screenAreaOf(const Bounds& bounds, int layer) {
     std::optional<Rect> offScreen;
     const auto cameras = Camera::all();
     for (const auto& camera : cameras | std::views::reverse) {
@@ -65,9 +66,11 @@ std::optional<Bounds> tapBounds(const SceneObject& object) {
     return std::nullopt;
 }
 
+namespace {
+
 std::optional<Rect> areaOfBody(const SceneObject& object) {
-    if (const auto bounds = tapBounds(object)) return project(*bounds, object.layer());
-    if (const auto renderer = object.getComponent<Renderer>()) return project(renderer->bounds(), object.layer());
+    if (const auto bounds = tapBounds(object)) return screenAreaOf(*bounds, object.layer());
+    if (const auto renderer = object.getComponent<Renderer>()) return screenAreaOf(renderer->bounds(), object.layer());
 
     for (const auto& child : object.transform().children()) {
         if (!child->sceneObject().activeSelf()) continue;
@@ -111,7 +114,7 @@ void forEachActive(const std::function<void(SceneObject&, int depth)>& visit) {
 
 std::optional<Rect> screenArea(const SceneObject& object) {
     const auto area = areaOfBody(object);
-    return area ? area : project(Bounds{object.transform().position(), {}}, object.layer());
+    return area ? area : screenAreaOf(Bounds{object.transform().position(), {}}, object.layer());
 }
 
 std::optional<Vector2> screenPoint(const SceneObject& object) {

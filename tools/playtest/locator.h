@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/bounds.h"
 #include "engine/math/rect.h"
 #include "engine/scene/object.h"
 
@@ -14,6 +15,14 @@ class SceneObject;
 
 /// Where things are on the screen.
 namespace playtest {
+
+/// A box in the world as the topmost camera that has it in view sees it; failing that, as any camera of that layer
+/// would. Nothing if no camera sees the layer.
+std::optional<engine::Rect> screenAreaOf(const engine::Bounds& bounds, int layer);
+
+/// Where a finger must land on an object: the tap area of its first `engine::Tappable` that takes taps, else the box
+/// of its first enabled collider. Nothing if it takes no taps.
+std::optional<engine::Bounds> tapBounds(const engine::SceneObject& object);
 
 /// The screen area of an object: its tap area, else its collider, else its picture, else the first of its
 /// descendants that has one, else the point where it stands. Nothing if no camera sees its layer.

@@ -16,6 +16,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
+#include "tools/playtest/layout.h"
 #include "tools/playtest/locator.h"
 
 namespace playtest {
@@ -109,6 +110,7 @@ void Player::runLine(std::string_view line) {
         {"tree", "nothing", 0, 0, &Player::tree},
         {"record", "FILE.wav SECONDS", 2, 2, &Player::record},
         {"monkey", "SECONDS", 1, 1, &Player::monkey},
+        {"check", "nothing", 0, 0, &Player::check},
     };
 
     Words words = splitWords(line);
@@ -204,6 +206,13 @@ void Player::shot(const Words& words) {
 
 void Player::tree(const Words&) {
     printTree(out_);
+}
+
+void Player::check(const Words&) {
+    constexpr int framesBetweenLooks = 30;
+    const auto faults = layoutFaults([this] { step(framesBetweenLooks); });
+    if (!faults.empty())
+        throw std::runtime_error(fmt::format("the picture is wrong:\n  {}", fmt::join(faults, "\n  ")));
 }
 
 void Player::record(const Words& words) {

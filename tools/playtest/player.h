@@ -58,6 +58,7 @@ private:
     void tree(const Words& words);
     void record(const Words& words);
     void monkey(const Words& words);
+    void check(const Words& words);
 
     std::ostream& out_;
     Monkey monkey_;

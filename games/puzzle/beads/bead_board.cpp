@@ -38,7 +38,7 @@ constexpr int playIn = 0;
 constexpr int playOut = 1;
 constexpr float controlsDelay = 0.75f;
 constexpr Vector2 boardBeadScale{0.5f, 0.5f};
-constexpr Vector3 ironRest{-700, -540, -1};
+constexpr Vector3 ironRest{-640, -490, -1};  // Wholly on the screen at 4:3, beside the colours.
 constexpr float ironReach = 50;
 constexpr float ironStartSpeed = 60;
 constexpr float ironAcceleration = 6000;

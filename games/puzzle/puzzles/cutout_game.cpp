@@ -145,6 +145,7 @@ void puzzleGame1::pickUp(Game1PuzzlePiece& piece, inputPointer2& pointer) {
     pointer.setState(inputPointer2::dragging);
     _dragPointer = &pointer;
     _currentDragPiece = &piece;
+    piece.transform().setLocalScale(engine::Vector3::one());  // From its size in the tray, around its middle.
     for (const auto& other : CurrentPuzzle().Pieces) other->renderer()->setSortingOrder(other == &piece ? 1 : 0);
 }
 

@@ -1,5 +1,10 @@
 #include "games/puzzle/puzzles/cutout_picture.h"
 
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <vector>
+
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -17,6 +22,9 @@ using engine::Vector2;
 namespace {
 
 constexpr engine::Vector3 justBehindHome{0, 0, 1};
+/// The size of a piece in the tray, where five of them must lie side by side; a finger that picks one up makes it
+/// whole.
+constexpr float trayScale = 0.8f;
 
 }  // namespace
 
@@ -68,6 +76,8 @@ void Game1PuzzleContainer::Init() {
         cover->transform().setParent(piece->transform().parent(), false);
         cover->transform().setLocalPosition(justBehindHome);
         cover->transform().setLocalRotation(piece->transform().localRotation());
+        // A cover only shows where its piece goes: it takes no touches.
+        if (const auto collider = cover->getComponent<engine::Collider>()) collider->setEnabled(false);
         _hidePieces.push_back(cover);
         piece->HidenPiece = cover;
     }
@@ -85,21 +95,48 @@ void Game1PuzzleContainer::setTexture(const Handle<engine::Texture>& drawing, co
 }
 
 void Game1PuzzleContainer::shufflePieces(Vector2 min, Vector2 max, colorLottery& colors) {
-    // Each piece has a band of the box's height to itself, in a random order, and the bands lean to the left and
-    // the right in turn: so no piece hides another, and each can be picked up.
-    const int count = static_cast<int>(Pieces.size());
-    std::vector<int> bands(count);
-    for (int band = 0; band < count; ++band) bands[band] = band;
-    for (int band = count - 1; band > 0; --band) std::swap(bands[band], bands[Random::range(0, band + 1)]);
+    // The box is a tray of two columns, one against each side, and the pieces, at the tray's size, stand in them from
+    // top to bottom with even room between them, each wholly in the tray: the widest first, each into the column that
+    // holds the least, and in a random order within a column. So they are spread over the tray, and each can be seen
+    // and picked up.
+    for (const auto& piece : Pieces) {
+        piece->SetColor(colors.GetRandom());
+        piece->transform().setLocalScale({trayScale, trayScale, 1});
+    }
 
-    const float height = (max.y - min.y) / static_cast<float>(count);
-    const float width = (max.x - min.x) / 4;
-    for (int i = 0; i < count; ++i) {
-        const int band = bands[i];
-        const float left = band % 2 ? max.x - width : min.x;
-        const float bottom = min.y + height * static_cast<float>(band);
-        Pieces[i]->setPosition3({Random::range(left, left + width), Random::range(bottom, bottom + height), 0});
-        Pieces[i]->SetColor(colors.GetRandom());
+    struct Entry {
+        Handle<Game1PuzzlePiece> piece;
+        engine::Bounds drawn;
+    };
+    std::vector<Entry> entries;
+    for (const auto& piece : Pieces) {
+        const auto renderer = piece->sceneObject().getComponent<engine::Renderer>();
+        entries.push_back({piece, renderer ? renderer->bounds() : engine::Bounds{{piece->position2(), 0}, {}}});
+    }
+    Random::shuffle(entries);
+    std::ranges::stable_sort(entries, std::greater{}, [](const Entry& entry) { return entry.drawn.size().x; });
+
+    std::array<std::vector<Entry>, 2> columns;
+    std::array<float, 2> heights{};
+    for (const Entry& entry : entries) {
+        const std::size_t column = heights[1] < heights[0] ? 1 : 0;
+        columns[column].push_back(entry);
+        heights[column] += entry.drawn.size().y;
+    }
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        Random::shuffle(columns[column]);
+        // The room left over goes between the pieces and at both ends; when there is none, they share the want of it.
+        const auto count = static_cast<float>(columns[column].size());
+        const float room = max.y - min.y - heights[column];
+        const float gap = room >= 0 ? room / (count + 1) : room / std::max(count - 1, 1.0f);
+        float top = max.y - std::max(gap, 0.0f);
+        for (const Entry& entry : columns[column]) {
+            const Vector2 size = entry.drawn.size().xy();
+            const float left = column == 0 ? min.x : max.x - size.x;
+            const Vector2 shift = Vector2(left, top - size.y) - entry.drawn.min().xy();
+            entry.piece->setPosition3({entry.piece->position2() + shift, 0});
+            top -= size.y + gap;
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "quern/tweening/ease_animator2.h"
 #include "tests/support/folders.h"
 #include "tests/support/play_test.h"
+#include "tools/playtest/locator.h"
 
 namespace tovemark {
 namespace {
@@ -114,6 +115,33 @@ protected:
                                      [](const auto& part) { return !part->transform().parent(); });
     }
 };
+
+// In every group's tab the icons stand side by side from the first slot: the one of the part on the car, which is
+// hidden, leaves no gap among them.
+TEST_F(GarageApp, EachTabFillsFromItsFirstSlot) {
+    enter("garage");
+    std::vector<Vector2> groups;
+    for (const auto& button : engine::Scene::findComponents<quern::button>()) {
+        if (button->sceneObject().name().starts_with("partbutton")) {
+            groups.push_back(*playtest::screenPoint(button->sceneObject()));
+        }
+    }
+    ASSERT_EQ(groups.size(), 6);
+    for (const Vector2 group : groups) {
+        SCOPED_TRACE(fmt::format("the group at {:.0f},{:.0f}", group.x, group.y));
+        tap(group);
+        stepSeconds(1);
+        std::vector<std::pair<float, bool>> slots;  // Where each tab button is, and whether its icon shows.
+        for (const auto& button : engine::Scene::findComponents<quern::button>()) {
+            const engine::Transform& place = button->transform();
+            if (button->sceneObject().name() != "tabbutton" || place.childCount() == 0) continue;
+            slots.emplace_back(place.position().x, place.child(0).sceneObject().activeSelf());
+        }
+        std::ranges::sort(slots);
+        ASSERT_FALSE(slots.empty());
+        EXPECT_TRUE(std::ranges::is_sorted(slots, std::greater{}, &std::pair<float, bool>::second));
+    }
+}
 
 TEST_F(GarageApp, ACarBuiltByTouchIsThereAgainAfterARestart) {
     enter("garage");

@@ -88,12 +88,13 @@ SETS = {
 # The road each set uses, by its index in the scenery's `RoadsPaths`.
 ROADS = {"forest": 1, "farm": 1, "seaside": 0, "town": 0}
 
-# Each set's props, from the picture set or drawn here: picture, box and colour. They stand in front of the road.
+# Each set's props, from the picture set or drawn here: picture, box and colour. They stand in front of the road, on
+# its near edge, and low enough that the road shows behind them: a bush no taller than 60 of its 150.
 PROPS = {
-    "forest": ["mushroom 100x100", "brown-mushroom 100x100", "bush 200x100 pine+", "toadstool 90x90"],
+    "forest": ["mushroom 100x100", "brown-mushroom 100x100", "bush 130x60 pine+", "toadstool 90x90"],
     "farm": ["sunflower 110x110", "tulip 100x100", "fence 240x72"],
     "seaside": ["spiral-shell 90x90", "crab 110x110", "rock 110x110"],
-    "town": ["postbox 120x120", "closed-mailbox-with-raised-flag 120x120", "bush 170x85"],
+    "town": ["postbox 120x120", "closed-mailbox-with-raised-flag 120x120", "bush 130x60"],
 }
 
 

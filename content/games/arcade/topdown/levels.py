@@ -168,7 +168,7 @@ def template(chase):
     extras = ("[/lanes/past_left, /lanes/past_middle_r, /lanes/past_middle_l, /lanes/past_right]"
               if chase.winter else "[]")
     things = "\n".join(f"      - {{name: thing{i}, at: [{x}, {y}], SpriteRenderer: TopdownCarGame/thing_{t}}}"
-                       for i, (x, y) in enumerate([(-320, 100), (330, 420), (-430, 760), (300, 1100), (-300, 1300)]))
+                       for i, (x, y) in enumerate([(-320, 100), (330, 420), (-300, 760), (300, 1100), (-300, 1300)]))
     text_ = f"""# Made by levels.py.
 name: {chase.name}
 TextureResourceManager: {{}}

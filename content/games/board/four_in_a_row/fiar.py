@@ -229,7 +229,7 @@ def template():
                 back("Quit"),
             ]},
             {"name": "difficulty", "at": [screen_x("difficulty"), 0, 0], "children": [
-                backdrop("backgrounds/meadow", True),
+                backdrop("backgrounds/meadow"),  # Not mirrored: its sun stays clear of the back arrow.
                 button("Easy", "four_in_a_row/level_easy", [-3.9, -0.4, -0.2], 3.4),
                 button("Medium", "four_in_a_row/level_medium", [0, -0.4, -0.2], 3.4),
                 button("Hard", "four_in_a_row/level_hard", [3.9, -0.4, -0.2], 3.4),

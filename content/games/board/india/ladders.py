@@ -245,7 +245,7 @@ def draw():
     art("@pictures\n")
     art('_little_wheel 64:\n  circle white; path "M0 0L-14 -24A28 28 0 0 1 14 -24Z" green spin=3; '
         'path "M0 0L14 24A28 28 0 0 1 -14 24Z" red spin=3\n  circle 14 white\n')
-    garden = ["sunflower -640,-420 110", "tulip 640,-420 100", "butterfly -620,330 90", "snail 630,360 90",
+    garden = ["sunflower -640,-250 110", "tulip 640,-420 100", "butterfly -620,330 90", "snail 630,360 90",
               "tulip -650,80 80", "sunflower 650,60 90"]
     path = " ".join(px(square(n)) for n in range(SQUARE_COUNT))
     choice = layout()
@@ -420,7 +420,7 @@ def template():
             {"use": "dice_race/back_button", "name": "Button_Quit"},
         ]},
         {"name": "select", "at": [screen_x("select"), 0, 0], "children": [
-            backdrop("backgrounds/farmyard", True),
+            backdrop("backgrounds/farmyard"),  # Not mirrored: its sun stays clear of the back arrow's corner.
             sprite("first_pick", "dice_race/chooser_1", 2.4, [0, 3.3, 0], active=False),
             sprite("second_pick", "dice_race/chooser_2", 2.4, [0, 3.3, 0], active=False),
             button("Button_Player_Green", "india/choose_green", [-2.4, -1.2, -0.2], 4),

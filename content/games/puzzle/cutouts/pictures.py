@@ -38,12 +38,14 @@ def divide(values, shares):
 
 
 def cut(points):
-    """The (edge, middle) of pieces that each hold as much of the subject."""
+    """The (edge, middle) of pieces that each hold as much of the subject. A piece's middle is that of its box, around
+    which it grows when it is taken from the tray."""
     for (top, bottom), count in zip(divide([y for _, y in points], PIECES_IN_ROWS), PIECES_IN_ROWS):
         row = [(x, y) for x, y in points if top <= y < bottom]
         for left, right in divide([x for x, _ in row], [1] * count):
-            xs, ys = zip(*((x, y) for x, y in row if left <= x < right))
-            yield wavy_box(left, top, right, bottom), (round(sum(xs) / len(xs)), round(sum(ys) / len(ys)))
+            edge = wavy_box(left, top, right, bottom)
+            xs, ys = zip(*edge)
+            yield edge, (round((min(xs) + max(xs)) / 2), round((min(ys) + max(ys)) / 2))
 
 
 def wavy_box(left, top, right, bottom):
@@ -60,8 +62,7 @@ def wavy_box(left, top, right, bottom):
 
 def mesh(edge, middle):
     """A fan of triangles around the middle of the piece's box, which sees all of its edge, with its origin at the
-    piece's middle. A fan around the middle itself, which may lie near an edge, would fold over and show a neighbour's
-    cut."""
+    piece's middle."""
     xs, ys = zip(*edge)
     points = [((min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2), *edge]
     vertices = [[round(x - middle[0], 1), round(middle[1] - y, 1)] for x, y in points]

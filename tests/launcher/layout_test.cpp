@@ -1,0 +1,113 @@
+// The pictures that a child meets, at 4:3 and 16:9: the first screen of every game, and the screens further in that a
+// play-through reaches. None may have a button, piece or goal cut by the screen's edge, scenery in the back arrow's
+// corner, or pieces piled on one another.
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "tests/support/play_test.h"
+
+namespace tovemark {
+namespace {
+
+struct Screen {
+    std::string name;
+    std::string route;
+    std::string script;  ///< From where the route ends.
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+/// Opens the first bead board and paints every peg red, row by row, which brings the iron.
+std::string fillTheFirstBeadBoard() {
+    std::string script = "tap btn_01\nwait 1.5\ntap red\ndown 0 30%,75%\n";
+    for (float y = 76; y >= 30; y -= 2.4f) {
+        for (int x = 30; x <= 71; ++x) script += fmt::format("move 0 {}%,{:.1f}%\n", x, y);
+        for (int x = 71; x >= 30; --x) script += fmt::format("move 0 {}%,{:.1f}%\n", x, y - 1.2f);
+    }
+    return script + "up 0\nwait 1\nuntil iron";
+}
+
+/// Screens past the first, as the play-throughs reach them.
+const std::vector<Screen> furtherIn{
+    {"beads_board", "beads", "tap btn_01\nwait 1.5"},
+    {"beads_ironing", "beads", fillTheFirstBeadBoard()},
+    {"four_in_a_row_difficulty", "four_in_a_row", "tap Single\nwait 1"},
+    {"four_in_a_row_first_choice", "four_in_a_row", "tap Multi\nwait 1"},
+    {"four_in_a_row_second_choice", "four_in_a_row", "tap Multi\nwait 0.7\ntap centre\nwait 1"},
+    {"four_in_a_row_play", "four_in_a_row", "tap Single\nwait 0.7\ntap Easy\nwait 0.7\ntap centre\nwait 2"},
+    {"ladders_one_player", "ladders", "tap Button_Mode_SinglePlayer\nwait 1"},
+    {"ladders_first_choice", "ladders", "tap Button_Mode_DoublePlayer\nwait 1"},
+    {"ladders_second_choice", "ladders", "tap Button_Mode_DoublePlayer\nwait 0.8\ntap Button_Player_Red\nwait 1"},
+    {"ladders_board", "ladders", "tap Button_Mode_SinglePlayer\nwait 0.8\ntap Button_Player_Green\nwait 2"},
+    {"cutouts_2", "cutouts", "tap next\nwait 1"},
+    {"cutouts_3", "cutouts", "tap next\nwait 1\ntap next\nwait 1"},
+    {"cutouts_4", "cutouts", "tap next\nwait 1\ntap next\nwait 1\ntap next\nwait 1"},
+    {"cutouts_5", "cutouts", "tap prev\nwait 1\ntap prev\nwait 1"},
+    {"cutouts_6", "cutouts", "tap prev\nwait 1"},
+    {"garage_interior", "garage", "tap interiorbtn\nwait 1.5"},
+};
+
+/// What the check finds on a screen and may stay for now, by screen and by a part of the fault's text, with the reason.
+const std::map<std::string, std::vector<std::string_view>, std::less<>> leftAlone{
+    // The city's controls wait to move to the corners that the other screens use; its drawer of pieces waits closed
+    // at the right edge, with only its handle showing.
+    {"city", {"controls/back ", "controls/zoom ", "controls/panel"}},
+    {"city_cinema", {"controls/back ", "controls/zoom ", "controls/panel"}},
+    // The prize room's shelves are to be laid out again, for more of them.
+    {"prize_room", {"shelf_memory is in the back arrow's corner", "scenery is in the back arrow's corner"}},
+    // The snake truck's field is wider than a 4:3 screen, and its fence runs under the back arrow.
+    {"snake_truck", {"scenery is in the back arrow's corner"}},
+};
+
+/// The faults that a failed check lists, but those left alone on that screen.
+std::vector<std::string> faultsOf(const std::string& screen, std::string_view message) {
+    const auto alone = leftAlone.find(screen);
+    std::vector<std::string> faults;
+    for (std::size_t start = 0; start < message.size();) {
+        const std::size_t end = std::min(message.find('\n', start), message.size());
+        const std::string_view line = message.substr(start, end - start);
+        start = end + 1;
+        if (!line.starts_with("  ")) continue;
+        const bool isLeftAlone = alone != leftAlone.end() && std::ranges::any_of(alone->second, [&](auto part) {
+                                     return line.find(part) != std::string_view::npos;
+                                 });
+        if (!isLeftAlone) faults.emplace_back(line);
+    }
+    if (faults.empty() && message.find("the picture is wrong") == std::string_view::npos) faults.emplace_back(message);
+    return faults;
+}
+
+std::vector<Screen> everyScreen() {
+    std::vector<Screen> screens;
+    for (const std::string& route : test::PlayTest::routes()) screens.push_back({route, route, "wait 1"});
+    screens.insert(screens.end(), furtherIn.begin(), furtherIn.end());
+    return screens;
+}
+
+class Picture : public test::PlayTest, public testing::WithParamInterface<Screen> {};
+
+TEST_P(Picture, HasNothingCutHiddenOrPiled) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        try {
+            enter(GetParam().route);
+            play(GetParam().script + "\ncheck");
+        } catch (const playtest::ScriptError& error) {
+            EXPECT_THAT(faultsOf(GetParam().name, error.what()), testing::IsEmpty());
+        }
+    }
+}
+
+std::string testName(const testing::TestParamInfo<Screen>& screen) {
+    return screen.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Picture, testing::ValuesIn(everyScreen()), testName);
+
+}  // namespace
+}  // namespace tovemark

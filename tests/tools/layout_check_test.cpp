@@ -1,0 +1,76 @@
+#include "engine/scene/component.h"
+#include "tests/support/play_test.h"
+#include "tools/playtest/layout.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Slides along, as a thing that flies past does.
+struct Drifter : Component {
+    void onFrame() override { transform().setPosition(transform().position() + Vector3(3, 0, 0)); }
+};
+
+class LayoutCheck : public test::PlayTest {
+protected:
+    LayoutCheck() { types().alias<Drifter>("layout_drifter"); }
+
+    std::vector<std::string> faults() {
+        return layoutFaults([this] { step(30); });
+    }
+
+    void show(std::string_view things) {
+        loadScene(std::string(R"(
+objects:
+  - {name: camera, at: [0, 0, -100], Camera: {background: "#87ceeb"}}
+  - {name: sky, at: [0, 0, 10], SpriteRenderer: {sprite: textures/white, size: [1024, 768], color: [.53, .81, .92]}}
+  - {name: back, at: [-444, 316], BoxCollider: {size: [104, 104, 1]}, SpriteRenderer: {sprite: textures/white, size: 104}}
+)") + std::string(things));
+        step();
+    }
+};
+
+TEST_F(LayoutCheck, FindsACutButtonSceneryInTheCornerAndAPile) {
+    show(R"(
+  - {name: half_off, at: [480, 0], BoxCollider: {size: [100, 100, 1]}, SpriteRenderer: {sprite: textures/white, size: 100}}
+  - {name: sun, at: [-380, 330, 5], SpriteRenderer: {sprite: textures/white, size: 80, color: [1, .85, 0]}}
+  - {name: low, at: [0, -100], BoxCollider: {size: [100, 100, 1]}}
+  - {name: high, at: [30, -90], BoxCollider: {size: [100, 100, 1]}}
+)");
+    const auto found = faults();
+    ASSERT_EQ(found.size(), 4) << testing::PrintToString(found);
+    EXPECT_THAT(found[0], HasSubstr("half_off is cut by the right edge"));
+    EXPECT_THAT(found[1], HasSubstr("sun is in the back arrow's corner"));
+    EXPECT_THAT(found[2], HasSubstr("low and high lie on one another"));
+    EXPECT_THAT(found[3], HasSubstr("scenery is in the back arrow's corner"));
+}
+
+TEST_F(LayoutCheck, LeavesAloneWhatMovesWhatFillsTheScreenAndPiecesOnAPanel) {
+    show(R"(
+  - {name: cloud, at: [-420, 300, 5], SpriteRenderer: {sprite: textures/white, size: 90, color: [1, .85, 0]}, layout_drifter: {}}
+  - {name: flying_in, at: [500, 0], BoxCollider: {size: [100, 100, 1]}, layout_drifter: {}}
+  - {name: panel, at: [0, -250], BoxCollider: {size: [600, 200, 1]}}
+  - {name: piece, at: [0, -250], BoxCollider: {size: [100, 100, 1]}}
+  - {name: beside, at: [120, 100], BoxCollider: {size: [100, 100, 1]}}
+  - {name: other, at: [0, 100], BoxCollider: {size: [100, 100, 1]}}
+)");
+    EXPECT_THAT(faults(), testing::IsEmpty());
+}
+
+TEST_F(LayoutCheck, FailsAScriptThatChecksAWrongPicture) {
+    show("  - {name: half_off, at: [0, -400], BoxCollider: {size: [100, 100, 1]}}\n");
+    try {
+        play("check");
+        FAIL() << "the check passed";
+    } catch (const ScriptError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("half_off is cut by the bottom edge"));
+    }
+    show("");
+    EXPECT_NO_THROW(play("check"));
+}
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,372 @@
+#include "tools/playtest/layout.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/scene.h"
+#include "tools/playtest/locator.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+/// Pixels that an edge may be off by, for rounding.
+constexpr float slack = 2;
+/// What takes more of the screen than this is a panel or a backdrop, not a thing to see or to pick up.
+constexpr float largestShareOfScreen = 0.25f;
+/// How much two pieces may share, as a share of the smaller; outlines that touch or round off at their corners do.
+constexpr float sharedShare = 0.15f;
+/// A piece that lies wholly on one this many times its size lies on a panel, not on another piece.
+constexpr float panelTimes = 4;
+/// What is smaller than this, in pixels either way, is no thing for a finger.
+constexpr float smallest = 8;
+/// The back arrow's corner is plain when no more than this share of it stands out from its ground by more than
+/// `standsOut` in some channel; a sky's or a meadow's gradient does not.
+constexpr float busiestShare = 0.08f;
+constexpr int standsOut = 64;
+/// Only colour stands out so: a white cloud or a grey shadow behind the arrow leaves it plain to see, where a sun, a
+/// flower or a tree draws the eye from it.
+constexpr int leastChroma = 64;
+/// As many alike tiles as this, side by side, make one backdrop, such as a canvas.
+constexpr std::size_t fewestTiles = 4;
+
+Rect unite(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) return b;
+    return Rect::fromMinMax(min(a->min(), b.min()), max(a->max(), b.max()));
+}
+
+std::optional<Rect> intersect(const Rect& a, const Rect& b) {
+    const Vector2 low = max(a.min(), b.min());
+    const Vector2 high = min(a.max(), b.max());
+    if (low.x >= high.x || low.y >= high.y) return std::nullopt;
+    return Rect::fromMinMax(low, high);
+}
+
+float areaOf(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+/// A backdrop, a panel, a wall or a frame: it takes much of the screen, or reaches most of the way across it.
+bool isLarge(const Rect& rect) {
+    constexpr float mostOfTheWay = 2.0f / 3;
+    const Vector2 screen = Screen::size();
+    return areaOf(rect) > largestShareOfScreen * screen.x * screen.y || rect.width >= screen.x * mostOfTheWay ||
+           rect.height >= screen.y * mostOfTheWay;
+}
+
+bool isOnScreen(const Rect& rect) {
+    return intersect(rect, Rect({}, Screen::size())).has_value();
+}
+
+bool isSame(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    return distance(a->min(), b->min()) <= 1 && distance(a->max(), b->max()) <= 1;
+}
+
+std::string describe(const Rect& rect) {
+    return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax());
+}
+
+/// One active object as the screen shows it.
+struct Sight {
+    const SceneObject* object = nullptr;
+    std::string path;
+    std::optional<Rect> drawn;      ///< Of its own renderers.
+    std::optional<Rect> drawnTree;  ///< Of its own and its descendants'.
+    std::optional<Rect> tap;
+    bool isBackArrow = false;  ///< A button in the back arrow's corner.
+};
+
+std::optional<Rect> drawnArea(const SceneObject& object) {
+    std::optional<Rect> area;
+    for (const auto& renderer : object.getComponents<Renderer>()) {
+        if (!renderer->enabled() || renderer->color().a <= 0.01f) continue;
+        const Bounds bounds = renderer->bounds();
+        if (bounds.extents.x <= 0 && bounds.extents.y <= 0) continue;
+        if (const auto rect = screenAreaOf(bounds, object.layer())) area = unite(area, *rect);
+    }
+    return area;
+}
+
+/// The top left corner, which the back arrow takes on every screen: 136 of the 768 units of the screen's height.
+Rect backArrowCorner() {
+    constexpr float share = 136.0f / 768.0f;
+    const Vector2 screen = Screen::size();
+    const float side = screen.y * share;
+    return {0, screen.y - side, side, side};
+}
+
+/// The screen as it is now.
+struct View {
+    std::vector<Sight> sights;  ///< Every active object, parents before their children.
+    Image ground;               ///< The picture without the buttons in the back arrow's corner.
+};
+
+/// A pixel stands out from a ground colour when it differs from it by more than `standsOut` in a channel and has some
+/// colour of its own.
+bool standsOutFrom(Color32 pixel, const std::array<int, 3>& ground) {
+    const std::array<int, 3> channels{pixel.r, pixel.g, pixel.b};
+    bool differs = false;
+    for (std::size_t c = 0; c < channels.size(); ++c) differs |= std::abs(channels[c] - ground[c]) > standsOut;
+    const auto [least, most] = std::ranges::minmax(channels);
+    return differs && most - least >= leastChroma;
+}
+
+/// The colour in the middle of each channel's values.
+std::array<int, 3> middleColour(const std::vector<Color32>& pixels) {
+    std::array<int, 3> middle{};
+    for (std::size_t c = 0; c < middle.size(); ++c) {
+        std::vector<int> values;
+        values.reserve(pixels.size());
+        for (const Color32 pixel : pixels) values.push_back(c == 0 ? pixel.r : c == 1 ? pixel.g : pixel.b);
+        std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+        middle[c] = values[values.size() / 2];
+    }
+    return middle;
+}
+
+/// How much of an area stands out from its grounds in both pictures, in the same colour: what moves, such as a bug
+/// that flies past, does not count. Its ground is its middle colour; when more than a third of it stands out from
+/// that, such as a sky beside a window's frame, the middle colour of that part is a second ground.
+float stillStandingShare(const Image& before, const Image& now, const Rect& area) {
+    constexpr int sameColour = 8;
+    constexpr float secondGround = 1.0f / 3;
+    constexpr float band = 0.9f;  // A beam, a frame or a horizon that runs right across the area is of the room.
+
+    if (before.width != now.width || before.height != now.height) return 0;
+    const int left = std::clamp(static_cast<int>(area.xMin()), 0, now.width);
+    const int right = std::clamp(static_cast<int>(area.xMax()), 0, now.width);
+    const int bottom = std::clamp(static_cast<int>(area.yMin()), 0, now.height);
+    const int top = std::clamp(static_cast<int>(area.yMax()), 0, now.height);
+    const int width = right - left;
+    const int height = top - bottom;
+    if (width <= 0 || height <= 0) return 0;
+
+    std::vector<Color32> still;
+    std::vector<std::pair<int, int>> places;
+    std::vector<Color32> all;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Color32 a = before.at(left + x, bottom + y);
+            const Color32 b = now.at(left + x, bottom + y);
+            all.push_back(b);
+            if (std::abs(a.r - b.r) > sameColour || std::abs(a.g - b.g) > sameColour ||
+                std::abs(a.b - b.b) > sameColour)
+                continue;
+            still.push_back(b);
+            places.emplace_back(x, y);
+        }
+    }
+    std::vector<std::array<int, 3>> grounds{middleColour(all)};
+    const auto standing = [&] {
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i < still.size(); ++i) {
+            if (std::ranges::all_of(grounds, [&](const auto& ground) { return standsOutFrom(still[i], ground); }))
+                found.push_back(i);
+        }
+        return found;
+    };
+    std::vector<std::size_t> found = standing();
+    if (static_cast<float>(found.size()) > secondGround * static_cast<float>(width * height)) {
+        std::vector<Color32> rest;
+        for (const std::size_t i : found) rest.push_back(still[i]);
+        grounds.push_back(middleColour(rest));
+        found = standing();
+    }
+
+    std::vector<int> inRow(static_cast<std::size_t>(height));
+    std::vector<int> inColumn(static_cast<std::size_t>(width));
+    for (const std::size_t i : found) {
+        ++inColumn[static_cast<std::size_t>(places[i].first)];
+        ++inRow[static_cast<std::size_t>(places[i].second)];
+    }
+    const auto isBand = [&](int count, int length) {
+        return static_cast<float>(count) >= band * static_cast<float>(length);
+    };
+    const auto counted = std::ranges::count_if(found, [&](std::size_t i) {
+        const auto [x, y] = places[i];
+        return !isBand(inColumn[static_cast<std::size_t>(x)], height) &&
+               !isBand(inRow[static_cast<std::size_t>(y)], width);
+    });
+    return static_cast<float>(counted) / static_cast<float>(width * height);
+}
+
+Image groundOf(const std::vector<Sight>& sights) {
+    std::vector<Handle<Renderer>> hidden;
+    for (const Sight& arrow : sights) {
+        if (!arrow.isBackArrow) continue;
+        for (const auto& renderer : arrow.object->getComponentsInChildren<Renderer>()) {
+            if (!renderer->enabled()) continue;
+            renderer->setEnabled(false);
+            hidden.push_back(renderer);
+        }
+    }
+    Image picture = graphics::captureScreen();
+    for (const auto& renderer : hidden) renderer->setEnabled(true);
+    return picture;
+}
+
+View look() {
+    std::vector<Sight> sights;
+    const std::function<void(const SceneObject&)> visit = [&](const SceneObject& object) {
+        if (!object.activeInHierarchy()) return;
+        Sight& sight = sights.emplace_back();
+        const std::size_t index = sights.size() - 1;
+        sight.object = &object;
+        sight.path = object.path();
+        sight.drawn = drawnArea(object);
+        if (const auto bounds = tapBounds(object)) sight.tap = screenAreaOf(*bounds, object.layer());
+        sight.isBackArrow = sight.tap && !isLarge(*sight.tap) && backArrowCorner().contains(sight.tap->center());
+
+        std::optional<Rect> tree = sight.drawn;
+        for (const auto& child : object.transform().children()) {
+            const std::size_t first = sights.size();
+            visit(child->sceneObject());
+            if (first < sights.size() && sights[first].drawnTree) tree = unite(tree, *sights[first].drawnTree);
+        }
+        sights[index].drawnTree = tree;
+    };
+    for (const auto& root : Scene::roots()) visit(*root);
+    Image ground = groundOf(sights);
+    return {std::move(sights), std::move(ground)};
+}
+
+bool isInside(const Sight& inner, const Sight& outer) {
+    return inner.object->transform().isChildOf(outer.object->transform());
+}
+
+class Judge {
+public:
+    Judge(View before, View now) : now_(std::move(now.sights)) {
+        for (Sight& sight : before.sights) before_.emplace(sight.object, std::move(sight));
+    }
+
+    std::vector<std::string> faults(const Image& groundBefore, const Image& groundNow) {
+        for (const Sight& sight : now_) {
+            if (!isStill(sight)) continue;
+            checkEdges(sight);
+            checkCorner(sight);
+        }
+        checkPiles();
+        checkGround(groundBefore, groundNow);
+        return std::move(faults_);
+    }
+
+private:
+    bool isStill(const Sight& sight) const {
+        const auto before = before_.find(sight.object);
+        return before != before_.end() && before->second.path == sight.path &&
+               isSame(before->second.drawnTree, sight.drawnTree) && isSame(before->second.tap, sight.tap);
+    }
+
+    /// A button, piece or goal: what takes a finger, and is not a whole panel.
+    static bool isThing(const Sight& sight) {
+        return sight.tap && !isLarge(*sight.tap) && isOnScreen(*sight.tap) && sight.tap->width >= smallest &&
+               sight.tap->height >= smallest;
+    }
+
+    void checkEdges(const Sight& sight) {
+        if (!isThing(sight)) return;
+        const Rect drawn = sight.drawnTree.value_or(*sight.tap);
+        if (isLarge(drawn)) return;
+
+        const Vector2 screen = Screen::size();
+        std::vector<std::string> edges;
+        if (drawn.xMin() < -slack) edges.emplace_back("left");
+        if (drawn.xMax() > screen.x + slack) edges.emplace_back("right");
+        if (drawn.yMin() < -slack) edges.emplace_back("bottom");
+        if (drawn.yMax() > screen.y + slack) edges.emplace_back("top");
+        if (edges.empty()) return;
+        faults_.push_back(fmt::format("{} is cut by the {} edge: drawn at {}", sight.path, fmt::join(edges, " and "),
+                                      describe(drawn)));
+    }
+
+    bool isOnBackArrow(const Sight& sight) const {
+        return std::ranges::any_of(now_, [&](const Sight& arrow) {
+            return arrow.isBackArrow && (&arrow == &sight || isInside(sight, arrow));
+        });
+    }
+
+    void checkCorner(const Sight& sight) {
+        if (!sight.drawn || isLarge(*sight.drawn) || isTile(sight) || isOnBackArrow(sight)) return;
+        const auto shared = intersect(*sight.drawn, backArrowCorner());
+        if (!shared || shared->width <= slack || shared->height <= slack) return;
+        faults_.push_back(
+            fmt::format("{} is in the back arrow's corner: drawn at {}", sight.path, describe(*sight.drawn)));
+    }
+
+    /// Pieces that share much of their outlines, when neither holds the other.
+    void checkPiles() {
+        std::vector<const Sight*> things;
+        for (const Sight& sight : now_) {
+            if (isThing(sight) && isStill(sight)) things.push_back(&sight);
+        }
+        for (std::size_t i = 0; i < things.size(); ++i) {
+            for (std::size_t j = i + 1; j < things.size(); ++j) {
+                const Sight& a = *things[i];
+                const Sight& b = *things[j];
+                if (isInside(a, b) || isInside(b, a) || (a.isBackArrow && b.isBackArrow)) continue;
+                const auto shared = intersect(*a.tap, *b.tap);
+                const float smaller = std::min(areaOf(*a.tap), areaOf(*b.tap));
+                const float larger = std::max(areaOf(*a.tap), areaOf(*b.tap));
+                if (!shared || areaOf(*shared) <= sharedShare * smaller) continue;
+                if (areaOf(*shared) >= smaller - 1 && larger >= panelTimes * smaller) continue;
+                faults_.push_back(fmt::format("{} and {} lie on one another: at {} and {}", a.path, b.path,
+                                              describe(*a.tap), describe(*b.tap)));
+            }
+        }
+    }
+
+    /// What is drawn in the back arrow's corner, with the arrow hidden: a picture that fills the screen may hold a sun
+    /// or a flower there, which no box of its own gives away.
+    void checkGround(const Image& before, const Image& now) {
+        const float share = stillStandingShare(before, now, backArrowCorner());
+        if (share <= busiestShare) return;
+        faults_.push_back(fmt::format("scenery is in the back arrow's corner: {:.0f}% of the picture at {} stands out",
+                                      share * 100, describe(backArrowCorner())));
+    }
+
+    /// One of many alike pieces of a backdrop, such as the tiles of a canvas.
+    bool isTile(const Sight& sight) const {
+        const auto parent = sight.object->transform().parent();
+        if (!parent) return false;
+        std::size_t alike = 0;
+        std::optional<Rect> together;
+        for (const auto& sibling : parent->children()) {
+            const SceneObject& other = sibling->sceneObject();
+            if (other.name() != sight.object->name() || !other.activeInHierarchy()) continue;
+            const auto found = std::ranges::find(now_, &other, &Sight::object);
+            if (found == now_.end() || !found->drawn) continue;
+            ++alike;
+            together = unite(together, *found->drawn);
+        }
+        return alike >= fewestTiles && isLarge(*together);
+    }
+
+    std::map<const SceneObject*, Sight> before_;
+    std::vector<Sight> now_;
+    std::vector<std::string> faults_;
+};
+
+}  // namespace
+
+std::vector<std::string> layoutFaults(const std::function<void()>& runAWhile) {
+    View before = look();
+    runAWhile();
+    View now = look();
+    const Image groundBefore = std::move(before.ground);
+    const Image groundNow = std::move(now.ground);
+    return Judge(std::move(before), std::move(now)).faults(groundBefore, groundNow);
+}
+
+}  // namespace playtest
