@@ -1,7 +1,8 @@
+#include "app/rewards/prize_room.h"
+
 #include <limits>
 
 #include "app/game/mini_game.h"
-#include "app/rewards/prize_room.h"
 #include "app/rewards/prize_shelf.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/text_mesh.h"
