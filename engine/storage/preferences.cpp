@@ -67,6 +67,7 @@ public:
             if (!failing_.exchange(true)) logError(fmt::format("Could not save {}: {}", file_.string(), error.what()));
             const std::lock_guard lock(pendingMutex_);
             pending_.merge(changes);
+            changed_.notify_one();  // The writer may have found nothing to do meanwhile: it is to try again.
             return false;
         }
     }

@@ -153,14 +153,16 @@ TEST_F(Storage, AStoreThatCannotBeOpenedIsNotWrittenAndIsReadOnceItCanBe) {
 
 TEST_F(Storage, ARefusedSaveIsWrittenByItselfSoonAfterRoomComesBack) {
     Preferences::open(store);
-    Preferences::setString("Garage.Car", "0;1;3;");
-    ASSERT_TRUE(Preferences::flush());
-    simulateDiskFault(DiskFault::Full);
-    Preferences::setString("Garage.Car", "0;2;3;");
-    EXPECT_FALSE(Preferences::flush());
-    EXPECT_TRUE(log.takeError("Could not save"));
-    simulateDiskFault(DiskFault::None);
-    EXPECT_TRUE(reaches({{"Garage.Car", "0;2;3;"}}, 2));
+    for (const std::string car : {"0;1;3;", "0;2;3;", "0;3;3;", "0;4;3;", "0;5;3;"}) {
+        {
+            const FullDisk full;
+            Preferences::setString("Garage.Car", car);  // As leaving the car builder saves it.
+            EXPECT_FALSE(Preferences::flush());
+        }
+        EXPECT_TRUE(log.takeError("Could not save"));
+        EXPECT_TRUE(reaches({{"Garage.Car", car}}, 2)) << car;
+        log.clear();
+    }
 }
 
 TEST_F(Storage, OnAFullDiskPreferencesKeepTheOldValueAndCatchUpLater) {
