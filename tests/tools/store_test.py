@@ -56,12 +56,11 @@ class StoreTest(unittest.TestCase):
         result = self.play(OPEN_THE_CITY_AND_GO_BACK + "wait 5\ntap scrollbuttonback\nuntil button_stardoor\n"
                            "wait 0.8\ntap button_stardoor\nuntil item_AstraitRoadLR\nwait 0.5\n"
                            + OPEN_THE_CITY_AND_GO_BACK)
-        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(self.stored_city(), CITY_CELLS)
+        self.assertEqual(result.returncode, 1, result.stderr)  # The errors said, and no crash.
         self.assertIn("error: Could not read", result.stderr)
         self.assertIn("Nothing is saved to it until it can be read", result.stderr)
         self.assertIn("could be read at last", result.stderr)
-        self.assertNotIn("Segmentation", result.stderr)
-        self.assertEqual(self.stored_city(), CITY_CELLS)
 
     def test_a_damaged_store_gives_way_to_the_last_good_copy(self):
         result = self.play("wait 0.5\n")
