@@ -36,6 +36,10 @@ public:
         thread_.request_stop();
         thread_.join();
         if (!read_) tryToRead();
+        if (!read_ && !pending_.empty()) {
+            logError(
+                fmt::format("Could not save {} changes to {}: it could not be read", pending_.size(), file_.string()));
+        }
         flush();
     }
 
@@ -86,10 +90,12 @@ public:
 
 private:
     void run(const std::stop_token& stop) {
-        do {
+        for (;;) {
             if (!read_) tryToRead();
             keepGoodCopy();
-        } while (waitForWork(stop) && (flush(), true));
+            if (!waitForWork(stop)) return;
+            flush();
+        }
     }
 
     /// Once a run, as soon as the store has been read and is on the disk.
@@ -121,12 +127,12 @@ private:
 
         const std::lock_guard lock(pendingMutex_);
         const auto dropped = std::erase_if(pending_, [&](const auto& change) { return stored.contains(change.first); });
-        const std::string said = fmt::format("{} could be read at last: {} changes made meanwhile are saved to it",
+        const std::string said = fmt::format("{} could be read at last. Changes made meanwhile: {} saved to it",
                                              file_.string(), pending_.size());
         if (dropped == 0) {
             logInfo(said);
         } else {
-            logWarning(fmt::format("{}; {} are not, since it holds values of its own under their keys", said, dropped));
+            logWarning(fmt::format("{}, {} left out where it holds values of its own", said, dropped));
         }
         arrived_ = std::move(stored);
         hasArrived_ = true;

@@ -142,7 +142,8 @@ TEST_F(Storage, AStoreThatCannotBeOpenedIsNotWrittenAndIsReadOnceItCanBe) {
     std::filesystem::remove(store);
     std::filesystem::rename(stored, store);
     ASSERT_TRUE(reaches({{"StarsCollected", 40}, {"Medals.Gold", 2}, {"BeadsGallery0", "<Undefined/>"}}, 3));
-    EXPECT_TRUE(log.hasWarning("could be read at last: 1 changes made meanwhile are saved to it; 1 are not"));
+    EXPECT_TRUE(
+        log.hasWarning("could be read at last. Changes made meanwhile: 1 saved to it, 1 left out where it holds"));
     EXPECT_EQ(Preferences::getInt("StarsCollected"), 40);
     EXPECT_EQ(Preferences::getInt("Medals.Gold"), 2);
     EXPECT_EQ(Preferences::getString("BeadsGallery0"), "<Undefined/>");
