@@ -98,11 +98,13 @@ private:
         }
     }
 
-    /// Once a run, as soon as the store has been read and is on the disk.
+    /// Once a run, as soon as the store has been read and is on the disk. Should it fail, the last copy stays.
     void keepGoodCopy() {
-        if (!read_ || goodCopyKept_) return;
+        std::error_code error;
+        if (!read_ || goodCopyTried_ || !std::filesystem::exists(file_, error)) return;
         const std::lock_guard fileLock(fileMutex_);
-        goodCopyKept_ = keepGoodPreferenceCopy(file_);
+        goodCopyTried_ = true;
+        keepGoodPreferenceCopy(file_);
     }
 
     bool waitForWork(const std::stop_token& stop) {
@@ -150,7 +152,7 @@ private:
     std::mutex fileMutex_;
     std::atomic<bool> read_;
     std::atomic<bool> failing_ = false;
-    bool goodCopyKept_ = false;
+    bool goodCopyTried_ = false;
 
     std::mutex pendingMutex_;
     std::condition_variable_any changed_;
