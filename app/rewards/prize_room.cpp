@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/scalar.h"
 #include "engine/storage/preferences.h"
 
 namespace tovemark::prizeRoom {
@@ -21,7 +22,7 @@ std::string keyOf(medal kind, std::string_view game) {
 }
 
 void countOneMore(const std::string& key) {
-    engine::Preferences::setInt(key, engine::Preferences::getInt(key) + 1);
+    engine::Preferences::setInt(key, engine::saturatingAdd(engine::Preferences::getInt(key), 1));
 }
 
 }  // namespace

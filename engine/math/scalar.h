@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <type_traits>
 
 namespace engine {
@@ -47,6 +48,13 @@ constexpr float inverseLerp(float a, float b, float value) {
 constexpr float smoothStep(float a, float b, float t) {
     t = clamp01(t);
     return lerpUnclamped(a, b, t * t * (3 - 2 * t));
+}
+
+/// Adds, stopping at the largest or smallest int in place of wrapping round: for counts that are kept.
+constexpr int saturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
 /// Steps towards the target by at most maxStep, without passing it.

@@ -1,11 +1,12 @@
 #include "engine/storage/preference_file.h"
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <limits>
 #include <memory>
-#include <stdexcept>
 
 #include "engine/platform/log.h"
 #include "engine/storage/files.h"
@@ -15,7 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int lockWaitMilliseconds = 2000;
+/// How long a store that another process holds is waited for. Reading waits longer, since what is not read then
+/// cannot be saved until later; a write that waits holds up the one who saves.
+constexpr int readWaitMilliseconds = 5000;
+constexpr int writeWaitMilliseconds = 2000;
 
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(int code) : std::runtime_error(sqlite3_errstr(code)), code(code) {}
@@ -32,16 +36,23 @@ int check(int code) {
 }
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+
+Connection connect(const fs::path& file, int flags) {
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+    Connection owned(connection, sqlite3_close);
+    check(code);
+    return owned;
+}
 
 /// An open store. Closing it rolls back a transaction that was not committed.
 class Database {
 public:
-    explicit Database(const fs::path& file) {
-        sqlite3* connection = nullptr;
-        const int code = sqlite3_open(file.c_str(), &connection);
-        connection_.reset(connection);
-        check(code);
-        sqlite3_busy_timeout(connection, lockWaitMilliseconds);
+    /// Opens a store, or, when `create` is false, only one that is there.
+    Database(const fs::path& file, int waitMilliseconds, bool create = true)
+        : connection_(connect(file, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0))) {
+        sqlite3_busy_timeout(connection_.get(), waitMilliseconds);
         run("BEGIN; CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     }
 
@@ -53,8 +64,26 @@ public:
         return {statement, sqlite3_finalize};
     }
 
+    /// Whether a check such as "PRAGMA quick_check(1)" finds nothing wrong.
+    bool passes(const char* sql) {
+        const Statement health = prepare(sql);
+        check(sqlite3_step(health.get()));
+        const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(health.get(), 0));
+        return answer && std::string_view(answer) == "ok";
+    }
+
+    /// Copies the store, as this connection sees it, into a new file.
+    void copyTo(const fs::path& file) {
+        const Connection copy = connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", connection_.get(), "main");
+        if (!backup) throw DatabaseError(sqlite3_errcode(copy.get()));
+        const int stepped = sqlite3_backup_step(backup, -1);
+        check(sqlite3_backup_finish(backup));
+        check(stepped);
+    }
+
 private:
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, sqlite3_close};
+    Connection connection_;
 };
 
 std::string textColumn(sqlite3_stmt* row, int column) {
@@ -84,11 +113,8 @@ void bindValue(sqlite3_stmt* statement, int index, const std::string& value) {
 }
 
 PreferenceMap readAll(const fs::path& file) {
-    Database database(file);
-
-    const Statement health = database.prepare("PRAGMA quick_check(1)");
-    check(sqlite3_step(health.get()));
-    if (textColumn(health.get(), 0) != "ok") throw DatabaseError(SQLITE_CORRUPT);
+    Database database(file, readWaitMilliseconds);
+    if (!database.passes("PRAGMA quick_check(1)")) throw DatabaseError(SQLITE_CORRUPT);
 
     PreferenceMap values;
     const Statement rows = database.prepare("SELECT key, value FROM preferences");
@@ -98,44 +124,90 @@ PreferenceMap readAll(const fs::path& file) {
     return values;
 }
 
-void setAside(const fs::path& file) {
+fs::path withEnding(const fs::path& file, std::string_view ending) {
+    return fs::path(file.string() + std::string(ending));
+}
+
+/// Renames a damaged store, and the journal that belongs to it, so that the journal cannot meet the next store.
+fs::path setAside(const fs::path& file) {
     std::error_code error;
-    std::string aside;
+    fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
+        aside = withEnding(file, fmt::format(".damaged-{}", number));
     }
 
     fs::rename(file, aside, error);
     if (error) {
-        logError(fmt::format("Could not set the damaged {} aside: {}", file.string(), error.message()));
-    } else {
-        logWarning(fmt::format("The preferences were damaged and have been set aside as {}", aside));
+        throw PreferencesUnreadable(fmt::format("it is damaged and could not be set aside: {}", error.message()));
+    }
+    if (fs::exists(withEnding(file, "-journal"), error)) {
+        fs::rename(withEnding(file, "-journal"), withEnding(aside, "-journal"), error);
+    }
+    return aside;
+}
+
+std::string modifiedAt(const fs::path& file) {
+    std::error_code error;
+    const auto time = fs::last_write_time(file, error);
+    if (error) return "an unknown time";
+    const auto utc = std::chrono::file_clock::to_sys(time);
+    return fmt::format("{:%Y-%m-%d %H:%M} UTC", std::chrono::time_point_cast<std::chrono::seconds>(utc));
+}
+
+/// Puts the last good copy in place of a damaged store, or nothing.
+PreferenceMap replaceDamaged(const fs::path& file) {
+    const fs::path good = goodPreferenceCopy(file);
+    const fs::path fresh = withEnding(file, ".new");
+    std::error_code error;
+    const bool kept = fs::exists(good, error);
+    if (kept) fs::copy_file(good, fresh, fs::copy_options::overwrite_existing, error);
+
+    const fs::path aside = setAside(file);
+    const std::string damaged =
+        fmt::format("The preferences were damaged and have been set aside as {}", aside.string());
+    if (!kept || error) {
+        if (error) logError(fmt::format("Could not copy {}: {}", good.string(), error.message()));
+        logWarning(fmt::format("{}; with no good copy to take their place, they start empty", damaged));
+        return {};
+    }
+
+    fs::rename(fresh, file, error);
+    if (error) throw PreferencesUnreadable(fmt::format("the good copy could not take its place: {}", error.message()));
+    try {
+        PreferenceMap values = readAll(file);
+        logWarning(fmt::format("{}; the last good copy, {} of {}, takes their place", damaged, good.string(),
+                               modifiedAt(good)));
+        return values;
+    } catch (const DatabaseError& problem) {
+        if (!problem.isDamage()) throw PreferencesUnreadable(problem.what());
+        setAside(file);
+        logWarning(
+            fmt::format("{}; the last good copy, {}, is damaged too, so they start empty", damaged, good.string()));
+        return {};
     }
 }
 
 }  // namespace
 
 PreferenceMap readPreferenceFile(const fs::path& file) {
-    std::error_code ignored;
-    if (!fs::exists(file, ignored)) return {};
+    std::error_code error;
+    const bool present = fs::exists(file, error);
+    if (error) throw PreferencesUnreadable(error.message());
+    if (!present) return {};
 
     try {
         return readAll(file);
-    } catch (const DatabaseError& error) {
-        if (error.isDamage()) {
-            setAside(file);
-        } else {
-            logError(fmt::format("Could not read {}: {}", file.string(), error.what()));
-        }
-        return {};
+    } catch (const DatabaseError& problem) {
+        if (!problem.isDamage()) throw PreferencesUnreadable(problem.what());
     }
+    return replaceDamaged(file);
 }
 
 void writePreferenceFile(const fs::path& file, const PreferenceChanges& changes) {
     if (const DiskFault fault = simulatedDiskFault(); fault != DiskFault::None) {
         throw DatabaseError(fault == DiskFault::Full ? SQLITE_FULL : SQLITE_READONLY);
     }
-    Database database(file);
+    Database database(file, writeWaitMilliseconds);
     const Statement put = database.prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?)");
     const Statement erase = database.prepare("DELETE FROM preferences WHERE key = ?");
 
@@ -147,6 +219,32 @@ void writePreferenceFile(const fs::path& file, const PreferenceChanges& changes)
         check(sqlite3_reset(statement));
     }
     database.run("COMMIT");
+}
+
+fs::path goodPreferenceCopy(const fs::path& file) {
+    return withEnding(file, ".good");
+}
+
+bool keepGoodPreferenceCopy(const fs::path& file) {
+    const fs::path good = goodPreferenceCopy(file);
+    const fs::path fresh = withEnding(good, ".new");
+    std::error_code error;
+    if (!fs::exists(file, error)) return false;
+    fs::remove(withEnding(fresh, "-journal"), error);  // Left by a copy that was cut short, it would spoil the next.
+    fs::remove(fresh, error);
+    try {
+        if (simulatedDiskFault() != DiskFault::None) throw DatabaseError(SQLITE_FULL);
+        Database database(file, writeWaitMilliseconds, false);
+        if (!database.passes("PRAGMA integrity_check(1)")) throw DatabaseError(SQLITE_CORRUPT);
+        database.copyTo(fresh);
+    } catch (const DatabaseError& problem) {
+        logInfo(fmt::format("Kept no good copy of {} this time: {}", file.string(), problem.what()));
+        fs::remove(fresh, error);
+        return false;
+    }
+    fs::rename(fresh, good, error);
+    if (error) logInfo(fmt::format("Kept no good copy of {} this time: {}", file.string(), error.message()));
+    return !error;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -18,31 +19,45 @@ namespace {
 /// How long changes gather before they are written together.
 constexpr std::chrono::milliseconds gatherTime(400);
 
+/// How often a store that could not be read, or that refused changes, is tried again.
+constexpr std::chrono::milliseconds retryTime(1000);
+
 /// Carries changes to the file on a thread of its own, so that no frame waits for the disk.
+///
+/// A store that could not be read is not written: it may hold what a child made. The writer tries to read it again
+/// and again; once it can, what it holds is taken into memory, and the changes made meanwhile are written where it
+/// held nothing under their keys. Where it did, it keeps its value, since the change was made on a view that lacked it.
 class Writer {
 public:
-    explicit Writer(std::filesystem::path file)
-        : file_(std::move(file)), thread_([this](std::stop_token stop) { run(stop); }) {}
+    Writer(std::filesystem::path file, bool read)
+        : file_(std::move(file)), read_(read), thread_([this](std::stop_token stop) { run(stop); }) {}
 
     ~Writer() {
         thread_.request_stop();
         thread_.join();
+        if (!read_) tryToRead();
+        if (!read_ && !pending_.empty()) {
+            logError(
+                fmt::format("Could not save {} changes to {}: it could not be read", pending_.size(), file_.string()));
+        }
         flush();
     }
 
     void add(std::string_view key, std::optional<PreferenceValue> value) {
         const std::lock_guard lock(pendingMutex_);
+        if (arrived_) changedSinceArrival_.emplace(key);
         pending_.insert_or_assign(std::string(key), std::move(value));
         changed_.notify_one();
     }
 
     void hurry() {
         const std::lock_guard lock(pendingMutex_);
-        hurry_ = !pending_.empty() && !failing_;
+        hurry_ = !pending_.empty() && !failing_ && read_;
         changed_.notify_one();
     }
 
     bool flush() {
+        if (!read_) return false;
         const std::lock_guard fileLock(fileMutex_);
         PreferenceChanges changes = takePending();
         if (changes.empty()) return true;
@@ -56,20 +71,75 @@ public:
             if (!failing_.exchange(true)) logError(fmt::format("Could not save {}: {}", file_.string(), error.what()));
             const std::lock_guard lock(pendingMutex_);
             pending_.merge(changes);
+            changed_.notify_one();  // The writer may have found nothing to do meanwhile: it is to try again.
             return false;
         }
     }
 
-private:
-    void run(const std::stop_token& stop) {
-        while (waitForChanges(stop)) flush();
+    /// Takes into `values` what a store that was read late holds, but for what was changed since.
+    void takeArrived(PreferenceMap& values) {
+        if (!hasArrived_) return;
+        const std::lock_guard lock(pendingMutex_);
+        for (auto& [key, value] : *arrived_) {
+            if (!changedSinceArrival_.contains(key)) values.insert_or_assign(key, std::move(value));
+        }
+        arrived_.reset();
+        changedSinceArrival_.clear();
+        hasArrived_ = false;
     }
 
-    bool waitForChanges(const std::stop_token& stop) {
+private:
+    void run(const std::stop_token& stop) {
+        for (;;) {
+            if (!read_) tryToRead();
+            keepGoodCopy();
+            if (!waitForWork(stop)) return;
+            flush();
+        }
+    }
+
+    /// Once a run, as soon as the store has been read and is on the disk. Should it fail, the last copy stays.
+    void keepGoodCopy() {
+        std::error_code error;
+        if (!read_ || goodCopyTried_ || !std::filesystem::exists(file_, error)) return;
+        const std::lock_guard fileLock(fileMutex_);
+        goodCopyTried_ = true;
+        keepGoodPreferenceCopy(file_);
+    }
+
+    bool waitForWork(const std::stop_token& stop) {
         std::unique_lock lock(pendingMutex_);
-        changed_.wait(lock, stop, [this] { return !pending_.empty(); });
-        changed_.wait_for(lock, stop, gatherTime, [this] { return hurry_; });
+        if (!read_ || failing_) {
+            changed_.wait_for(lock, stop, retryTime, [] { return false; });
+        } else {
+            changed_.wait(lock, stop, [this] { return !pending_.empty(); });
+            changed_.wait_for(lock, stop, gatherTime, [this] { return hurry_; });
+        }
         return !stop.stop_requested();
+    }
+
+    void tryToRead() {
+        const std::lock_guard fileLock(fileMutex_);
+        PreferenceMap stored;
+        try {
+            stored = readPreferenceFile(file_);
+        } catch (const PreferencesUnreadable&) {
+            return;  // Said when it was first tried.
+        }
+
+        const std::lock_guard lock(pendingMutex_);
+        const auto dropped = std::erase_if(pending_, [&](const auto& change) { return stored.contains(change.first); });
+        const std::string said = fmt::format("{} could be read at last. Changes made meanwhile: {} saved to it",
+                                             file_.string(), pending_.size());
+        if (dropped == 0) {
+            logInfo(said);
+        } else {
+            logWarning(fmt::format("{}, {} left out where it holds values of its own", said, dropped));
+        }
+        arrived_ = std::move(stored);
+        hasArrived_ = true;
+        read_ = true;
+        changed_.notify_one();
     }
 
     PreferenceChanges takePending() {
@@ -80,12 +150,17 @@ private:
 
     const std::filesystem::path file_;
     std::mutex fileMutex_;
+    std::atomic<bool> read_;
     std::atomic<bool> failing_ = false;
+    bool goodCopyTried_ = false;
 
     std::mutex pendingMutex_;
     std::condition_variable_any changed_;
     PreferenceChanges pending_;
     bool hurry_ = false;
+    std::optional<PreferenceMap> arrived_;
+    std::set<std::string, std::less<>> changedSinceArrival_;
+    std::atomic<bool> hasArrived_ = false;
 
     std::jthread thread_;
 };
@@ -93,13 +168,20 @@ private:
 PreferenceMap values;
 std::optional<Writer> writer;
 
+/// Takes in what a store that was read late holds.
+void catchUp() {
+    if (writer) writer->takeArrived(values);
+}
+
 template <typename T>
 const T* find(std::string_view key) {
+    catchUp();
     const auto entry = values.find(key);
     return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
 void store(std::string_view key, PreferenceValue value) {
+    catchUp();
     const auto entry = values.find(key);
     if (entry != values.end() && entry->second == value) return;
 
@@ -137,10 +219,12 @@ void Preferences::setString(std::string_view key, std::string_view value) {
 }
 
 bool Preferences::hasKey(std::string_view key) {
+    catchUp();
     return values.contains(key);
 }
 
 void Preferences::deleteKey(std::string_view key) {
+    catchUp();
     const auto entry = values.find(key);
     if (entry == values.end()) return;
 
@@ -157,13 +241,21 @@ void Preferences::save() {
 }
 
 bool Preferences::flush() {
+    catchUp();
     return !writer || writer->flush();
 }
 
 void Preferences::open(const std::filesystem::path& file) {
     close();
-    values = readPreferenceFile(file);
-    writer.emplace(file);
+    bool read = true;
+    try {
+        values = readPreferenceFile(file);
+    } catch (const PreferencesUnreadable& error) {
+        logError(fmt::format("Could not read {}: {}. Nothing is saved to it until it can be read", file.string(),
+                             error.what()));
+        read = false;
+    }
+    writer.emplace(file, read);
 }
 
 void Preferences::close() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/graphics/text_mesh.h"
+#include "engine/math/scalar.h"
 #include "engine/storage/preferences.h"
 #include "quern/tweening/bezier_curve_tweener2.h"
 #include "quern/tweening/ease_animator2.h"
@@ -51,7 +52,7 @@ void StarScoreScreen::setActive(bool active) {
 void StarScoreScreen::Show(int addStarCount) {
     AddStarCount = addStarCount;
     _starPoints = engine::Preferences::getInt(totalKey);
-    engine::Preferences::setInt(totalKey, _starPoints + addStarCount);
+    engine::Preferences::setInt(totalKey, engine::saturatingAdd(_starPoints, addStarCount));
     showTotal();
     BankAnim->Play(0);
     _counter = 0;
@@ -100,7 +101,7 @@ void StarScoreScreen::flyStars() {
             continue;
         }
         AddCountSound.play();
-        ++_starPoints;
+        _starPoints = engine::saturatingAdd(_starPoints, 1);
         showTotal();
         GetStarEffect.spawn(EndAnchor->position() + burstOffset);
         star->deSpawn();

@@ -1,9 +1,13 @@
 #include "app/rewards/prize_room.h"
+
+#include <limits>
+
 #include "app/game/mini_game.h"
 #include "app/rewards/prize_shelf.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/type_info.h"
+#include "engine/storage/preference_file.h"
 #include "engine/storage/preferences.h"
 #include "tests/support/play_test.h"
 
@@ -103,6 +107,19 @@ TEST_F(PrizeRoom, EveryGameThatEndsWithAMedalHasAShelf) {
     for (const auto& shelf : engine::Scene::findComponents<prizeShelf>()) shelved.push_back(shelf->Game);
     for (const char* game : endingWithAMedal) EXPECT_THAT(shelved, testing::Contains(game));
     EXPECT_EQ(shelved.size(), endingWithAMedal.size());
+}
+
+TEST_F(PrizeRoom, ACountThatIsFullStaysFullOnDiskToo) {
+    start();
+    constexpr int most = std::numeric_limits<int>::max();
+    engine::Preferences::setInt("Medals.Gold", most);
+    engine::Preferences::setInt("Medals.memoryGame.Gold", most);
+    prizeRoom::add(medal::gold, "memoryGame");
+    ASSERT_TRUE(engine::Preferences::flush());
+
+    const auto stored = engine::readPreferenceFile(dataFolder() / "preferences.db");
+    EXPECT_EQ(stored.at("Medals.Gold"), engine::PreferenceValue(most));
+    EXPECT_EQ(stored.at("Medals.memoryGame.Gold"), engine::PreferenceValue(most));
 }
 
 }  // namespace

@@ -37,6 +37,16 @@ class Storage : public testing::Test {
 protected:
     ~Storage() override { Preferences::close(); }
 
+    /// Waits up to `seconds` for the store on disk to be as given, which it must reach by itself.
+    bool reaches(const PreferenceMap& wanted, double seconds) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (readPreferenceFile(store) != wanted) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
     test::CapturedLog log;
     TemporaryFolder folder;
     std::filesystem::path store = folder.path() / "preferences.db";
@@ -91,6 +101,71 @@ TEST_F(Storage, ADamagedStoreIsSetAsideAndANewOneWorks) {
     EXPECT_EQ(Preferences::getInt("medals"), 3);
 }
 
+TEST_F(Storage, ADamagedStoreGivesWayToItsLastGoodCopy) {
+    Preferences::open(store);
+    Preferences::setInt("Square_Int_4_5", 1);
+    Preferences::close();
+    Preferences::open(store);  // A good copy is kept once a run, of the store as it was read.
+    Preferences::setInt("Square_Int_4_5", 2);
+    Preferences::setString("BeadsGallery0", "<Undefined/>");
+    Preferences::close();
+
+    const std::string rubbish(4096, 'x');
+    writeTextFile(store, rubbish);
+    Preferences::open(store);
+    EXPECT_TRUE(log.hasWarning("set aside as " + store.string() + ".damaged-1; the last good copy, " + store.string() +
+                               ".good of "));
+    EXPECT_EQ(readTextFile(store.string() + ".damaged-1"), rubbish);
+    EXPECT_EQ(Preferences::getInt("Square_Int_4_5"), 1);  // Only the last run's changes are lost.
+    EXPECT_FALSE(Preferences::hasKey("BeadsGallery0"));
+    Preferences::close();
+    EXPECT_EQ(readPreferenceFile(store), (PreferenceMap{{"Square_Int_4_5", 1}}));
+
+    writeTextFile(store, rubbish);
+    writeTextFile(goodPreferenceCopy(store), rubbish);
+    Preferences::open(store);
+    EXPECT_TRUE(log.hasWarning("is damaged too, so they start empty"));
+    EXPECT_FALSE(Preferences::hasKey("Square_Int_4_5"));
+    EXPECT_TRUE(std::filesystem::exists(store.string() + ".damaged-3"));
+}
+
+TEST_F(Storage, AStoreThatCannotBeOpenedIsNotWrittenAndIsReadOnceItCanBe) {
+    std::filesystem::create_directory(store);  // Opening it fails as it would without the right to.
+    Preferences::open(store);
+    EXPECT_TRUE(log.takeError("Could not read " + store.string()));
+    Preferences::setInt("StarsCollected", 3);  // Counted from nothing, while the store held 40.
+    Preferences::setString("BeadsGallery0", "<Undefined/>");
+    EXPECT_FALSE(Preferences::flush());
+
+    const auto stored = folder.path() / "elsewhere.db";
+    writePreferenceFile(stored, {{"StarsCollected", 40}, {"Medals.Gold", 2}});
+    std::filesystem::remove(store);
+    std::filesystem::rename(stored, store);
+    ASSERT_TRUE(reaches({{"StarsCollected", 40}, {"Medals.Gold", 2}, {"BeadsGallery0", "<Undefined/>"}}, 3));
+    EXPECT_TRUE(
+        log.hasWarning("could be read at last. Changes made meanwhile: 1 saved to it, 1 left out where it holds"));
+    EXPECT_EQ(Preferences::getInt("StarsCollected"), 40);
+    EXPECT_EQ(Preferences::getInt("Medals.Gold"), 2);
+    EXPECT_EQ(Preferences::getString("BeadsGallery0"), "<Undefined/>");
+    Preferences::setInt("StarsCollected", 43);
+    EXPECT_TRUE(Preferences::flush());
+    EXPECT_EQ(readPreferenceFile(store).at("StarsCollected"), PreferenceValue(43));
+}
+
+TEST_F(Storage, ARefusedSaveIsWrittenByItselfSoonAfterRoomComesBack) {
+    Preferences::open(store);
+    for (const std::string car : {"0;1;3;", "0;2;3;", "0;3;3;", "0;4;3;", "0;5;3;"}) {
+        {
+            const FullDisk full;
+            Preferences::setString("Garage.Car", car);  // As leaving the car builder saves it.
+            EXPECT_FALSE(Preferences::flush());
+        }
+        EXPECT_TRUE(log.takeError("Could not save"));
+        EXPECT_TRUE(reaches({{"Garage.Car", car}}, 2)) << car;
+        log.clear();
+    }
+}
+
 TEST_F(Storage, OnAFullDiskPreferencesKeepTheOldValueAndCatchUpLater) {
     Preferences::open(store);
     Preferences::setInt("medals", 1);
@@ -138,10 +213,10 @@ TEST_F(Storage, ASimulatedFaultRefusesEveryWriteAsTheRealOneWouldAndGoesAgain) {
         EXPECT_TRUE(log.takeError(fmt::format("Could not write {}: {}", file.string(), reason))) << reason;
         Preferences::setInt("medals", 2);
         EXPECT_FALSE(Preferences::flush());
-        simulateDiskFault(DiskFault::None);
-        log.clear();
         EXPECT_EQ(readTextFile(file), "old");
         EXPECT_EQ(readPreferenceFile(store), (PreferenceMap{{"medals", 1}}));
+        simulateDiskFault(DiskFault::None);
+        log.clear();
         EXPECT_TRUE(Preferences::flush());
         EXPECT_EQ(readPreferenceFile(store), (PreferenceMap{{"medals", 2}}));
         Preferences::setInt("medals", 1);

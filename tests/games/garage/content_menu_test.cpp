@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
 
 #include "app/game/mini_game.h"
 #include "engine/assets/resources.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/platform/application.h"
+#include "engine/storage/preference_file.h"
 #include "engine/storage/preferences.h"
 #include "engine/video/video_player.h"
 #include "games/garage/star_score_screen.h"
@@ -253,6 +255,18 @@ TEST_F(ContentMenu, TheBankStoresAWinAtOnceAndCountsItUp) {
     stepSeconds(0.5f);
     EXPECT_FALSE(bank->active() || isActive("score_star(Clone)"));
     EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), 30);
+}
+
+TEST_F(ContentMenu, AFullBankStaysFullOnTheCounterAndOnDisk) {
+    constexpr int most = std::numeric_limits<int>::max();
+    engine::Preferences::setInt("StarsCollected", most);
+    const auto bank = StarScoreScreen::singleton;
+    bank->Show(3);
+    ASSERT_TRUE(stepUntil([&] { return bank->IsDone(); }, 6));
+    EXPECT_EQ(bank->CountText->text(), "2147483647");
+    ASSERT_TRUE(engine::Preferences::flush());
+    EXPECT_EQ(engine::readPreferenceFile(dataFolder() / "preferences.db").at("StarsCollected"),
+              engine::PreferenceValue(most));
 }
 
 TEST_F(ContentMenu, AGameThatIsLeftWhileTheBankCountsTakesTheBankWithIt) {

@@ -1,0 +1,77 @@
+"""Starts the app on a store that another process holds, or that is damaged, and counts what the city kept."""
+
+import os
+import pathlib
+import sqlite3
+import subprocess
+import tempfile
+import threading
+import time
+import unittest
+
+ROOT = pathlib.Path(__file__).parents[2]
+PLAYTEST = pathlib.Path(os.environ.get("TOVEMARK_BUILD", ROOT / "build")) / "playtest"
+CITY = ROOT / "tests/routes/city.play"
+ROAD = 1  # A straight road, left to right.
+CITY_CELLS = {f"Square_Int_{x}_5": ROAD for x in range(10)}
+OPEN_THE_CITY_AND_GO_BACK = "tap back\nuntil button_car_brolf\nwait 0.5\n"
+
+
+class StoreTest(unittest.TestCase):
+    def setUp(self):
+        self.data = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory())) / "data"
+        self.data.mkdir()
+        self.store = self.data / "preferences.db"
+        with sqlite3.connect(self.store) as store:
+            store.execute("CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID")
+            store.executemany("INSERT INTO preferences VALUES (?, ?)", CITY_CELLS.items())
+        store.close()
+
+    def play(self, script, route=CITY):
+        command = [PLAYTEST, "--data", self.data, route, "-"]
+        return subprocess.run(command, input=script, text=True, capture_output=True, timeout=120)
+
+    def stored_city(self):
+        with sqlite3.connect(self.store) as store:
+            rows = store.execute("SELECT key, value FROM preferences WHERE key LIKE 'Square_Int_%'").fetchall()
+        store.close()
+        return {key: value for key, value in rows if value != -1}
+
+    def hold_the_store(self, seconds):
+        """Another process's transaction, begun before the app starts."""
+        holder = sqlite3.connect(self.store, isolation_level=None, check_same_thread=False)
+        holder.execute("BEGIN EXCLUSIVE")
+        thread = threading.Thread(target=lambda: (time.sleep(seconds), holder.execute("COMMIT"), holder.close()))
+        thread.start()
+        self.addCleanup(thread.join)
+
+    def test_a_store_held_for_a_while_at_the_start_is_waited_for(self):
+        self.hold_the_store(3)
+        result = self.play(OPEN_THE_CITY_AND_GO_BACK)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(self.stored_city(), CITY_CELLS)
+
+    def test_a_store_held_past_the_wait_is_not_written_over_and_is_read_when_it_comes_free(self):
+        self.hold_the_store(8)
+        result = self.play(OPEN_THE_CITY_AND_GO_BACK)  # The app ends before the other lets go, or soon after.
+        self.assertEqual(self.stored_city(), CITY_CELLS)
+        self.assertEqual(result.returncode, 1, result.stderr)  # The errors said, and no crash.
+        self.assertIn("error: Could not read", result.stderr)
+        self.assertIn("Nothing is saved to it until it can be read", result.stderr)
+        self.assertIn("could be read at last", result.stderr)
+
+    def test_a_damaged_store_gives_way_to_the_last_good_copy(self):
+        result = self.play("wait 0.5\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.store.write_bytes(bytes(byte ^ 0x5A for byte in self.store.read_bytes()))
+
+        result = self.play(OPEN_THE_CITY_AND_GO_BACK)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertRegex(result.stderr, "warning: The preferences were damaged and have been set aside as .*damaged-1; "
+                                        "the last good copy, .*preferences.db.good of .* UTC, takes their place")
+        self.assertEqual(self.stored_city(), CITY_CELLS)
+        self.assertTrue((self.data / "preferences.db.damaged-1").exists())
+
+
+if __name__ == "__main__":
+    unittest.main()
