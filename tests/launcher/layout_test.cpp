@@ -53,10 +53,9 @@ const std::vector<Screen> furtherIn{
 
 /// What the check finds on a screen and may stay for now, by screen and by a part of the fault's text, with the reason.
 const std::map<std::string, std::vector<std::string_view>, std::less<>> leftAlone{
-    // The city's controls wait to move to the corners that the other screens use; its drawer of pieces waits closed
-    // at the right edge, with only its handle showing.
-    {"city", {"controls/back ", "controls/zoom ", "controls/panel"}},
-    {"city_cinema", {"controls/back ", "controls/zoom ", "controls/panel"}},
+    // The city's drawer of pieces waits closed at the right edge, with only its handle showing.
+    {"city", {"controls/panel"}},
+    {"city_cinema", {"controls/panel"}},
     // The prize room's shelves are to be laid out again, for more of them.
     {"prize_room", {"shelf_memory is in the back arrow's corner", "scenery is in the back arrow's corner"}},
     // The snake truck's field is wider than a 4:3 screen, and its fence runs under the back arrow.
