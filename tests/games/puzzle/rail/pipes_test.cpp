@@ -165,6 +165,30 @@ TEST_F(Pipes, TwelveLevelsEndOnGoldAndTheButtonLeadsBackToTheBoard) {
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
 }
 
+TEST_F(Pipes, EachLevelDealsABoardOfItsOwn) {
+    // Levels in twos share a side; each is picked in an app just started, so that the source of chance stands at the
+    // same place for both.
+    const auto boardOf = [this](int level) {
+        restart();
+        Preferences::setInt("Fire", levelsInCourse);
+        enterPipes();
+        play(fmt::format("tap back\nwait 1\ntap pipes_level_{:02}\nuntil field\nwait .5", level));
+        std::string board = fmt::format("start {},{} goal {},{}:", game->startPos().x, game->startPos().y,
+                                        game->goalPos().x, game->goalPos().y);
+        for (int y = 0; y < game->gridSize().y; ++y) {
+            for (int x = 0; x < game->gridSize().x; ++x) {
+                const auto tile = game->tileAt({x, y});
+                board += tile && tile->TileType()->Blocked ? '#' : '.';
+            }
+        }
+        return board;
+    };
+    for (int level = 3; level < levelsInCourse; level += 2) {
+        SCOPED_TRACE(level);
+        EXPECT_NE(boardOf(level), boardOf(level + 1));
+    }
+}
+
 TEST_F(Pipes, ResetClearsTheRailsOneByOneKeepsTheRocksAndDealsANewTray) {
     Preferences::setInt("Fire", 2);
     enterPipes();
