@@ -21,6 +21,9 @@ constexpr std::array courses{
                 .firstTimeKey = "Heli_FirstTime",
                 .label = "HeliLevelCleared",
                 .rowCountsLastLevel = false,
+                // The row leaves the twelfth flight out, so that a whole course counts eleven: gold again, as the
+                // first time, and not silver ever after.
+                .goldFrom = levelsInCourse - 1,
                 .deathBonus = 1,
                 .lostLevelSeconds = 0.25f},
     courseRules{.id = GameIDs::Fire,

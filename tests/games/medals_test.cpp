@@ -14,6 +14,9 @@
 #include "games/arcade/scrolling/car_star_run.h"
 #include "games/arcade/scrolling/crow_canon_game.h"
 #include "games/puzzle/memory/memory_game.h"
+#include "games/puzzle/rail/rail_builder_game.h"
+#include "tests/games/arcade/course_players.h"
+#include "tests/games/puzzle/rail/track_layer.h"
 #include "tests/support/play_test.h"
 
 namespace tovemark {
@@ -23,7 +26,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 /// The longest that a player plays one run, in seconds of the game.
-constexpr float longestRun = 600;
+float longestRun = 600;
 
 class Medals;
 /// A child who plays one run by touch, from the game's first screen up to its end screen.
@@ -36,6 +39,10 @@ struct medalGame {
     const char* route;
     childScript untouched, firstTry, careful;
     childScript steady = nullptr;
+    float longest = 600;  ///< Seconds of a run.
+    /// A course that gives gold the first time that it is finished, however it was played; the careful child plays
+    /// it again, and must earn gold again.
+    bool firstTimeGold = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const medalGame& game) {
@@ -50,6 +57,7 @@ struct outcome {
 
 class Medals : public test::PlayTest, public testing::WithParamInterface<medalGame> {
 public:
+    using PlayTest::drag;
     using PlayTest::fingerDown;
     using PlayTest::fingerMove;
     using PlayTest::fingerUp;
@@ -66,6 +74,7 @@ public:
     /// Enters the game, lets the child play, and reads the end screen once its button shows.
     outcome run(childScript child) {
         restart();
+        longestRun = GetParam().longest;
         enter(GetParam().route);
         child(*this);
         outcome seen;
@@ -248,6 +257,49 @@ void hoseFires(Medals& child, float holdSeconds, float pauseSeconds) {
     if (down) child.fingerUp();
 }
 
+// --- The toy rail builder: a careful child lays the shortest way; a first try first puts pieces down off it. ---
+
+void buildTrack(Medals& child, int strays) {
+    const auto builder = engine::Scene::find("rail_builder_game(Clone)")->getComponent<railBuilderGame>();
+    test::trackLayer<Medals> layer(child, *builder);
+    const auto ready = [&] {
+        return Medals::ended() || (builder->state() == railState::Building && !stageSequence::singleton->isShowing());
+    };
+    while (child.stepUntil(ready, 60) && !Medals::ended() && !Medals::timeIsUp()) {
+        child.stepSeconds(0.3f);
+        layer.lay(strays);
+        if (!child.stepUntil([&] { return builder->state() == railState::Goal; }, 60)) return;
+        child.stepUntil([] { return Medals::ended() || stageSequence::singleton->isShowing(); }, 10);
+    }
+}
+
+// --- The helicopter and the chase: a careful child flies or steers as the course players do; a first try taps now
+// and then, whatever comes. ---
+
+void tapNowAndThen(Medals& child, const std::function<Vector2(int)>& where, float seconds) {
+    for (int tap = 0; !Medals::ended() && !Medals::timeIsUp(); ++tap) {
+        child.tap(where(tap));
+        child.stepSeconds(seconds);
+    }
+}
+
+void fly(Medals& child) {
+    test::heliPilot(child).fly([] { return Medals::ended() || Medals::timeIsUp(); }, longestRun);
+}
+
+void steer(Medals& child) {
+    test::chaseDriver(child).drive([] { return Medals::ended() || Medals::timeIsUp(); }, longestRun);
+}
+
+/// A pad of the chase car, left and right in turn; the middle of the screen while there is no car.
+Vector2 padInTurn(int tap) {
+    const auto course = engine::Scene::findComponent<TDGame>(true);
+    const auto game = course ? course->gameHandle : nullptr;
+    if (!game || !game->Car) return Medals::onScreen({0, 0, 0});
+    const auto& pad = tap % 2 ? game->Car->LeftCollider : game->Car->RigthCollider;
+    return Medals::onScreen(pad->transform().position());
+}
+
 const medalGame games[] = {
     {"moles", "moles", neverTouches,
      // Slow to tap, and blind to one character in four.
@@ -291,6 +343,22 @@ const medalGame games[] = {
      [](Medals& child) { hoseFires(child, 2.0f, 1.5f); },
      // Keeps it on the oldest fire.
      [](Medals& child) { hoseFires(child, 1000, 0); }},
+    {"rail_builder", "rail_builder", neverTouches,
+     // Puts three pieces down where it likes before it sees the way, in every level.
+     [](Medals& child) { buildTrack(child, 3); },
+     // Lays the shortest way.
+     [](Medals& child) { buildTrack(child, 0); }},
+    {"helicopter", "helicopter", neverTouches,
+     [](Medals& child) {
+         tapNowAndThen(
+             child,
+             [](int) {
+                 return Medals::onScreen({0, 0, 0});
+             },
+             0.3f);
+     },
+     fly, nullptr, 2400, true},
+    {"chase", "chase", neverTouches, [](Medals& child) { tapNowAndThen(child, padInTurn, 1.5f); }, steer},
 };
 
 // The medal follows the child's effort: never touching earns at most the least that the end screen gives, a first
@@ -302,6 +370,10 @@ TEST_P(Medals, FollowTheChildsEffort) {
     EXPECT_EQ(firstTry.medal, 1) << "first try, with " << firstTry.score;
     const outcome careful = run(GetParam().careful);
     EXPECT_EQ(careful.medal, 3) << "careful, with " << careful.score;
+    if (GetParam().firstTimeGold) {
+        const outcome again = run(GetParam().careful);
+        EXPECT_EQ(again.medal, 3) << "careful again, with " << again.score;
+    }
     if (!GetParam().steady) return;
     const outcome steady = run(GetParam().steady);
     EXPECT_EQ(steady.medal, 2) << "steady, with " << steady.score;
