@@ -109,9 +109,9 @@ TEST_F(LevelBoard, RewardsFollowTheFirstTimeKeyAndTheResult) {
                           {GameIDs::Labyrinth, 1, 5, medal::gold},
                           {GameIDs::Labyrinth, 2, 11, medal::silver},
                           {GameIDs::Labyrinth, 2, 12, medal::gold},
-                          {GameIDs::Fire, 2, 49, medal::bronze},
-                          {GameIDs::Fire, 2, 99, medal::silver},
-                          {GameIDs::Fire, 2, 100, medal::gold}}) {
+                          {GameIDs::Fire, 2, 29, medal::bronze},
+                          {GameIDs::Fire, 2, 44, medal::silver},
+                          {GameIDs::Fire, 2, 45, medal::gold}}) {
         const courseRules& rules = courseRules::of(c.id);
         Preferences::deleteAll();
         if (c.stored) Preferences::setInt(rules.firstTimeKey, *c.stored);

@@ -2,12 +2,14 @@
 #include <random>
 #include <set>
 
+#include "app/hubs/movie_app.h"
 #include "app/rewards/end_screen.h"
 #include "app/rewards/stage_sequence.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/time.h"
+#include "engine/storage/preferences.h"
 #include "games/arcade/bugs/bug_catch_game.h"
 #include "games/arcade/fire/firefight_game.h"
 #include "games/arcade/moles/wack_amole.h"
@@ -15,6 +17,7 @@
 #include "games/arcade/scrolling/crow_canon_game.h"
 #include "games/puzzle/memory/memory_game.h"
 #include "games/puzzle/rail/rail_builder_game.h"
+#include "games/puzzle/rail/water_game_menu.h"
 #include "tests/games/arcade/course_players.h"
 #include "tests/games/puzzle/rail/track_layer.h"
 #include "tests/support/play_test.h"
@@ -40,9 +43,9 @@ struct medalGame {
     childScript untouched, firstTry, careful;
     childScript steady = nullptr;
     float longest = 600;  ///< Seconds of a run.
-    /// A course that gives gold the first time that it is finished, however it was played; the careful child plays
-    /// it again, and must earn gold again.
-    bool firstTimeGold = false;
+    /// The key of a course that gives gold the first time that it is finished, however it was played. The children
+    /// play it as ones who have finished it before.
+    const char* finishedBefore = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& out, const medalGame& game) {
@@ -75,6 +78,7 @@ public:
     outcome run(childScript child) {
         restart();
         longestRun = GetParam().longest;
+        if (GetParam().finishedBefore) engine::Preferences::setInt(GetParam().finishedBefore, 2);
         enter(GetParam().route);
         child(*this);
         outcome seen;
@@ -257,19 +261,28 @@ void hoseFires(Medals& child, float holdSeconds, float pauseSeconds) {
     if (down) child.fingerUp();
 }
 
-// --- The toy rail builder: a careful child lays the shortest way; a first try first puts pieces down off it. ---
+// --- The rail games: a careful child lays the shortest way; a first try first puts pieces down off it. ---
 
-void buildTrack(Medals& child, int strays) {
-    const auto builder = engine::Scene::find("rail_builder_game(Clone)")->getComponent<railBuilderGame>();
-    test::trackLayer<Medals> layer(child, *builder);
+void buildTrack(Medals& child, railCore& game, int strays) {
+    test::trackLayer<Medals> layer(child, game);
     const auto ready = [&] {
-        return Medals::ended() || (builder->state() == railState::Building && !stageSequence::singleton->isShowing());
+        return Medals::ended() || (game.state() == railState::Building && !stageSequence::singleton->isShowing());
     };
     while (child.stepUntil(ready, 60) && !Medals::ended() && !Medals::timeIsUp()) {
         child.stepSeconds(0.3f);
         layer.lay(strays);
-        if (!child.stepUntil([&] { return builder->state() == railState::Goal; }, 60)) return;
+        if (!child.stepUntil([&] { return game.state() == railState::Goal; }, 60)) return;
         child.stepUntil([] { return Medals::ended() || stageSequence::singleton->isShowing(); }, 10);
+    }
+}
+
+void buildToys(Medals& child, int strays) {
+    buildTrack(child, *engine::Scene::find("rail_builder_game(Clone)")->getComponent<railBuilderGame>(), strays);
+}
+
+void buildPipes(Medals& child, int strays) {
+    for (const auto& each : movieApp::singleton->Games) {
+        if (const auto pipes = each.as<WaterGameMenu>()) return buildTrack(child, *pipes, strays);
     }
 }
 
@@ -345,9 +358,14 @@ const medalGame games[] = {
      [](Medals& child) { hoseFires(child, 1000, 0); }},
     {"rail_builder", "rail_builder", neverTouches,
      // Puts three pieces down where it likes before it sees the way, in every level.
-     [](Medals& child) { buildTrack(child, 3); },
+     [](Medals& child) { buildToys(child, 3); },
      // Lays the shortest way.
-     [](Medals& child) { buildTrack(child, 0); }},
+     [](Medals& child) { buildToys(child, 0); }},
+    {"pipes", "pipes", neverTouches,
+     // Puts four pieces down where it likes before it sees the way, in every level.
+     [](Medals& child) { buildPipes(child, 4); },
+     // Lays the shortest way.
+     [](Medals& child) { buildPipes(child, 0); }, nullptr, 600, "Fire_FirstTime"},
     {"helicopter", "helicopter", neverTouches,
      [](Medals& child) {
          tapNowAndThen(
@@ -357,7 +375,7 @@ const medalGame games[] = {
              },
              0.3f);
      },
-     fly, nullptr, 2400, true},
+     fly, nullptr, 2400, "Heli_FirstTime"},
     {"chase", "chase", neverTouches, [](Medals& child) { tapNowAndThen(child, padInTurn, 1.5f); }, steer},
 };
 
@@ -370,10 +388,6 @@ TEST_P(Medals, FollowTheChildsEffort) {
     EXPECT_EQ(firstTry.medal, 1) << "first try, with " << firstTry.score;
     const outcome careful = run(GetParam().careful);
     EXPECT_EQ(careful.medal, 3) << "careful, with " << careful.score;
-    if (GetParam().firstTimeGold) {
-        const outcome again = run(GetParam().careful);
-        EXPECT_EQ(again.medal, 3) << "careful again, with " << again.score;
-    }
     if (!GetParam().steady) return;
     const outcome steady = run(GetParam().steady);
     EXPECT_EQ(steady.medal, 2) << "steady, with " << steady.score;
