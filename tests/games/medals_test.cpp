@@ -2,6 +2,8 @@
 #include <random>
 #include <set>
 
+#include "app/board/game_selection_script.h"
+#include "app/board/level_icon.h"
 #include "app/hubs/movie_app.h"
 #include "app/rewards/end_screen.h"
 #include "app/rewards/stage_sequence.h"
@@ -313,6 +315,39 @@ Vector2 padInTurn(int tap) {
     return Medals::onScreen(pad->transform().position());
 }
 
+// --- The snake truck: a careful child turns where the route turns; a first try drives into the wall once in each
+// level, and picks the level again on the board. ---
+
+void driveTruck(Medals& child, bool crashesFirst) {
+    const auto menu = engine::Scene::find("snake_truck")->getComponent<SnakeLaddersMenu>();
+    const auto routes = test::snakeRoutes();
+    test::snakeDriver<Medals> driver(child);
+    while (!Medals::ended() && !Medals::timeIsUp()) {
+        const int level = menu->Level;
+        if (crashesFirst) {
+            // Turns off its way, and drives on until it meets a fence.
+            child.play("tap 50%,55%");
+            const auto crashed = [] { return GameSelectionScript::singleton->active(); };
+            for (int turn = 0; !crashed(); ++turn) {
+                if (turn == 20) return;
+                child.play(turn % 2 ? "tap turn_right" : "tap turn_left");
+                child.stepUntil(crashed, 8);
+            }
+            child.play(fmt::format("wait 0.5\ntap \"{}\"\nuntil truck\nwait 0.5",
+                                   GameSelectionScript::singleton->Icons.at(level - 1)->name()));
+        }
+        driver.drive(routes.at(static_cast<std::size_t>(level - 1)));
+        if (!child.stepUntil(
+                [&] {
+                    return Medals::ended() ||
+                           (menu->Level != level && menu->truck() && !stageSequence::singleton->isShowing());
+                },
+                30))
+            return;
+        child.stepSeconds(0.5f);
+    }
+}
+
 const medalGame games[] = {
     {"moles", "moles", neverTouches,
      // Slow to tap, and blind to one character in four.
@@ -377,6 +412,8 @@ const medalGame games[] = {
      },
      fly, nullptr, 2400, "Heli_FirstTime"},
     {"chase", "chase", neverTouches, [](Medals& child) { tapNowAndThen(child, padInTurn, 1.5f); }, steer},
+    {"snake_truck", "snake_truck", neverTouches, [](Medals& child) { driveTruck(child, true); },
+     [](Medals& child) { driveTruck(child, false); }},
 };
 
 // The medal follows the child's effort: never touching earns at most the least that the end screen gives, a first

@@ -1,24 +1,57 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "engine/assets/resources.h"
+#include "engine/assets/text_asset.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/physics/collider.h"
 #include "games/arcade/heli/heli_menu.h"
 #include "games/arcade/heli/heli_movment.h"
 #include "games/arcade/heli/helicopter_game.h"
+#include "games/arcade/snake/snake_ladders_menu.h"
+#include "games/arcade/snake/truck_script.h"
 #include "games/arcade/topdown/car_script.h"
 #include "games/arcade/topdown/obstacle_script.h"
 #include "games/arcade/topdown/td_game.h"
 #include "games/arcade/topdown/top_down_game.h"
 
-// Children who play the courses by touch. `Test` is the play test that touches, with `fingerDown`, `fingerUp` and
-// `stepUntil` open to them.
+// Children who play the courses by touch. `Test` is the play test that touches, with what each uses of `fingerDown`,
+// `fingerUp`, `play`, `step` and `stepUntil` open to them.
 namespace test {
+
+/// Touches for one frame wherever `where` asks, and lifts the finger the frame after, until `done`; false if it does
+/// not come within that time.
+template <class Test>
+bool touchFrames(Test& test, const std::function<std::optional<engine::Vector2>()>& where,
+                 const std::function<bool()>& done, float seconds) {
+    bool down = false;
+    const bool finished = test.stepUntil(
+        [&] {
+            if (down) {
+                test.fingerUp();
+                down = false;
+            } else if (const auto point = where()) {
+                test.fingerDown(*point);
+                down = true;
+            }
+            return done();
+        },
+        seconds);
+    if (down) test.fingerUp();
+    return finished;
+}
 
 /// Keeps the helicopter in the middle of the sky with single taps, as a child would.
 template <class Test>
@@ -28,26 +61,15 @@ public:
 
     /// Until `done`; false if it does not come within that time.
     bool fly(const std::function<bool()>& done, float seconds) {
-        bool down = false;
-        const bool finished = test_.stepUntil(
-            [&] {
-                const auto level = tovemark::HeliMenu::singleton->GameInstance();
-                if (down) {
-                    test_.fingerUp();
-                    down = false;
-                } else if (level && level->Heli) {
-                    const tovemark::HeliMovment& heli = *level->Heli;
-                    if (heli.transform().localPosition().y < bandBottom && heli.DragforceDown <= 0) {
-                        test_.fingerDown(engine::Vector2{static_cast<float>(engine::Screen::width()) / 2,
-                                                         static_cast<float>(engine::Screen::height()) / 2});
-                        down = true;
-                    }
-                }
-                return done();
-            },
-            seconds);
-        if (down) test_.fingerUp();
-        return finished;
+        const auto where = []() -> std::optional<engine::Vector2> {
+            const auto level = tovemark::HeliMenu::singleton->GameInstance();
+            if (!level || !level->Heli) return std::nullopt;
+            const tovemark::HeliMovment& heli = *level->Heli;
+            if (heli.transform().localPosition().y >= bandBottom || heli.DragforceDown > 0) return std::nullopt;
+            return engine::Vector2{static_cast<float>(engine::Screen::width()) / 2,
+                                   static_cast<float>(engine::Screen::height()) / 2};
+        };
+        return touchFrames(test_, where, done, seconds);
     }
 
 private:
@@ -74,28 +96,18 @@ public:
 
     /// Until `done`; false if it does not come within that time.
     bool drive(const std::function<bool()>& done, float seconds) {
-        bool down = false;
-        const bool finished = test_.stepUntil(
-            [&] {
-                if (down) {
-                    test_.fingerUp();
-                    down = false;
-                } else if (const auto game = level(); game && game->StartB && !game->SpawnThief && game->Car) {
-                    const tovemark::CarScript& driver = *game->Car;
-                    const int lane = laneOf(driver);
-                    if (driver.arrived() && lane >= 0 && driver.WantedPostion == driver.OldPosition) {
-                        if (const int way = wayToGo(*game, lane); way != 0) {
-                            const auto& pad = way < 0 ? driver.LeftCollider : driver.RigthCollider;
-                            test_.fingerDown(engine::Camera::main()->worldToScreen(pad->transform().position()).xy());
-                            down = true;
-                        }
-                    }
-                }
-                return done();
-            },
-            seconds);
-        if (down) test_.fingerUp();
-        return finished;
+        const auto where = []() -> std::optional<engine::Vector2> {
+            const auto game = level();
+            if (!game || !game->StartB || game->SpawnThief || !game->Car) return std::nullopt;
+            const tovemark::CarScript& driver = *game->Car;
+            const int lane = laneOf(driver);
+            if (!driver.arrived() || lane < 0 || driver.WantedPostion != driver.OldPosition) return std::nullopt;
+            const int way = wayToGo(*game, lane);
+            if (way == 0) return std::nullopt;
+            const auto& pad = way < 0 ? driver.LeftCollider : driver.RigthCollider;
+            return engine::Camera::main()->worldToScreen(pad->transform().position()).xy();
+        };
+        return touchFrames(test_, where, done, seconds);
     }
 
 private:
@@ -153,6 +165,65 @@ private:
         return lanes[next].first > room || lanes[next].first > lanes[lane].first ? next - lane : 0;
     }
 
+    Test& test_;
+};
+
+/// A grid point where the snake truck's route turns, and to which side.
+struct Turn {
+    int x, y;
+    char side;
+};
+
+/// Each level's turns, as the level list wrote them beside the templates.
+inline std::vector<std::vector<Turn>> snakeRoutes() {
+    std::istringstream text(engine::Resources::load<engine::TextAsset>("Prefab/snake_routes")->text());
+    std::vector<std::vector<Turn>> all;
+    for (std::string line; std::getline(text, line);) {
+        std::istringstream words(line);
+        std::string name, turn;
+        words >> name;
+        auto& turns = all.emplace_back();
+        while (words >> turn) {
+            Turn made{};
+            std::sscanf(turn.c_str(), "%d,%d,%c", &made.x, &made.y, &made.side);
+            turns.push_back(made);
+        }
+    }
+    return all;
+}
+
+/// Drives the snake truck along a level's route, with a press of the turn buttons in the cell before each turn.
+template <class Test>
+class snakeDriver {
+public:
+    explicit snakeDriver(Test& test) : test_(test) {}
+
+    /// Starts the level, and drives it until the truck stops.
+    void drive(const std::vector<Turn>& turns) {
+        const auto truck = engine::Scene::find("snake_truck")->getComponent<tovemark::SnakeLaddersMenu>()->truck();
+        ASSERT_TRUE(truck && truck->sceneObject().activeInHierarchy());
+        test_.play("tap 50%,55%");
+        ASSERT_TRUE(truck->StartGame);
+        std::size_t next = 0;
+        for (int frame = 0; frame < 60 * 120 && truck && !truck->Win && !truck->Dead; ++frame) {
+            if (next < turns.size()) {
+                using engine::Vector3;
+                const Vector3 at = truck->transform().localPosition() / tovemark::TruckScript::gridStep;
+                const Vector3 gap =
+                    Vector3{static_cast<float>(turns[next].x), static_cast<float>(turns[next].y), 0} - at.withZ(0);
+                const float ahead = gap.x * truck->Direction.x + gap.y * truck->Direction.y;
+                const bool onLine = std::abs(gap.x * truck->Direction.y) + std::abs(gap.y * truck->Direction.x) < 0.1f;
+                if (onLine && ahead > 0.3f && ahead < 0.9f) {
+                    test_.play(turns[next].side == 'L' ? "tap turn_left" : "tap turn_right");
+                    ++next;
+                    continue;
+                }
+            }
+            test_.step();
+        }
+    }
+
+private:
     Test& test_;
 };
 
