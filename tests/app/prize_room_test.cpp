@@ -12,6 +12,7 @@
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/type_info.h"
 #include "engine/storage/preferences.h"
+#include "launcher/modules.h"
 #include "tests/support/folders.h"
 #include "tests/support/play_test.h"
 
@@ -198,10 +199,13 @@ std::set<std::string> gamesThatEndWithAMedal() {
         }
         return false;
     };
+    // The app's own classes, without those that tests add to the shared registry.
+    engine::TypeRegistry app;
+    registerModules(app);
     std::set<std::string> games;
     for (const std::string& owner : owners) {
         const auto before = games.size();
-        for (const auto* type : engine::TypeRegistry::instance().all()) {
+        for (const auto* type : app.all()) {
             if (type->create && descendsFrom(type, owner)) games.emplace(type->shortName());
         }
         if (games.size() == before) ADD_FAILURE() << owner << " shows the end screen, but no game is built on it.";
