@@ -30,13 +30,15 @@ void menuGrid::describe(engine::TypeBuilder<menuGrid>& type) {
     type.field("Cell", &menuGrid::Cell)
         .field("Height", &menuGrid::Height)
         .field("SideMargin", &menuGrid::SideMargin)
-        .field("MaxScale", &menuGrid::MaxScale);
+        .field("MaxScale", &menuGrid::MaxScale)
+        .field("MaxWidth", &menuGrid::MaxWidth);
 }
 
 void menuGrid::onWake() {
     componentExtended::onWake();
     const int count = transform().childCount();
-    const float width = screenHeight * appUtils::aspectRatio() - 2 * SideMargin;
+    float width = screenHeight * appUtils::aspectRatio() - 2 * SideMargin;
+    if (MaxWidth > 0) width = std::min(width, MaxWidth);
 
     int rows = 1;
     float scale = 0;

@@ -27,6 +27,7 @@ public:
     float Height = 580;
     float SideMargin = 40;
     float MaxScale = 1.25f;
+    float MaxWidth = 0;  ///< Leaves what lies beyond it on a wide screen to the scenery; 0 for the whole width.
 
 private:
     void onWake() override;

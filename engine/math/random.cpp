@@ -22,6 +22,11 @@ void Random::seed(std::uint32_t seed) {
     generator().seed(seed);
 }
 
+void Random::mix(std::uint32_t salt) {
+    constexpr std::uint32_t spread = 0x9E3779B9;  // So that near salts start far apart.
+    generator().seed(generator()() ^ (salt * spread));
+}
+
 int Random::range(int min, int max) {
     if (max <= min) return min;
     const auto count = static_cast<std::uint64_t>(std::int64_t{max} - min);

@@ -13,6 +13,8 @@ class Random {
 public:
     /// Restarts the sequence.
     static void seed(std::uint32_t seed);
+    /// Stirs a number into the sequence: what follows depends on it and on all drawn before, and replays as they do.
+    static void mix(std::uint32_t salt);
 
     /// An int in [min, max); min for an empty range.
     static int range(int min, int max);

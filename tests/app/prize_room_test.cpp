@@ -1,6 +1,11 @@
 #include "app/rewards/prize_room.h"
 
+#include <fstream>
 #include <limits>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "app/game/mini_game.h"
 #include "app/rewards/prize_shelf.h"
@@ -9,6 +14,8 @@
 #include "engine/scene/type_info.h"
 #include "engine/storage/preference_file.h"
 #include "engine/storage/preferences.h"
+#include "launcher/modules.h"
+#include "tests/support/folders.h"
 #include "tests/support/play_test.h"
 
 namespace tovemark {
@@ -97,16 +104,123 @@ TEST_F(PrizeRoom, EveryShelfNamesAGameClass) {
     }
 }
 
+/// A function of the app's own code, with its body.
+struct definition {
+    std::string owner;  ///< The class, or empty.
+    std::string name;
+    std::string body;
+    std::filesystem::path file;
+};
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::filesystem::path> codeFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const char* folder : {"app", "games"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(test::sourceFolder() / folder)) {
+            const auto extension = entry.path().extension();
+            if (extension == ".cpp" || extension == ".h") files.push_back(entry.path());
+        }
+    }
+    return files;
+}
+
+/// The functions that the sources define outside class bodies, each from its first line at the left margin to the
+/// brace that closes it there.
+std::vector<definition> definitionsIn(const std::vector<std::filesystem::path>& files) {
+    static const std::regex head(R"(^[A-Za-z_][^;]*?\b(?:(\w+)::)?(~?\w+)\()");
+    std::vector<definition> found;
+    for (const auto& file : files) {
+        if (file.extension() != ".cpp") continue;
+        std::istringstream lines(readAll(file));
+        std::optional<definition> open;
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch match;
+            if (!open && !line.starts_with("namespace") && std::regex_search(line, match, head)) {
+                open = definition{match[1], match[2], "", file};
+            } else if (open && line.starts_with("}")) {
+                found.push_back(*std::exchange(open, std::nullopt));
+            } else if (open) {
+                open->body += line + "\n";
+            }
+        }
+    }
+    return found;
+}
+
+/// Whether anything can call it: the engine through a virtual slot or by name, or a line of the code that sees its
+/// class.
+bool isReached(const definition& function, const std::vector<std::filesystem::path>& files) {
+    const auto* type = engine::TypeRegistry::instance().find(function.owner);
+    if (type && type->findAction(function.name)) return true;
+    const std::regex call("\\b" + function.name + "\\(");
+    // In a header, a line that gives the name a type is its declaration, not a call.
+    const std::regex declaration(R"(^\s*(virtual\s+|static\s+)?(?!return\b)[\w:<>,]+[&*]?\s+[&*]?)" + function.name +
+                                 "\\(");
+    const std::regex slot(R"(\b(virtual|override)\b)");
+    std::string header;
+    for (const auto& file : files) {
+        const std::string text = readAll(file);
+        if (file.extension() == ".h" && text.find("class " + function.owner + " ") != std::string::npos) {
+            header = std::filesystem::relative(file, test::sourceFolder()).string();
+        }
+    }
+    for (const auto& file : files) {
+        const std::string text = readAll(file);
+        const bool seesTheClass = file.stem() == std::filesystem::path(header).stem() ||
+                                  text.find("#include \"" + header + "\"") != std::string::npos;
+        if (!seesTheClass) continue;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (!std::regex_search(line, call)) continue;
+            if (line.find(function.owner + "::" + function.name + "(") != std::string::npos) continue;
+            if (std::regex_search(line, slot)) return true;
+            if (file.extension() == ".cpp" || !std::regex_search(line, declaration)) return true;
+        }
+    }
+    return false;
+}
+
+/// The short class names under which a medal can be counted: each game class whose code, or whose base's code, shows
+/// the end screen with the medal of its thresholds or a given one, where anything can call that code.
+std::set<std::string> gamesThatEndWithAMedal() {
+    const auto files = codeFiles();
+    std::set<std::string> owners;
+    for (const auto& function : definitionsIn(files)) {
+        const bool showsTheEndScreen =
+            function.body.find("endScreen") != std::string::npos && function.body.find("->show(") != std::string::npos;
+        if (showsTheEndScreen && isReached(function, files)) owners.insert(function.owner);
+    }
+    // A class that shows it in a base, as the courses do, counts under each class of game built on that base.
+    const auto descendsFrom = [](const engine::TypeInfo* type, std::string_view owner) {
+        for (; type; type = type->base) {
+            if (type->shortName() == owner) return true;
+        }
+        return false;
+    };
+    // The app's own classes, without those that tests add to the shared registry.
+    engine::TypeRegistry app;
+    registerModules(app);
+    std::set<std::string> games;
+    for (const std::string& owner : owners) {
+        const auto before = games.size();
+        for (const auto* type : app.all()) {
+            if (type->create && descendsFrom(type, owner)) games.emplace(type->shortName());
+        }
+        if (games.size() == before) ADD_FAILURE() << owner << " shows the end screen, but no game is built on it.";
+    }
+    return games;
+}
+
 TEST_F(PrizeRoom, EveryGameThatEndsWithAMedalHasAShelf) {
-    // Each of these games shows the end screen, which counts a medal under its class.
-    constexpr std::array endingWithAMedal{"memoryGame",           "wackAmole",       "LabGame",       "WaterGameMenu",
-                                          "railBuilderGame",      "crowCanonGame",   "firefightGame", "bugCatchGame",
-                                          "cargame2DstarCollect", "SnakeLaddersMenu"};
     start("PrizeRoom");
-    std::vector<std::string> shelved;
-    for (const auto& shelf : engine::Scene::findComponents<prizeShelf>()) shelved.push_back(shelf->Game);
-    for (const char* game : endingWithAMedal) EXPECT_THAT(shelved, testing::Contains(game));
-    EXPECT_EQ(shelved.size(), endingWithAMedal.size());
+    std::multiset<std::string> shelved;
+    for (const auto& shelf : engine::Scene::findComponents<prizeShelf>()) shelved.insert(shelf->Game);
+    const std::set<std::string> games = gamesThatEndWithAMedal();
+    EXPECT_THAT(shelved, testing::UnorderedElementsAreArray(games));
 }
 
 TEST_F(PrizeRoom, ACountThatIsFullStaysFullOnDiskToo) {

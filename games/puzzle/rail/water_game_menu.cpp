@@ -4,6 +4,7 @@
 #include "app/rewards/stage_sequence.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/renderer.h"
+#include "engine/math/random.h"
 #include "engine/platform/log.h"
 #include "quern/engine/resources/resource_database.h"
 
@@ -129,6 +130,9 @@ void WaterGameMenu::resetGame() {
 }
 
 void WaterGameMenu::SetGridSize() {
+    // Levels in twos share a side; without the level in the draws, a level picked on the board would deal the same
+    // board as its twin picked in its place.
+    engine::Random::mix(static_cast<std::uint32_t>(_level));
     const int side = sideOfLevel(_level);
     _tileGridSize = {side, side};
     NewGrid();

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
@@ -119,6 +120,19 @@ TEST(Random, ReplaysAndKeepsToItsRanges) {
     for (int i = 0; i < 200; ++i) seen.insert(Random::range(-1, 2));
     EXPECT_EQ(seen, (std::set{-1, 0, 1}));
     EXPECT_EQ(Random::range(4, 4), 4);
+}
+
+TEST(Random, ASaltStirredInTakesTheSequenceOnTheWayOfItsOwn) {
+    const auto afterMixing = [](std::uint32_t salt) {
+        Random::seed(7);
+        Random::mix(salt);
+        std::vector<int> drawn;
+        for (int i = 0; i < 8; ++i) drawn.push_back(Random::range(0, 1000));
+        return drawn;
+    };
+    EXPECT_EQ(afterMixing(3), afterMixing(3));
+    EXPECT_NE(afterMixing(3), afterMixing(4));
+    EXPECT_NE(afterMixing(0), afterMixing(1));
 }
 
 TEST(Curve, FollowsTangentsWeightsAndSteps) {

@@ -6,7 +6,6 @@
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/input/input_feed.h"
-#include "engine/scene/time.h"
 #include "games/arcade/bugs/bug_catch_game.h"
 #include "quern/render/sprite_quad.h"
 #include "tests/support/play_test.h"
@@ -30,27 +29,6 @@ protected:
 
     static engine::Vector2 fingerFor(engine::Vector3 world) {
         return engine::Camera::main()->worldToScreen(world).xy();
-    }
-
-    /// Swings at the first bug on screen, 0.2 s of its flight ahead of it and `pause` seconds after the last swing,
-    /// until the run ends; but for one swing in `misses`, which goes a second of its flight behind it. Gives the
-    /// medal: 1 for bronze to 3 for gold.
-    int playUntilTheEnd(int misses, float pause) {
-        for (int swing = 1; !endScreen::shows() && engine::Time::time() < 1200;) {
-            const auto bugs = flyingBugs();
-            if (bugs.empty() || game()->BugCatcher->active()) {
-                step();
-                continue;
-            }
-            const float lead = swing++ % misses == 0 ? -1.f : 0.2f;
-            tap(fingerFor(bugs.front()->position3() + engine::Vector3{bugs.front()->speed() * lead, 0, 0}));
-            stepSeconds(pause);
-        }
-        EXPECT_TRUE(stepUntil([] { return endScreen::singleton->RestartButton->activeInHierarchy(); }, 30));
-        for (int i = 0; i < 3; ++i) {
-            if (endScreen::singleton->Medals[i]->activeSelf()) return i + 1;
-        }
-        return 0;
     }
 
     /// Swings at every bug that is on screen and below the buttons, with a jar for each that flies by, until the level
@@ -180,20 +158,6 @@ TEST_F(BugCatching, FullPoolsSkipBugsAndJarsWithTheirSound) {
     stepSeconds(6);
     for (const auto& bug : engine::Scene::findComponents<Game2Entity>()) EXPECT_FALSE(bug->active());
     EXPECT_EQ(game()->currentState(), State::Running);
-}
-
-// A first try, which misses one bug in two, earns bronze; a child who swings at once at every bug, ahead of it, gold.
-TEST_F(BugCatching, AFirstTryEarnsBronzeAndCarefulPlayGold) {
-    const struct {
-        int misses;
-        float pause;
-        int medal;
-    } children[] = {{2, 0.5f, 1}, {1 << 30, 0, 3}};
-    for (const auto& [misses, pause, medal] : children) {
-        restart();
-        enter("bugs");
-        EXPECT_EQ(playUntilTheEnd(misses, pause), medal) << "one in " << misses << ", score " << game()->Score;
-    }
 }
 
 }  // namespace

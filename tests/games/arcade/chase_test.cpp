@@ -19,6 +19,7 @@
 #include "games/arcade/topdown/td_game.h"
 #include "games/arcade/topdown/top_down_game.h"
 #include "quern/core/number_text.h"
+#include "tests/games/arcade/course_players.h"
 #include "tests/support/play_test.h"
 
 namespace tovemark {
@@ -33,91 +34,20 @@ bool isKnownWarning(const std::string& warning) {
 }
 
 class Chase : public test::PlayTest {
+public:
+    using PlayTest::fingerDown;
+    using PlayTest::fingerUp;
+    using PlayTest::stepUntil;
+
 protected:
     static Handle<TDGame> course() { return engine::Scene::findComponent<TDGame>(true); }
     static Handle<TopDownGame> level() { return course()->gameHandle; }
     static CarScript& car() { return *level()->Car; }
 
-    static int laneOf(const CarScript& driver) {
-        for (int i = 0; i < std::ssize(driver.PositionList); ++i) {
-            if (driver.PositionList[i] == driver.OldPosition) return i;
-        }
-        return -1;
-    }
-
-    /// How far up the lane the first thing that hurts is, and what there is to take before it.
-    static std::pair<float, float> look(const TopDownGame& game, float laneX) {
-        constexpr float horizon = 800, reach = 100, behind = 70;
-        const float carY = game.Car->transform().position().y;
-        float danger = horizon, gain = 0;
-        for (const auto& spawner : game.obsticaleList) {
-            const Kind kind = spawner->CurrentType;
-            const bool hurts = kind == Kind::RealOb || kind == Kind::Bomb;
-            for (int i = 0; i < spawner->transform().childCount(); ++i) {
-                const engine::Transform& item = spawner->transform().child(i);
-                if (!item.sceneObject().activeSelf() || i >= std::ssize(spawner->ActivecolliderList) ||
-                    !spawner->ActivecolliderList[i]) {
-                    continue;
-                }
-                const engine::Vector3 place = item.position();
-                if (std::abs(place.x - laneX) > reach || place.y < carY - behind) continue;
-                const float ahead = place.y - carY;
-                if (hurts) danger = std::min(danger, std::max(ahead, 0.f));
-                if (kind == Kind::BigPoint) gain += game.Score >= 3 ? -20 : 10;  // A fourth would clear them.
-                if (kind == Kind::Point) gain += game.Score >= 3 ? -20 : 1;
-                if (kind == Kind::Life) gain += 2;
-                if (kind == Kind::Jump || kind == Kind::SpeedBoost) gain -= 0.5f;
-            }
-        }
-        return {danger, gain};
-    }
-
-    /// The lane to head for: of the lanes that stay free for a while the richest, then the nearest; when none does,
-    /// the one that stays free longest. Zero when the next lane on the way is about to be hit.
-    static int wayToGo(const TopDownGame& game, int lane) {
-        constexpr float safe = 420, room = 150;
-        std::array<std::pair<float, float>, 3> lanes;
-        for (int i = 0; i < 3; ++i) lanes[i] = look(game, game.Car->PositionList[i]->position().x);
-        int best = lane;
-        const auto better = [&](int a, int b) {
-            const bool aSafe = lanes[a].first > safe, bSafe = lanes[b].first > safe;
-            if (aSafe != bSafe) return aSafe;
-            if (!aSafe) return lanes[a].first > lanes[b].first + 1;
-            if (lanes[a].second != lanes[b].second) return lanes[a].second > lanes[b].second;
-            return std::abs(a - lane) < std::abs(b - lane);
-        };
-        for (int i = 0; i < 3; ++i) {
-            if (better(i, best)) best = i;
-        }
-        if (best == lane) return 0;
-        const int next = lane + (best > lane ? 1 : -1);
-        return lanes[next].first > room || lanes[next].first > lanes[lane].first ? next - lane : 0;
-    }
-
+    static int laneOf(const CarScript& driver) { return test::chaseDriver<Chase>::laneOf(driver); }
     /// Steers with one short touch on a pad at a time, as a child would, until `done`.
     bool drive(const std::function<bool()>& done, float seconds) {
-        bool down = false;
-        const bool finished = stepUntil(
-            [&] {
-                if (down) {
-                    fingerUp();
-                    down = false;
-                } else if (const auto game = level(); game && game->StartB && !game->SpawnThief && game->Car) {
-                    const CarScript& driver = *game->Car;
-                    const int lane = laneOf(driver);
-                    if (driver.arrived() && lane >= 0 && driver.WantedPostion == driver.OldPosition) {
-                        if (const int way = wayToGo(*game, lane); way != 0) {
-                            const auto& pad = way < 0 ? driver.LeftCollider : driver.RigthCollider;
-                            fingerDown(engine::Camera::main()->worldToScreen(pad->transform().position()).xy());
-                            down = true;
-                        }
-                    }
-                }
-                return done();
-            },
-            seconds);
-        if (down) fingerUp();
-        return finished;
+        return test::chaseDriver(*this).drive(done, seconds);
     }
 
     static bool levelCleared() { return stageSequence::singleton->isShowing(); }

@@ -19,6 +19,7 @@
 #include "games/arcade/heli/helicopter_game.h"
 #include "games/arcade/heli/movment_script.h"
 #include "quern/core/number_text.h"
+#include "tests/games/arcade/course_players.h"
 #include "tests/support/play_test.h"
 
 namespace tovemark {
@@ -32,31 +33,16 @@ bool isKnownWarning(const std::string& warning) {
 }
 
 class Helicopter : public test::PlayTest {
+public:
+    using PlayTest::fingerDown;
+    using PlayTest::fingerUp;
+    using PlayTest::stepUntil;
+
 protected:
     static Handle<HeliMenu> course() { return HeliMenu::singleton; }
 
     /// Keeps the helicopter in the middle of the sky with single taps, as a child would, until `done`.
-    bool fly(const std::function<bool()>& done, float seconds) {
-        bool down = false;
-        const bool finished = stepUntil(
-            [&] {
-                const auto level = course()->GameInstance();
-                if (down) {
-                    fingerUp();
-                    down = false;
-                } else if (level && level->Heli) {
-                    const HeliMovment& heli = *level->Heli;
-                    if (heli.transform().localPosition().y < bandBottom && heli.DragforceDown <= 0) {
-                        fingerDown(pointOf("50%,50%"));
-                        down = true;
-                    }
-                }
-                return done();
-            },
-            seconds);
-        if (down) fingerUp();
-        return finished;
-    }
+    bool fly(const std::function<bool()>& done, float seconds) { return test::heliPilot(*this).fly(done, seconds); }
 
     static bool levelCleared() { return stageSequence::singleton->isShowing(); }
     static Handle<HelicopterGame> level() { return course()->GameInstance(); }
@@ -96,7 +82,6 @@ protected:
         return numbers;
     }
 
-    static constexpr float bandBottom = 0.95f;
     static constexpr float longestFlight = 180;
 };
 

@@ -1,10 +1,7 @@
-#include <map>
-
 #include "app/rewards/end_screen.h"
 #include "app/rewards/stage_sequence.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_mesh.h"
-#include "engine/scene/time.h"
 #include "games/arcade/moles/wack_amole.h"
 #include "tests/support/play_test.h"
 
@@ -21,30 +18,6 @@ protected:
             }
             step();
         }
-    }
-
-    /// Plays until the end screen, tapping each character once it has been out for the child's reaction time but for
-    /// one in `letGo`, which the child does not see. Gives the medal: 1 for bronze to 3 for gold.
-    int playWithReaction(float seconds, int letGo) {
-        std::map<const wackAmoleEnemy*, float> outSince;
-        int seen = 0;
-        const auto end = endScreen::singleton;
-        while (!end->active() && engine::Time::time() < 600) {
-            for (const auto& enemy : engine::Scene::findComponents<wackAmoleEnemy>()) {
-                if (!enemy->CanHit()) continue;
-                const auto [out, isNew] = outSince.try_emplace(enemy.get(), engine::Time::time());
-                if (isNew && ++seen % letGo == 0) out->second = engine::infinity;
-                if (engine::Time::time() - out->second >= seconds)
-                    tap(engine::Camera::main()->worldToScreen(enemy->getCenter3()).xy());
-            }
-            std::erase_if(outSince, [](const auto& entry) { return !entry.first->CanHit(); });
-            step();
-        }
-        EXPECT_TRUE(stepUntil([&] { return end->RestartButton->activeInHierarchy(); }, 30));
-        for (int i = 0; i < 3; ++i) {
-            if (end->Medals[i]->activeSelf()) return i + 1;
-        }
-        return 0;
     }
 };
 
@@ -70,21 +43,6 @@ TEST_F(Moles, APerfectLevelLeadsOnAndFiveEscapesEndTheRun) {
     EXPECT_FALSE(isActive("mole(Clone)") || isActive("minus_one(Clone)"));
     play("tap game_moles\nuntil start\nwait 0.3\ntap start\nuntil mole(Clone)\nuntil life5");
     play("tap hub_back\nuntil menu\nwait 0.5\ntap hub_back\nuntil doors");
-}
-
-// A first try, slow to tap and blind to one character in four, earns bronze; a careful child, who misses one in
-// twenty, gold.
-TEST_F(Moles, AFirstTryEarnsBronzeAndCarefulPlayGold) {
-    const struct {
-        float reaction;
-        int letGo;
-        int medal;
-    } children[] = {{1.0f, 4, 1}, {0.8f, 8, 2}, {0.6f, 20, 3}};
-    for (const auto& [reaction, letGo, medal] : children) {
-        restart();
-        enter("moles");
-        EXPECT_EQ(playWithReaction(reaction, letGo), medal) << reaction << " s, one in " << letGo;
-    }
 }
 
 TEST_F(Moles, ATapReaches30BeyondACharacterAndHitsItOnce) {

@@ -1,5 +1,3 @@
-#include <sstream>
-
 #include "app/board/game_selection_script.h"
 #include "app/rewards/end_screen.h"
 #include "app/rewards/stage_sequence.h"
@@ -10,6 +8,7 @@
 #include "engine/storage/preferences.h"
 #include "games/arcade/snake/snake_ladders_menu.h"
 #include "games/arcade/snake/truck_script.h"
+#include "tests/games/arcade/course_players.h"
 #include "tests/support/play_test.h"
 
 namespace tovemark {
@@ -18,57 +17,18 @@ namespace {
 using engine::Preferences;
 using engine::Vector3;
 
-/// A grid point where the route turns, and to which side.
-struct Turn {
-    int x, y;
-    char side;
-};
-
-/// Each level's turns, as the level list wrote them beside the templates.
-std::vector<std::vector<Turn>> snakeRoutes() {
-    std::istringstream text(engine::Resources::load<engine::TextAsset>("Prefab/snake_routes")->text());
-    std::vector<std::vector<Turn>> all;
-    for (std::string line; std::getline(text, line);) {
-        std::istringstream words(line);
-        std::string name, turn;
-        words >> name;
-        auto& turns = all.emplace_back();
-        while (words >> turn) {
-            Turn made{};
-            std::sscanf(turn.c_str(), "%d,%d,%c", &made.x, &made.y, &made.side);
-            turns.push_back(made);
-        }
-    }
-    return all;
-}
+using test::snakeRoutes;
 
 class SnakeTruck : public test::PlayTest {
+public:
+    using PlayTest::play;
+    using PlayTest::step;
+
 protected:
     static Handle<SnakeLaddersMenu> menu() { return find<SnakeLaddersMenu>("snake_truck"); }
 
     /// Starts the level, and presses each turn in the cell before its grid point, until the truck stops.
-    void drive(const std::vector<Turn>& turns) {
-        const auto truck = menu()->truck();
-        ASSERT_TRUE(truck && truck->sceneObject().activeInHierarchy());
-        play("tap 50%,55%");
-        ASSERT_TRUE(truck->StartGame);
-        std::size_t next = 0;
-        for (int frame = 0; frame < 60 * 120 && truck && !truck->Win && !truck->Dead; ++frame) {
-            if (next < turns.size()) {
-                const Vector3 at = truck->transform().localPosition() / TruckScript::gridStep;
-                const Vector3 gap =
-                    Vector3{static_cast<float>(turns[next].x), static_cast<float>(turns[next].y), 0} - at.withZ(0);
-                const float ahead = gap.x * truck->Direction.x + gap.y * truck->Direction.y;
-                const bool onLine = std::abs(gap.x * truck->Direction.y) + std::abs(gap.y * truck->Direction.x) < 0.1f;
-                if (onLine && ahead > 0.3f && ahead < 0.9f) {
-                    play(turns[next].side == 'L' ? "tap turn_left" : "tap turn_right");
-                    ++next;
-                    continue;
-                }
-            }
-            step();
-        }
-    }
+    void drive(const std::vector<test::Turn>& turns) { test::snakeDriver(*this).drive(turns); }
 };
 
 TEST_F(SnakeTruck, EveryRouteDrivenByTouchesWinsAndTwelveInARowGiveGold) {

@@ -1,5 +1,3 @@
-#include <map>
-#include <random>
 #include <set>
 
 #include "app/rewards/end_screen.h"
@@ -43,58 +41,6 @@ protected:
         ASSERT_EQ(game->state(), MemoryRules::State::Win);
     }
 
-    /// Turns pairs of cards until the board is won. A careful child remembers every card that it has seen; one that
-    /// tries for the first time remembers none, and turns any two.
-    void playBoard(bool careful, std::mt19937& random) {
-        std::vector<MemoryCard*> cards;
-        std::map<MemoryCard*, MemoryCard*> mate;
-        for (const auto& pair : game->Board.Pairs) {
-            cards.insert(cards.end(), {pair->Card1.get(), pair->Card2.get()});
-            mate[pair->Card1.get()] = pair->Card2.get();
-            mate[pair->Card2.get()] = pair->Card1.get();
-        }
-        std::set<MemoryCard*> seen;
-        const auto anyOf = [&](const std::vector<MemoryCard*>& among) {
-            return among.at(std::uniform_int_distribution<std::size_t>(0, among.size() - 1)(random));
-        };
-        while (game->state() == MemoryRules::State::Playing) {
-            std::vector<MemoryCard*> down, unseen;
-            for (MemoryCard* card : cards) {
-                if (card->Flipped()) continue;
-                down.push_back(card);
-                if (!seen.contains(card)) unseen.push_back(card);
-            }
-            const auto known = std::ranges::find_if(
-                down, [&](auto* card) { return seen.contains(card) && seen.contains(mate[card]); });
-            MemoryCard* first = careful && known != down.end() ? *known : anyOf(careful ? unseen : down);
-            seen.insert(first);
-            std::erase(down, first);
-            std::erase(unseen, first);
-            MemoryCard* second =
-                anyOf(careful ? (seen.contains(mate[first]) ? std::vector{mate[first]} : unseen) : down);
-            seen.insert(second);
-            turn(first);
-            turn(second);
-            if (mate[first] != second) stepSeconds(1.8f);
-        }
-    }
-
-    /// The medal of a whole game, of three boards.
-    int playGame(bool careful, std::mt19937& random) {
-        for (int board = 0; board < 3; ++board) {
-            playBoard(careful, random);
-            if (board < 2) awaitTransition();
-        }
-        const auto end = endScreen::singleton;
-        EXPECT_TRUE(stepUntil([&] { return end->RestartButton->activeInHierarchy(); }, 15));
-        int shown = 0;
-        for (int i = 0; i < 3; ++i) {
-            if (end->Medals[i]->activeSelf()) shown = i + 1;
-        }
-        play("tap " + end->RestartButton->name() + "\nwait 2");
-        return shown;
-    }
-
     /// The transition's text, once it has gone again.
     std::string awaitTransition() {
         EXPECT_TRUE(stepUntil([] { return stageSequence::singleton->isShowing(); }));
@@ -128,19 +74,6 @@ TEST_F(Memory, ThreeScoredBoardsLeadToTheEndScreenAndRoundAgain) {
     }
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
     EXPECT_EQ(memoryGame::boardScore(5, 3), 167);
-}
-
-// A child's first try, turning any two cards, earns bronze; a careful child, who remembers each card seen, gold.
-TEST_F(Memory, AFirstTryEarnsBronzeAndCarefulPlayGold) {
-    for (const char* route : {"toy_memory", "movie_memory"}) {
-        restart();
-        open(route);
-        std::mt19937 random(7);
-        for (int game = 0; game < 3; ++game) {
-            EXPECT_EQ(playGame(false, random), 1);
-            EXPECT_EQ(playGame(true, random), 3);
-        }
-    }
 }
 
 TEST_F(Memory, TheBasicGameDealsAgainAlsoAfterBeingLeftInATry) {

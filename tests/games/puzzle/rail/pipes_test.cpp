@@ -1,6 +1,3 @@
-#include <deque>
-#include <map>
-
 #include "app/board/game_selection_script.h"
 #include "app/hubs/movie_app.h"
 #include "app/rewards/stage_sequence.h"
@@ -9,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "games/puzzle/rail/rail_builder_game.h"
 #include "games/puzzle/rail/water_game_menu.h"
+#include "tests/games/puzzle/rail/track_layer.h"
 #include "tests/support/play_test.h"
 
 namespace tovemark {
@@ -17,20 +15,16 @@ namespace {
 using engine::Preferences;
 using engine::Vector2;
 using quern::point2;
-
-constexpr int horizontal = 1, vertical = 2, downRight = 3, rightUp = 4, upLeft = 5, leftDown = 6, dig = 7;
-
-/// The piece that takes a runner in moving `in` and out moving `out`.
-int pieceFor(point2 in, point2 out) {
-    if (in == out) return in.y == 0 ? horizontal : vertical;
-    const auto opens = [&](point2 side) { return side == -in || side == out; };
-    if (opens(point2::south) && opens(point2::east)) return downRight;
-    if (opens(point2::east) && opens(point2::north)) return rightUp;
-    if (opens(point2::north) && opens(point2::west)) return upLeft;
-    return leftDown;
-}
+using test::dig;
+using test::horizontal;
 
 class Pipes : public test::PlayTest {
+public:
+    using PlayTest::drag;
+    using PlayTest::play;
+    using PlayTest::step;
+    using PlayTest::stepUntil;
+
 protected:
     void enterPipes() {
         enter("pipes");
@@ -39,94 +33,10 @@ protected:
         }
     }
 
-    static Vector2 onScreen(Vector2 world) { return engine::Camera::main()->worldToScreen({world, 0}).xy(); }
-
-    void dragPiece(int slot, point2 cell) {
-        drag(onScreen(game->RailItems[slot]->transform().position().xy()), onScreen(game->GetGridPosCenter(cell)), 12);
-        step(2);
-    }
-
-    /// The shortest way of free cells from the start to the goal, with the piece that each cell needs.
-    std::vector<std::pair<point2, int>> plan() const {
-        const int n = game->gridSize().x;
-        std::map<std::pair<int, int>, point2> cameFrom;
-        std::deque<point2> queue{game->startPos()};
-        cameFrom[{game->startPos().x, game->startPos().y}] = game->startPos();
-        for (; !queue.empty(); queue.pop_front()) {
-            for (const point2 side : {point2::east, point2::north, point2::south, point2::west}) {
-                const point2 next = queue.front() + side;
-                const bool open = point2::insideRect(next, point2::zero, {n - 1, n - 1}) &&
-                                  (next == game->goalPos() || game->IsFree(next));
-                if (!open || cameFrom.contains({next.x, next.y})) continue;
-                cameFrom[{next.x, next.y}] = queue.front();
-                queue.push_back(next);
-            }
-        }
-        std::vector<point2> cells{game->goalPos()};
-        while (cells.back() != game->startPos()) cells.push_back(cameFrom.at({cells.back().x, cells.back().y}));
-        std::ranges::reverse(cells);
-        std::vector<std::pair<point2, int>> pieces;
-        for (std::size_t i = 1; i + 1 < cells.size(); ++i)
-            pieces.emplace_back(cells[i], pieceFor(cells[i] - cells[i - 1], cells[i + 1] - cells[i]));
-        return pieces;
-    }
-
-    /// Lays the planned track from the tray, putting pieces that do not fit aside, until the water runs.
-    void solve() {
-        auto pieces = plan();
-        ASSERT_FALSE(pieces.empty());
-        std::vector<point2> aside;
-        for (int moves = 0; game->state() == railState::Building; ++moves) {
-            ASSERT_LT(moves, 200) << "The track is not finished.";
-            if (pieces.empty()) {
-                play("tap go");
-                break;
-            }
-            const auto& tray = game->railItemTypes();
-            bool laid = false;
-            for (int slot = 0; slot < std::ssize(tray) && !laid; ++slot) {
-                for (auto piece = pieces.begin(); piece != pieces.end() && !laid; ++piece) {
-                    if (tray[slot] != &game->TileTypes[piece->second] || !game->IsFree(piece->first)) continue;
-                    const point2 cell = piece->first;
-                    pieces.erase(piece);
-                    dragPiece(slot, cell);
-                    laid = true;
-                }
-            }
-            if (laid) continue;
-            // No piece fits: one goes aside, onto a free cell off the track, or digs one up again.
-            const auto digger = std::ranges::find(tray, &game->TileTypes[dig]);
-            if (digger != tray.end() && !aside.empty()) {
-                dragPiece(static_cast<int>(digger - tray.begin()), aside.back());
-                aside.pop_back();
-                continue;
-            }
-            const int n = game->gridSize().x;
-            point2 spare{-1, -1};
-            for (int y = 0; y < n && spare.x < 0; ++y) {
-                for (int x = 0; x < n; ++x) {
-                    const bool onTrack = std::ranges::any_of(pieces, [&](const auto& p) {
-                        return p.first == point2{x, y};
-                    });
-                    if (game->IsFree({x, y}) && !onTrack) {
-                        spare = {x, y};
-                        break;
-                    }
-                }
-            }
-            if (spare.x < 0) {
-                // The board is full: clear it, and plan anew on the next grid.
-                play("tap reset");
-                ASSERT_TRUE(stepUntil([&] { return game->state() == railState::Building; }, 10));
-                pieces = plan();
-                aside.clear();
-                continue;
-            }
-            const int pick = tray[0] == &game->TileTypes[dig] ? 1 : 0;
-            aside.push_back(spare);
-            dragPiece(pick, spare);
-        }
-    }
+    /// Lays the way from the start to the goal, as a child who sees it would.
+    void solve() { ASSERT_NO_FATAL_FAILURE(test::trackLayer(*this, *game).lay()); }
+    void dragPiece(int slot, point2 cell) { test::trackLayer(*this, *game).dragPiece(slot, cell); }
+    static Vector2 onScreen(Vector2 world) { return test::trackLayer<Pipes>::onScreen(world); }
 
     railCore* game = nullptr;
 };
@@ -163,6 +73,30 @@ TEST_F(Pipes, TwelveLevelsEndOnGoldAndTheButtonLeadsBackToTheBoard) {
     EXPECT_FALSE(isActive("field"));
     play("tap back_menu\nuntil game_pipes\nwait 1\ntap hub_back\nuntil door_movies");
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+TEST_F(Pipes, EachLevelDealsABoardOfItsOwn) {
+    // Levels in twos share a side; each is picked in an app just started, so that the source of chance stands at the
+    // same place for both.
+    const auto boardOf = [this](int level) {
+        restart();
+        Preferences::setInt("Fire", levelsInCourse);
+        enterPipes();
+        play(fmt::format("tap back\nwait 1\ntap pipes_level_{:02}\nuntil field\nwait .5", level));
+        std::string board = fmt::format("start {},{} goal {},{}:", game->startPos().x, game->startPos().y,
+                                        game->goalPos().x, game->goalPos().y);
+        for (int y = 0; y < game->gridSize().y; ++y) {
+            for (int x = 0; x < game->gridSize().x; ++x) {
+                const auto tile = game->tileAt({x, y});
+                board += tile && tile->TileType()->Blocked ? '#' : '.';
+            }
+        }
+        return board;
+    };
+    for (int level = 3; level < levelsInCourse; level += 2) {
+        SCOPED_TRACE(level);
+        EXPECT_NE(boardOf(level), boardOf(level + 1));
+    }
 }
 
 TEST_F(Pipes, ResetClearsTheRailsOneByOneKeepsTheRocksAndDealsANewTray) {
