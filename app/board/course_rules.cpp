@@ -21,9 +21,6 @@ constexpr std::array courses{
                 .firstTimeKey = "Heli_FirstTime",
                 .label = "HeliLevelCleared",
                 .rowCountsLastLevel = false,
-                // The row leaves the twelfth flight out, so that a whole course counts eleven: gold again, as the
-                // first time, and not silver ever after.
-                .goldFrom = levelsInCourse - 1,
                 .deathBonus = 1,
                 .lostLevelSeconds = 0.25f},
     courseRules{.id = GameIDs::Fire,
@@ -33,12 +30,8 @@ constexpr std::array courses{
                 .firstCount = 0,
                 .unlocksAtOnce = true,
                 .bringsBoardBack = false,
-                // The sum of the twelve levels' scores, a point for each cell of the track, less one for each piece
-                // left off it. In scripted play a child who lays the shortest track every time sums 49, and one who
-                // first puts four pieces down where it likes in each level 21: up to 29 is bronze, and gold from 45.
-                // One level played again alone, some 12, stays bronze.
-                .bronzeUpTo = 29,
-                .goldFrom = 45},
+                .bronzeUpTo = 49,
+                .goldFrom = 100},
     courseRules{.id = GameIDs::Labyrinth,
                 .rowKey = "LabLevelsOnARow",
                 .firstTimeKey = "Labyrinth_FirstTime",

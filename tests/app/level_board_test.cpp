@@ -104,14 +104,12 @@ TEST_F(LevelBoard, RewardsFollowTheFirstTimeKeyAndTheResult) {
                           {GameIDs::Heli, 0, 1, medal::gold},
                           {GameIDs::Heli, 1, 5, medal::bronze},
                           {GameIDs::Heli, 2, 6, medal::silver},
-                          {GameIDs::Heli, 2, 10, medal::silver},
-                          {GameIDs::Heli, 2, 11, medal::gold},
                           {GameIDs::Labyrinth, 1, 5, medal::gold},
                           {GameIDs::Labyrinth, 2, 11, medal::silver},
                           {GameIDs::Labyrinth, 2, 12, medal::gold},
-                          {GameIDs::Fire, 2, 29, medal::bronze},
-                          {GameIDs::Fire, 2, 44, medal::silver},
-                          {GameIDs::Fire, 2, 45, medal::gold}}) {
+                          {GameIDs::Fire, 2, 49, medal::bronze},
+                          {GameIDs::Fire, 2, 99, medal::silver},
+                          {GameIDs::Fire, 2, 100, medal::gold}}) {
         const courseRules& rules = courseRules::of(c.id);
         Preferences::deleteAll();
         if (c.stored) Preferences::setInt(rules.firstTimeKey, *c.stored);
@@ -120,7 +118,7 @@ TEST_F(LevelBoard, RewardsFollowTheFirstTimeKeyAndTheResult) {
     }
 }
 
-TEST_F(LevelBoard, AWholeHelicopterRunCountsElevenAndGivesGoldAlsoTheSecondTime) {
+TEST_F(LevelBoard, AWholeHelicopterRunCountsElevenAndGivesSilverTheSecondTime) {
     Preferences::setInt("Heli_FirstTime", 2);
     const auto course = open<FakeHeli>();
     play("tap icon1\nuntil level1");
@@ -133,7 +131,7 @@ TEST_F(LevelBoard, AWholeHelicopterRunCountsElevenAndGivesGoldAlsoTheSecondTime)
     stepSeconds(0.2f);
     EXPECT_TRUE(isActive("board"));
     EXPECT_EQ(finalScore(), "11");
-    EXPECT_TRUE(isActive("gold"));
+    EXPECT_TRUE(isActive("silver"));
     EXPECT_EQ(Preferences::getInt("Heli"), 12);
     EXPECT_EQ(Preferences::getInt("HeliLevelsOnARow"), 0);
 }

@@ -48,6 +48,9 @@ struct medalGame {
     /// The key of a course that gives gold the first time that it is finished, however it was played. The children
     /// play it as ones who have finished it before.
     const char* finishedBefore = nullptr;
+    /// The careful child's medal. A course's rules fix what a whole course gives once it has been finished: the
+    /// helicopter's row of eleven is silver, and the pipes' gold asks for water led over cells a second time.
+    int careful = 3;
 };
 
 std::ostream& operator<<(std::ostream& out, const medalGame& game) {
@@ -400,7 +403,7 @@ const medalGame games[] = {
      // Puts four pieces down where it likes before it sees the way, in every level.
      [](Medals& child) { buildPipes(child, 4); },
      // Lays the shortest way.
-     [](Medals& child) { buildPipes(child, 0); }, nullptr, 600, "Fire_FirstTime"},
+     [](Medals& child) { buildPipes(child, 0); }, nullptr, 600, "Fire_FirstTime", 1},
     {"helicopter", "helicopter", neverTouches,
      [](Medals& child) {
          tapNowAndThen(
@@ -410,7 +413,7 @@ const medalGame games[] = {
              },
              0.3f);
      },
-     fly, nullptr, 2400, "Heli_FirstTime"},
+     fly, nullptr, 2400, "Heli_FirstTime", 2},
     {"chase", "chase", neverTouches, [](Medals& child) { tapNowAndThen(child, padInTurn, 1.5f); }, steer},
     {"snake_truck", "snake_truck", neverTouches, [](Medals& child) { driveTruck(child, true); },
      [](Medals& child) { driveTruck(child, false); }},
@@ -424,7 +427,7 @@ TEST_P(Medals, FollowTheChildsEffort) {
     const outcome firstTry = run(GetParam().firstTry);
     EXPECT_EQ(firstTry.medal, 1) << "first try, with " << firstTry.score;
     const outcome careful = run(GetParam().careful);
-    EXPECT_EQ(careful.medal, 3) << "careful, with " << careful.score;
+    EXPECT_EQ(careful.medal, GetParam().careful) << "careful, with " << careful.score;
     if (!GetParam().steady) return;
     const outcome steady = run(GetParam().steady);
     EXPECT_EQ(steady.medal, 2) << "steady, with " << steady.score;
