@@ -50,7 +50,7 @@ struct medalGame {
     const char* finishedBefore = nullptr;
     /// The careful child's medal. A course's rules fix what a whole course gives once it has been finished: the
     /// helicopter's row of eleven is silver, and the pipes' gold asks for water led over cells a second time.
-    int careful = 3;
+    int carefulMedal = 3;
 };
 
 std::ostream& operator<<(std::ostream& out, const medalGame& game) {
@@ -427,7 +427,7 @@ TEST_P(Medals, FollowTheChildsEffort) {
     const outcome firstTry = run(GetParam().firstTry);
     EXPECT_EQ(firstTry.medal, 1) << "first try, with " << firstTry.score;
     const outcome careful = run(GetParam().careful);
-    EXPECT_EQ(careful.medal, GetParam().careful) << "careful, with " << careful.score;
+    EXPECT_EQ(careful.medal, GetParam().carefulMedal) << "careful, with " << careful.score;
     if (!GetParam().steady) return;
     const outcome steady = run(GetParam().steady);
     EXPECT_EQ(steady.medal, 2) << "steady, with " << steady.score;
