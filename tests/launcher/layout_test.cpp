@@ -56,8 +56,6 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> leftAlon
     // The city's drawer of pieces waits closed at the right edge, with only its handle showing.
     {"city", {"controls/panel"}},
     {"city_cinema", {"controls/panel"}},
-    // The prize room's shelves are to be laid out again, for more of them.
-    {"prize_room", {"shelf_memory is in the back arrow's corner", "scenery is in the back arrow's corner"}},
     // The snake truck's field is wider than a 4:3 screen, and its fence runs under the back arrow.
     {"snake_truck", {"scenery is in the back arrow's corner"}},
 };
