@@ -1,5 +1,6 @@
 #include "app/rewards/prize_room.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/storage/preferences.h"
@@ -20,8 +21,10 @@ std::string keyOf(medal kind, std::string_view game) {
     return key.append(nameOf(kind));
 }
 
+/// A count that the store cannot hold one more of stays as it is.
 void countOneMore(const std::string& key) {
-    engine::Preferences::setInt(key, engine::Preferences::getInt(key) + 1);
+    const int counted = engine::Preferences::getInt(key);
+    if (counted < std::numeric_limits<int>::max()) engine::Preferences::setInt(key, counted + 1);
 }
 
 }  // namespace

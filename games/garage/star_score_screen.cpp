@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/graphics/text_mesh.h"
 #include "engine/storage/preferences.h"
 #include "quern/tweening/bezier_curve_tweener2.h"
@@ -51,7 +54,9 @@ void StarScoreScreen::setActive(bool active) {
 void StarScoreScreen::Show(int addStarCount) {
     AddStarCount = addStarCount;
     _starPoints = engine::Preferences::getInt(totalKey);
-    engine::Preferences::setInt(totalKey, _starPoints + addStarCount);
+    // No more than the store can hold.
+    const int room = std::numeric_limits<int>::max() - std::max(_starPoints, 0);
+    engine::Preferences::setInt(totalKey, _starPoints + std::min(addStarCount, room));
     showTotal();
     BankAnim->Play(0);
     _counter = 0;
@@ -100,7 +105,7 @@ void StarScoreScreen::flyStars() {
             continue;
         }
         AddCountSound.play();
-        ++_starPoints;
+        if (_starPoints < std::numeric_limits<int>::max()) ++_starPoints;
         showTotal();
         GetStarEffect.spawn(EndAnchor->position() + burstOffset);
         star->deSpawn();

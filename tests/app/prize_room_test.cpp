@@ -1,4 +1,7 @@
 #include "app/rewards/prize_room.h"
+
+#include <limits>
+
 #include "app/game/mini_game.h"
 #include "app/rewards/prize_shelf.h"
 #include "engine/audio/audio_source.h"
@@ -60,6 +63,16 @@ TEST_F(PrizeRoom, EachGameCountsItsOwnAndTheRoomOnlyReadsThem) {
     for (const medal kind : kinds) EXPECT_EQ(prizeRoom::count(kind, "wackAmole"), 0);
     EXPECT_EQ(prizeRoom::count(medal::gold, "memoryGame"), 3);
     EXPECT_EQ(prizeRoom::count(medal::bronze), 2);
+}
+
+TEST_F(PrizeRoom, ACountThatTheStoreCannotHoldOneMoreOfStaysAsItIs) {
+    constexpr int most = std::numeric_limits<int>::max();
+    engine::Preferences::setInt("Medals.Gold", most);
+    engine::Preferences::setInt("Medals.memoryGame.Gold", most - 1);
+    prizeRoom::add(medal::gold, "memoryGame");
+    prizeRoom::add(medal::gold, "memoryGame");
+    EXPECT_EQ(prizeRoom::count(medal::gold), most);
+    EXPECT_EQ(prizeRoom::count(medal::gold, "memoryGame"), most);
 }
 
 TEST_F(PrizeRoom, MedalsComeOutOneAfterAnotherWithASound) {

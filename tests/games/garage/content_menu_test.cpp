@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
 
 #include "app/game/mini_game.h"
 #include "engine/assets/resources.h"
@@ -253,6 +254,16 @@ TEST_F(ContentMenu, TheBankStoresAWinAtOnceAndCountsItUp) {
     stepSeconds(0.5f);
     EXPECT_FALSE(bank->active() || isActive("score_star(Clone)"));
     EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), 30);
+}
+
+TEST_F(ContentMenu, TheBankCountsNoFurtherThanTheStoreHolds) {
+    constexpr int most = std::numeric_limits<int>::max();
+    engine::Preferences::setInt("StarsCollected", most - 5);
+    const auto bank = StarScoreScreen::singleton;
+    bank->Show(15);
+    EXPECT_EQ(engine::Preferences::getInt("StarsCollected"), most);
+    ASSERT_TRUE(stepUntil([&] { return bank->IsDone(); }, 8));
+    EXPECT_EQ(bank->CountText->text(), std::to_string(most));
 }
 
 TEST_F(ContentMenu, AGameThatIsLeftWhileTheBankCountsTakesTheBankWithIt) {
