@@ -1,5 +1,6 @@
 // Any bytes as a stored bead picture, and its first bytes as the stored count of pictures.
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -11,8 +12,9 @@ namespace {
 
 using namespace tovemark;
 
+/// The same to the seven digits that the writer keeps.
 bool same(float a, float b) {
-    return a == b || (std::isnan(a) && std::isnan(b));
+    return a == b || (std::isnan(a) && std::isnan(b)) || std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
 }
 
 }  // namespace
