@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <limits>
 #include <memory>
@@ -47,6 +48,9 @@ public:
 
     void run(const char* sql) { check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
 
+    /// SQLite reads, but will not write, a file whose header names a newer way of writing it.
+    bool refusesWrites() { return sqlite3_db_readonly(connection_.get(), "main") == 1; }
+
     Statement prepare(const char* sql) {
         sqlite3_stmt* statement = nullptr;
         check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
@@ -83,7 +87,13 @@ void bindValue(sqlite3_stmt* statement, int index, const std::string& value) {
     check(sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
 }
 
-PreferenceMap readAll(const fs::path& file) {
+/// Whether the system lets us write the file, so that a store that refuses writes has its own header to blame.
+bool mayWrite(const fs::path& file) {
+    return ::access(file.c_str(), W_OK) == 0;
+}
+
+/// A store that reads but takes no writes, though the file may be written, is damaged in its header. `refused` says so.
+PreferenceMap readAll(const fs::path& file, bool& refused) {
     Database database(file);
 
     const Statement health = database.prepare("PRAGMA quick_check(1)");
@@ -95,10 +105,11 @@ PreferenceMap readAll(const fs::path& file) {
     while (check(sqlite3_step(rows.get())) == SQLITE_ROW) {
         values.emplace(textColumn(rows.get(), 0), valueColumn(rows.get(), 1));
     }
+    refused = database.refusesWrites() && mayWrite(file);
     return values;
 }
 
-void setAside(const fs::path& file) {
+bool setAside(const fs::path& file) {
     std::error_code error;
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
@@ -108,8 +119,21 @@ void setAside(const fs::path& file) {
     fs::rename(file, aside, error);
     if (error) {
         logError(fmt::format("Could not set the damaged {} aside: {}", file.string(), error.message()));
-    } else {
-        logWarning(fmt::format("The preferences were damaged and have been set aside as {}", aside));
+        return false;
+    }
+    logWarning(fmt::format("The preferences were damaged and have been set aside as {}", aside));
+    return true;
+}
+
+/// Sets the store aside and writes what it held into a new one in its place.
+void moveToNewStore(const fs::path& file, const PreferenceMap& values) {
+    if (!setAside(file)) return;
+    PreferenceChanges all;
+    for (const auto& [key, value] : values) all.emplace(key, value);
+    try {
+        writePreferenceFile(file, all);
+    } catch (const std::runtime_error& error) {
+        logError(fmt::format("Could not save {}: {}", file.string(), error.what()));
     }
 }
 
@@ -120,9 +144,12 @@ PreferenceMap readPreferenceFile(const fs::path& file) {
     if (!fs::exists(file, ignored)) return {};
 
     try {
-        return readAll(file);
+        bool refused = false;
+        PreferenceMap values = readAll(file, refused);
+        if (refused) moveToNewStore(file, values);
+        return values;
     } catch (const DatabaseError& error) {
-        if (error.isDamage()) {
+        if (error.isDamage() || (error.code == SQLITE_READONLY && mayWrite(file))) {
             setAside(file);
         } else {
             logError(fmt::format("Could not read {}: {}", file.string(), error.what()));
