@@ -21,6 +21,7 @@ std::string keyOf(medal kind, std::string_view game) {
     return key.append(nameOf(kind));
 }
 
+/// A count that the store cannot hold one more of stays as it is.
 void countOneMore(const std::string& key) {
     engine::Preferences::setInt(key, engine::saturatingAdd(engine::Preferences::getInt(key), 1));
 }

@@ -17,6 +17,10 @@ public:
     const std::string& name() const override { return name_; }
     void setName(std::string_view name) { name_ = name; }
 
+    /// Called once its fields have been read from a file, which `source` holds: fails on the node of what is wrong
+    /// there in a way that the readers of the single fields cannot see.
+    virtual void checkRead(const DataNode& /*source*/) const {}
+
 private:
     std::string name_;
 };

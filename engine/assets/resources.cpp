@@ -296,6 +296,7 @@ Asset& ResourceFiles::makeAsset(const DataNode& node, const TypeInfo* defaultTyp
     try {
         type->read(dynamic_cast<void*>(&asset), fields, nullptr);
         asset.onFieldsSet();
+        asset.checkRead(fields);
     } catch (...) {
         destroyNow(&asset);
         throw;

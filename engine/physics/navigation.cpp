@@ -102,6 +102,14 @@ struct NavSurface::Built {
 
     Vector3 in(Vector3 point) const { return toMesh * point; }
     Vector3 out(Vector3 point) const { return toMesh.inverse() * point; }
+
+    /// The polygon under or over a point of the mesh's frame, within `extents`, and the point on it; 0 for none.
+    dtPolyRef start(const Vector3& point, const float* extents, int areaMask, float* onMesh) const {
+        const dtQueryFilter filter = filterFor(areaMask);
+        dtPolyRef polygon = 0;
+        if (dtStatusFailed(query->findNearestPoly(&point.x, extents, &filter, &polygon, onMesh))) return 0;
+        return polygon;
+    }
 };
 
 void NavSurface::describe(TypeBuilder<NavSurface>& type) {
@@ -292,12 +300,11 @@ std::optional<Vector3> NavSurface::walk(Vector3 from, Vector3 offset, int areaMa
     if (!built_) return std::nullopt;
     const Vector3 start = built_->in(from);
     const Vector3 end = built_->in(from + offset);
-    const float extents[3] = {cellSize, std::max(agentHeight, agentClimb), cellSize};
+    const float extents[3] = {cellSize, stepReach(), cellSize};
     const dtQueryFilter filter = filterFor(areaMask);
-    dtPolyRef polygon = 0;
     float onMesh[3];
-    if (dtStatusFailed(built_->query->findNearestPoly(&start.x, extents, &filter, &polygon, onMesh)) || !polygon)
-        return std::nullopt;
+    dtPolyRef polygon = built_->start(start, extents, areaMask, onMesh);
+    if (!polygon) return std::nullopt;
     // Detour finds the end among the polygons near the way, which may lie beyond a wall that has a gap close by. In
     // steps shorter than the agent is wide, the walk only slides.
     const float length = distance(start, end);
@@ -319,6 +326,14 @@ std::optional<Vector3> NavSurface::walk(Vector3 from, Vector3 offset, int areaMa
     return built_->out({result[0], result[1], result[2]});
 }
 
+std::optional<Vector3> NavSurface::standingPoint(Vector3 at, int areaMask) const {
+    if (!built_) return std::nullopt;
+    const float extents[3] = {cellSize, stepReach(), cellSize};
+    float onMesh[3];
+    if (!built_->start(built_->in(at), extents, areaMask, onMesh)) return std::nullopt;
+    return built_->out({onMesh[0], onMesh[1], onMesh[2]});
+}
+
 std::optional<Vector3> NavSurface::sample(Vector3 point, float maxDistance, int areaMask) {
     std::optional<Vector3> best;
     for (const NavSurface* surface : enabledSurfaces) {
@@ -334,13 +349,21 @@ void NavAgent::describe(TypeBuilder<NavAgent>& type) {
 
 bool NavAgent::move(Vector3 offset) {
     const Vector3 from = transform().position();
+    // Surfaces may lie above one another, as a bridge over a floor, within a step of the agent.
+    const NavSurface* underfoot = nullptr;
+    float nearest = 0;
     for (const NavSurface* surface : enabledSurfaces) {
-        if (const auto to = surface->walk(from, offset, areaMask)) {
-            transform().setPosition(*to);
-            return true;
+        const auto standing = surface->standingPoint(from, areaMask);
+        if (!standing) continue;
+        const float height = std::abs(dot(*standing - from, surface->upAxis.normalized()));
+        if (!underfoot || height < nearest) {
+            underfoot = surface;
+            nearest = height;
         }
     }
-    return false;
+    const auto to = underfoot ? underfoot->walk(from, offset, areaMask) : std::nullopt;
+    if (to) transform().setPosition(*to);
+    return to.has_value();
 }
 
 bool NavAgent::warp(Vector3 point) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,8 @@ public:
     /// Where a walk from `from` by `offset` ends along this surface, sliding along its edges; nothing when `from`
     /// lies off it.
     std::optional<Vector3> walk(Vector3 from, Vector3 offset, int areaMask = -1) const;
+    /// The point of this surface that something at `at` stands on, within a step up or down; nothing off it.
+    std::optional<Vector3> standingPoint(Vector3 at, int areaMask = -1) const;
 
     float cellSize = 4;
     float agentRadius = 8;
@@ -45,6 +48,10 @@ public:
 
 private:
     struct Built;
+
+    /// How far up or down from something standing on it the surface is looked for.
+    float stepReach() const { return std::max(agentHeight, agentClimb); }
+
     std::unique_ptr<Built> built_;
 };
 
@@ -53,8 +60,8 @@ class NavAgent : public Component {
 public:
     static void describe(TypeBuilder<NavAgent>& type);
 
-    /// Moves the object by an offset along the surface it stands on, sliding along walls; it never leaves the area.
-    /// Off every surface it does not move. False then.
+    /// Moves the object by an offset along the surface it stands on, the nearest one up or down, sliding along walls;
+    /// it never leaves the area. Off every surface it does not move. False then.
     bool move(Vector3 offset);
     /// Puts the object on the nearest walkable point within a short reach of `point`. False when there is none.
     bool warp(Vector3 point);

@@ -37,10 +37,16 @@ Vector3 withAxis(Vector3 vector, int axis, float value) {
     return vector;
 }
 
+/// Whether `poseSetter` writes that part of a transform.
+bool isPosePart(std::string_view part, int axis) {
+    if (part == "active" || (part == "scale" && axis < 0)) return true;
+    return axis >= 0 && axis <= 2 && (part == "scale" || part == "position" || part == "rotation");
+}
+
 Setter poseSetter(Transform& t, std::string_view part, int axis, const WrittenAngles& angles) {
+    if (!isPosePart(part, axis)) return {};
     if (part == "active") return [&t](float value) { t.sceneObject().setActive(value >= 0.5f); };
     if (part == "scale" && axis < 0) return [&t](float value) { t.setLocalScale({value, value, t.localScale().z}); };
-    if (axis < 0 || axis > 2) return {};
     if (part == "scale") return [&t, axis](float value) { t.setLocalScale(withAxis(t.localScale(), axis, value)); };
     if (part == "position")
         return [&t, axis](float value) { t.setLocalPosition(withAxis(t.localPosition(), axis, value)); };
@@ -79,6 +85,16 @@ std::pair<ObjectId, Setter> findSetter(Transform& transform, std::string_view pr
     return {};
 }
 
+/// Whether the class or one of its bases declares a field of that name that clips can write.
+bool declaresNumber(const TypeInfo& type, std::string_view fieldName) {
+    for (const TypeInfo* declaring = &type; declaring; declaring = declaring->base) {
+        for (const Field& field : declaring->fields) {
+            if (field.name == fieldName) return field.type->setNumber != nullptr;
+        }
+    }
+    return false;
+}
+
 bool endsByItself(WrapMode wrap) {
     return wrap == WrapMode::Default || wrap == WrapMode::Once;
 }
@@ -88,6 +104,21 @@ bool hasRunOut(const AnimationState& state) {
 }
 
 }  // namespace
+
+bool AnimationClip::Track::canBeDriven() const {
+    const auto [head, rest] = splitAtDot(property);
+    if (isPosePart(head, axisOf(rest))) return true;
+    const TypeInfo* type = TypeRegistry::instance().find(head);
+    if (!type) return false;
+    const std::string_view fieldName = splitAtDot(rest).first;
+    if (fieldName == "enabled") return true;
+    const auto& all = TypeRegistry::instance().all();
+    const auto derived = [&](const TypeInfo* other) { return other->derivesFrom(*type); };
+    // An interface has no classes below it: the field is that of whatever class the object turns out to be.
+    if (!type->create && std::ranges::count_if(all, derived) <= 1) return true;
+    return std::ranges::any_of(
+        all, [&](const TypeInfo* other) { return derived(other) && declaresNumber(*other, fieldName); });
+}
 
 /// One number that clips drive; those that play at once are averaged by weight.
 struct Animation::Target {

@@ -1,7 +1,11 @@
 #include "engine/scene/animation_clip.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+
 #include "engine/math/scalar.h"
+#include "engine/scene/data_node.h"
 
 namespace engine {
 
@@ -28,6 +32,17 @@ void AnimationClip::trim(int firstFrame, int lastFrame, bool addLoopFrame) {
 
         track.curve.setKeys(std::move(keys));
         track.curve.smoothTangents();
+    }
+}
+
+void AnimationClip::checkRead(const DataNode& source) const {
+    const DataNode* written = source.isMap() ? source.find("tracks") : nullptr;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        if (tracks[i].canBeDriven()) continue;
+        const DataNode& at = written && written->isList() && i < written->items.size() ? written->items[i] : source;
+        at.fail(
+            fmt::format("clip '{}' drives '{}', which is neither a part of the pose nor a field that a class declares",
+                        name(), tracks[i].property));
     }
 }
 

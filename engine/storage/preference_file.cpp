@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <limits>
@@ -58,6 +59,9 @@ public:
 
     void run(const char* sql) { check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
 
+    /// SQLite reads, but will not write, a file whose header names a newer way of writing it.
+    bool refusesWrites() { return sqlite3_db_readonly(connection_.get(), "main") == 1; }
+
     Statement prepare(const char* sql) {
         sqlite3_stmt* statement = nullptr;
         check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
@@ -112,7 +116,13 @@ void bindValue(sqlite3_stmt* statement, int index, const std::string& value) {
     check(sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
 }
 
-PreferenceMap readAll(const fs::path& file) {
+/// Whether the system lets us write the file, so that a store that refuses writes has its own header to blame.
+bool mayWrite(const fs::path& file) {
+    return ::access(file.c_str(), W_OK) == 0;
+}
+
+/// A store that reads but takes no writes, though the file may be written, is damaged in its header. `refused` says so.
+PreferenceMap readAll(const fs::path& file, bool& refused) {
     Database database(file, readWaitMilliseconds);
     if (!database.passes("PRAGMA quick_check(1)")) throw DatabaseError(SQLITE_CORRUPT);
 
@@ -121,6 +131,7 @@ PreferenceMap readAll(const fs::path& file) {
     while (check(sqlite3_step(rows.get())) == SQLITE_ROW) {
         values.emplace(textColumn(rows.get(), 0), valueColumn(rows.get(), 1));
     }
+    refused = database.refusesWrites() && mayWrite(file);
     return values;
 }
 
@@ -174,7 +185,8 @@ PreferenceMap replaceDamaged(const fs::path& file) {
     fs::rename(fresh, file, error);
     if (error) throw PreferencesUnreadable(fmt::format("the good copy could not take its place: {}", error.message()));
     try {
-        PreferenceMap values = readAll(file);
+        bool refused = false;  // A copy that takes no writes is set aside when it is next read.
+        PreferenceMap values = readAll(file, refused);
         logWarning(fmt::format("{}; the last good copy, {} of {}, takes their place", damaged, good.string(),
                                modifiedAt(good)));
         return values;
@@ -187,6 +199,29 @@ PreferenceMap replaceDamaged(const fs::path& file) {
     }
 }
 
+
+/// Writes what a store that takes no writes held into a new store, and puts that in its place.
+void moveToNewStore(const fs::path& file, const PreferenceMap& values) {
+    const fs::path fresh = withEnding(file, ".new");
+    std::error_code error;
+    fs::remove(fresh, error);
+    PreferenceChanges all;
+    for (const auto& [key, value] : values) all.emplace(key, value);
+    try {
+        writePreferenceFile(fresh, all);
+    } catch (const std::runtime_error& problem) {
+        logError(fmt::format("Could not save {}: {}", fresh.string(), problem.what()));
+        fs::remove(fresh, error);
+        return;
+    }
+    const fs::path aside = setAside(file);
+    fs::rename(fresh, file, error);
+    if (error) throw PreferencesUnreadable(fmt::format("the new store could not take its place: {}", error.message()));
+    logWarning(fmt::format("The preferences took no writes and have been set aside as {}; what they held goes on in a "
+                           "new store",
+                           aside.string()));
+}
+
 }  // namespace
 
 PreferenceMap readPreferenceFile(const fs::path& file) {
@@ -196,9 +231,13 @@ PreferenceMap readPreferenceFile(const fs::path& file) {
     if (!present) return {};
 
     try {
-        return readAll(file);
+        bool refused = false;
+        PreferenceMap values = readAll(file, refused);
+        if (refused) moveToNewStore(file, values);
+        return values;
     } catch (const DatabaseError& problem) {
-        if (!problem.isDamage()) throw PreferencesUnreadable(problem.what());
+        const bool refusedWrites = problem.code == SQLITE_READONLY && mayWrite(file);
+        if (!problem.isDamage() && !refusedWrites) throw PreferencesUnreadable(problem.what());
     }
     return replaceDamaged(file);
 }

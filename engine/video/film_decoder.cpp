@@ -20,6 +20,9 @@ constexpr std::size_t picturesAhead = 10;
 /// A film that ends this much before its stated length was cut short.
 constexpr double lengthTolerance = 1;
 constexpr int largestSide = 4096;
+/// The most that the library may take at once: a picture of the largest sides, and to spare. A damaged file may ask
+/// for far more.
+constexpr std::size_t largestAllocation = std::size_t{128} << 20;
 
 const SharedLibraries& libraries() {
     static const SharedLibraries loaded{"libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR),
@@ -91,6 +94,7 @@ private:
         set(&options, "http_proxy", "", 0);
         set(&options, "rw_timeout", std::to_string(timeoutSeconds * 1000000LL).c_str(), 0);
 
+        [[maybe_unused]] static const bool capped = (LOADED(av_max_alloc)(largestAllocation), true);
         AVFormatContext* file = LOADED(avformat_alloc_context)();
         file->interrupt_callback = {
             [](void* stop) -> int { return static_cast<std::stop_token*>(stop)->stop_requested(); }, &stop_};

@@ -227,7 +227,8 @@ TEST_F(PrizeRoom, ACountThatIsFullStaysFullOnDiskToo) {
     start();
     constexpr int most = std::numeric_limits<int>::max();
     engine::Preferences::setInt("Medals.Gold", most);
-    engine::Preferences::setInt("Medals.memoryGame.Gold", most);
+    engine::Preferences::setInt("Medals.memoryGame.Gold", most - 1);
+    prizeRoom::add(medal::gold, "memoryGame");
     prizeRoom::add(medal::gold, "memoryGame");
     ASSERT_TRUE(engine::Preferences::flush());
 

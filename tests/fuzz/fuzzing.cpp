@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "engine/platform/engine.h"
 #include "engine/platform/log.h"
@@ -9,6 +11,20 @@
 #include "tests/support/folders.h"
 
 namespace fuzz {
+
+namespace {
+
+/// The name of the target's program.
+std::string& targetName() {
+    static std::string name = "fuzz";
+    return name;
+}
+
+}  // namespace
+
+std::filesystem::path dataFolder() {
+    return engine::executableFolder() / "data" / targetName();
+}
 
 void require(bool holds, std::string_view promise) {
     if (holds) return;
@@ -20,7 +36,7 @@ engine::Engine& startEngine(std::function<void(engine::TypeRegistry&)> registerT
     // Never shut down: the run ends in exit(), where the statics that the engine needs for that may be gone.
     static auto* const running = new engine::Engine({
         .resourceFolders = {test::sourceFolder() / "tests/fuzz/resources", test::bakedResources()},
-        .dataFolder = engine::executableFolder() / "data",
+        .dataFolder = dataFolder(),
         .registerTypes = std::move(registerTypes),
     });
     engine::Preferences::close();
@@ -29,7 +45,8 @@ engine::Engine& startEngine(std::function<void(engine::TypeRegistry&)> registerT
 
 }  // namespace fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
+    if (*count > 0) fuzz::targetName() = std::filesystem::path((*arguments)[0]).filename().string();
     engine::setLogSink([](engine::LogLevel level, std::string_view message) {
         if (level == engine::LogLevel::Error) engine::logToConsole(level, message);
     });

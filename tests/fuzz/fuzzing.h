@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -16,8 +17,11 @@ void tryInput(std::string_view input);
 /// Stops the run, which keeps the input, unless the promise holds.
 void require(bool holds, std::string_view promise);
 
-/// Starts an engine for the rest of the run, on the baked resources and those in tests/fuzz/resources. Its
-/// preferences stay in memory.
+/// The target's own data folder, which no other target uses: a data folder takes one process at a time.
+std::filesystem::path dataFolder();
+
+/// Starts an engine for the rest of the run, on the baked resources and those in tests/fuzz/resources, with
+/// `dataFolder` as its data folder. Its preferences stay in memory.
 engine::Engine& startEngine(std::function<void(engine::TypeRegistry&)> registerTypes);
 
 }  // namespace fuzz

@@ -1,6 +1,7 @@
 #include "games/puzzle/beads/bead_files.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/platform/log.h"
 #include "engine/storage/preferences.h"
@@ -63,7 +64,12 @@ std::string writeRecord(const std::vector<galleryBead>& beads) {
 }
 
 std::vector<galleryBead> readRecord(std::string_view text) {
-    const quern::xmlCollection document(text);
+    quern::xmlCollection document;
+    try {
+        document = quern::xmlCollection(text);
+    } catch (const std::runtime_error&) {
+        return {};  // An unknown encoding, or too deep a nesting.
+    }
     std::vector<galleryBead> beads;
     for (const xmlNode& bead : *document.root) {
         beads.push_back({bead.tryGetAttributeString("Sprite", ""),

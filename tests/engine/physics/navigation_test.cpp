@@ -18,14 +18,18 @@ protected:
     Vector3 own(Vector3 point) const { return turn().inverse() * point; }
 
     void SetUp() override {
+        spawnSurface("maze",
+                     "{name: floor, BoxCollider: {size: [600, 2, 400]}},"
+                     "{name: wall, layer: Gui, at: [0, 30, -50], BoxCollider: {size: [20, 60, 300]}}");
+        agent = spawn("{name: figure, NavAgent: {}}")->getComponent<NavAgent>();
+    }
+
+    /// A walkable surface turned like the maze, made from the colliders of `children`.
+    void spawnSurface(std::string_view name, std::string_view children) {
         const Vector3 angles = turn().euler();
         const Vector3 up = GetParam();
-        spawn(
-            fmt::format("{{name: maze, rotation: [{}, {}, {}], NavSurface: {{upAxis: [{}, {}, {}]}}, children: ["
-                        "{{name: floor, BoxCollider: {{size: [600, 2, 400]}}}},"
-                        "{{name: wall, layer: Gui, at: [0, 30, -50], BoxCollider: {{size: [20, 60, 300]}}}}]}}",
-                        angles.x, angles.y, angles.z, up.x, up.y, up.z));
-        agent = spawn("{name: figure, NavAgent: {}}")->getComponent<NavAgent>();
+        spawn(fmt::format("{{name: {}, rotation: [{}, {}, {}], NavSurface: {{upAxis: [{}, {}, {}]}}, children: [{}]}}",
+                          name, angles.x, angles.y, angles.z, up.x, up.y, up.z, children));
     }
 
     /// Where the agent ends when it starts at `from` and moves by `by`, both with y up.
@@ -81,6 +85,16 @@ TEST_P(Navigation, AgentsKeepNoPlaceOfTheirOwnAndWarpOnlyOntoTheArea) {
     EXPECT_FALSE(agent->isOnNavMesh());
     EXPECT_FALSE(agent->move(world({-100, 0, 0})));
     EXPECT_THAT(own(agent->transform().position()), isNear({1000, 1, 0}, 0.01f));
+}
+
+TEST_P(Navigation, AnAgentWalksOnTheSurfaceItStandsOnAndNotOnOneJustBelow) {
+    spawnSurface("bridge", "{name: deck, at: [-200, 12, 100], BoxCollider: {size: [100, 2, 100]}}");
+    const Vector3 above = moved({-200, 14, 100}, {30, 0, 0});
+    EXPECT_NEAR(above.x, -170, 1);
+    EXPECT_NEAR(above.y, 14, 1.5f) << "It stays on the bridge.";
+    const Vector3 below = moved({-200, 1, 100}, {30, 0, 0});
+    EXPECT_NEAR(below.x, -170, 1);
+    EXPECT_NEAR(below.y, 2, 1.5f) << "Under the bridge it stays on the floor.";
 }
 
 INSTANTIATE_TEST_SUITE_P(UpAxes, Navigation, testing::Values(Vector3::up(), Vector3{0, 0, -1}));

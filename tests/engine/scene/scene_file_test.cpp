@@ -247,6 +247,30 @@ Animation:
     EXPECT_FALSE(animation->isPlaying("hold"));
 }
 
+TEST_F(SceneFiles, AClipFileLoadedInCodeNamesItsOwnLineForATrackThatNoClassDeclares) {
+    for (const char* property :
+         {"postion.x", "rotation.w", "Nonesuch.number", "Probe.numbr", "Probe.undeclared", "Probe.other", "Probe"}) {
+        writeResource("wobble.yaml", fmt::format("asset: AnimationClip\ntracks:\n  - [., scale, [[0, 1]]]\n"
+                                                 "  - [arm, {}, [[0, 0]]]\n",
+                                                 property));
+        try {
+            Resources::load<AnimationClip>("wobble");
+            ADD_FAILURE() << property;
+        } catch (const DataError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with("wobble.yaml:4:")) << error.what();
+            EXPECT_THAT(error.what(), testing::HasSubstr(property));
+        }
+        EXPECT_TRUE(log.takeError("wobble.yaml is damaged")) << property;
+    }
+    // What a class declares loads, whatever tree the clip is bound to later.
+    int written = 0;
+    for (const char* property : {"Probe.number", "Probe.enabled", "position.z", "active", "SpriteRenderer.color.a"}) {
+        const std::string name = fmt::format("sway{}", ++written);
+        writeResource(name + ".yaml", fmt::format("asset: AnimationClip\ntracks: [[arm, {}, [[0, 0]]]]\n", property));
+        EXPECT_TRUE(Resources::load<AnimationClip>(name)) << property;
+    }
+}
+
 TEST_F(SceneFiles, AClipTurnsAnObjectHeadOverHeels) {
     const auto object = instantiate(loadTemplate(R"(
 rotation: [0, 20, 0]

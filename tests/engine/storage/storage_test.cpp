@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/storage/files.h"
@@ -164,6 +166,30 @@ TEST_F(Storage, ARefusedSaveIsWrittenByItselfSoonAfterRoomComesBack) {
         EXPECT_TRUE(reaches({{"Garage.Car", car}}, 2)) << car;
         log.clear();
     }
+}
+
+TEST_F(Storage, AStoreWhoseHeaderRefusesWritesIsSetAsideWithWhatItHeldKept) {
+    Preferences::open(store);
+    Preferences::setInt("medals", 3);
+    Preferences::setString("car", "wheels");
+    Preferences::close();
+    {
+        // The byte that says how the file is written, beyond what SQLite knows: it then only reads it.
+        std::fstream file(store, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(18);
+        file.put(5);
+    }
+
+    Preferences::open(store);
+    EXPECT_TRUE(log.hasWarning("set aside"));
+    EXPECT_TRUE(std::filesystem::exists(store.string() + ".damaged-1"));
+    EXPECT_EQ(Preferences::getInt("medals"), 3);
+    Preferences::setInt("stars", 7);
+    EXPECT_TRUE(Preferences::flush());
+    Preferences::open(store);
+    EXPECT_EQ(Preferences::getInt("medals"), 3);
+    EXPECT_EQ(Preferences::getString("car"), "wheels");
+    EXPECT_EQ(Preferences::getInt("stars"), 7);
 }
 
 TEST_F(Storage, OnAFullDiskPreferencesKeepTheOldValueAndCatchUpLater) {

@@ -237,6 +237,21 @@ TEST_F(Beads, AStoredCountOutsideTheAnchorsShowsOnePictureEach) {
     EXPECT_EQ(Preferences::getInt("BeadsGalleryCount"), 1);
 }
 
+TEST_F(Beads, ADamagedPictureInTheGalleryShowsNoBeadsAndTheOthersShowTheirs) {
+    const std::string bead = R"(<Bead Pos="0 0" Sprite="bead_pink_filled_small"/>)";
+    Preferences::setString(beadFiles::recordKey(0),
+                           R"(<?xml version="1.0" encoding="utf-6"?><Undefined>)" + bead + "</Undefined>");
+    std::string deep;
+    for (int depth = 0; depth < 5000; ++depth) deep += "<Undefined>";
+    Preferences::setString(beadFiles::recordKey(1), deep + bead);
+    Preferences::setString(beadFiles::recordKey(2), "<Undefined>" + bead + "</Undefined>");
+    Preferences::setInt("BeadsGalleryCount", 3);
+    play("tap btn_gallery\nwait 1");
+    EXPECT_EQ(beadsAt(0), 0);
+    EXPECT_EQ(beadsAt(1), 0);
+    EXPECT_EQ(beadsAt(2), 1);
+}
+
 TEST_F(Beads, AGalleryBeadOfAnUnknownLookKeepsTheLookItHadAtFullSize) {
     openBoard(0);
     paint("red", 0, 3);
