@@ -199,7 +199,6 @@ PreferenceMap replaceDamaged(const fs::path& file) {
     }
 }
 
-
 /// Writes what a store that takes no writes held into a new store, and puts that in its place.
 void moveToNewStore(const fs::path& file, const PreferenceMap& values) {
     const fs::path fresh = withEnding(file, ".new");
@@ -217,9 +216,10 @@ void moveToNewStore(const fs::path& file, const PreferenceMap& values) {
     const fs::path aside = setAside(file);
     fs::rename(fresh, file, error);
     if (error) throw PreferencesUnreadable(fmt::format("the new store could not take its place: {}", error.message()));
-    logWarning(fmt::format("The preferences took no writes and have been set aside as {}; what they held goes on in a "
-                           "new store",
-                           aside.string()));
+    logWarning(
+        fmt::format("The preferences took no writes and have been set aside as {}; what they held goes on in a "
+                    "new store",
+                    aside.string()));
 }
 
 }  // namespace
