@@ -5,6 +5,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/object_store.h"
+#include "engine/scene/redraw.h"
 #include "engine/scene/type_builder.h"
 
 namespace engine {
@@ -16,6 +17,13 @@ public:
     /// A resource's file name without its extension, unless the file gives a `name`.
     const std::string& name() const override { return name_; }
     void setName(std::string_view name) { name_ = name; }
+
+protected:
+    /// What is drawn with it, or heard, changes when it goes.
+    void dismantle() override {
+        redraw::mark();
+        Object::dismantle();
+    }
 
 private:
     std::string name_;

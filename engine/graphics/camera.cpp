@@ -31,10 +31,12 @@ void Camera::describe(TypeBuilder<Camera>& type) {
 }
 
 void Camera::onEnable() {
+    redraw::mark();
     enabledCameras.emplace_back(this);
 }
 
 void Camera::onDisable() {
+    redraw::mark();
     std::erase_if(enabledCameras, [this](const Handle<Camera>& camera) { return !camera || camera == this; });
 }
 
@@ -109,7 +111,9 @@ Ray Camera::screenRay(Vector3 screen) const {
 }
 
 Matrix4 Camera::worldToCamera() const {
-    return Matrix4::rotation(transform().rotation().inverse()) * Matrix4::translation(-transform().position());
+    // Through the kept matrix, so that the transform and its parents, fresh from now on, mark their next change.
+    const Vector3 position = transform().localToWorld().column(3).xyz();
+    return Matrix4::rotation(transform().rotation().inverse()) * Matrix4::translation(-position);
 }
 
 Matrix4 Camera::projection() const {

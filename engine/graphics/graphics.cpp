@@ -37,6 +37,9 @@ struct HiddenScreen {
     }
 };
 
+/// What frames draw into without a window, and apart from it what captures draw into, so that the picture that the
+/// last frame showed stays to be read.
+HiddenScreen shownScreen;
 HiddenScreen hiddenScreen;
 
 /// The heap that the first picture's copies on the device are to take (`preparePictures`).
@@ -60,7 +63,11 @@ void drawCamera(Camera& camera) {
     if (camera.clearMode() == ClearMode::Color) painter.clear(camera.background());
     if (camera.clearMode() == ClearMode::Depth) painter.forgetDepth();
     painter.setView(camera.projection() * camera.worldToCamera());
+    // What drawing itself changes, such as a text laid out anew, is in this picture; what the hooks below change,
+    // or those of an earlier camera, is not.
+    const bool changedBefore = redraw::isPending();
     Stage::instance().draw(camera, painter);
+    if (!changedBefore) redraw::take();
 
     Immediate::setMaterial(nullptr);
     Immediate::setTransform(Matrix4::identity());
@@ -137,11 +144,10 @@ bool runFrame(bool draw) {
         drawBars();
         drawScene({.viewport = Screen::areaInWindow()}, hooksRan);
     } else if (draw) {
-        drawScene(hiddenScreen.pass(), hooksRan);
+        drawScene(shownScreen.pass(), hooksRan);
     }
     Painter::instance().spreadsLoading = false;
     DebugDraw::age(Time::delta());
-    if (draw) redraw::take();  // What drawing itself changed, such as a text laid out anew, is in this picture.
     if (Painter::instance().leftOut) redraw::mark();
     return draw;
 }
@@ -174,6 +180,11 @@ void finish() {
 Image captureScreen() {
     drawScene(hiddenScreen.pass(), true);
     return hiddenScreen.read();
+}
+
+Image shownPicture() {
+    if (!shownScreen.pixels.exists()) return Image(Screen::width(), Screen::height(), Color32(0, 0, 0, 255));
+    return shownScreen.read();
 }
 
 Image captureCamera(Camera& camera) {

@@ -36,6 +36,8 @@ void finish();
 Image captureScreen();
 /// The same through one camera alone, enabled or not, which must draw to the screen.
 Image captureCamera(Camera& camera);
+/// Without a window, the picture that the last frame drew and showed, as opaque as a capture; black before the first.
+Image shownPicture();
 
 const Statistics& statistics();
 
