@@ -1,6 +1,7 @@
 #include "engine/graphics/graphics.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "engine/graphics/camera.h"
@@ -41,6 +42,9 @@ struct HiddenScreen {
 /// last frame showed stays to be read.
 HiddenScreen shownScreen;
 HiddenScreen hiddenScreen;
+
+/// Told of every frame that was asked for a picture (`watchFrames`).
+std::function<void(bool drawn)> frameWatcher;
 
 /// The heap that the first picture's copies on the device are to take (`preparePictures`).
 std::optional<heap::Reserve> deviceCopies;
@@ -130,6 +134,7 @@ void keepProgramsIn(std::filesystem::path folder) {
 }
 
 bool runFrame(bool draw) {
+    const bool asked = draw;
     deviceCopies.reset();
     popPassesDownTo(0);  // A hook that threw may have left its target pushed.
     Stage::instance().survey();
@@ -149,7 +154,17 @@ bool runFrame(bool draw) {
     Painter::instance().spreadsLoading = false;
     DebugDraw::age(Time::delta());
     if (Painter::instance().leftOut) redraw::mark();
+    if (asked && frameWatcher) {
+        // What the watcher draws must not change what the next frame decides.
+        const bool pending = redraw::isPending();
+        frameWatcher(draw);
+        if (!pending) redraw::take();
+    }
     return draw;
+}
+
+void watchFrames(std::function<void(bool drawn)> watcher) {
+    frameWatcher = std::move(watcher);
 }
 
 void preparePictures() {
@@ -202,6 +217,7 @@ const Statistics& statistics() {
 }
 
 void reset() {
+    frameWatcher = nullptr;
     popPassesDownTo(0);
     Painter::instance().statistics = {};
     Stage::instance().clear();

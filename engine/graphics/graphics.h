@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/graphics/image.h"
 
 namespace engine {
@@ -28,6 +30,10 @@ void preparePictures();
 /// The drawing phase of a frame: sends view events and, if `draw`, draws every camera with its after-render calls.
 /// Draws only when something has changed what is drawn since the last picture (`redraw::mark`); true when it drew.
 bool runFrame(bool draw);
+/// Calls `watcher` in every frame that was asked for a picture, once it has drawn one or decided that nothing changed,
+/// for those who check that decision: the scene is then as it was drawn, or would have been. None by default and
+/// after `reset`.
+void watchFrames(std::function<void(bool drawn)> watcher);
 /// Shows what was drawn. Does nothing without a window.
 void present();
 /// Waits until the driver has finished drawing, for those who measure a whole frame.
