@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/camera.h"
@@ -150,13 +151,18 @@ void FrameCheck::throwIfMissed() const {
 void FrameCheck::watch(bool drawn) {
     if (missed_) return;
     if (drawn) {
-        shown_ = graphics::shownPicture();
+        ++drawn_;
+        shownIsRead_ = false;  // It stays on screen until the next picture, so it is read only when needed.
         looks_ = looksNow();
         return;
     }
 
+    if (!std::exchange(shownIsRead_, true)) shown_ = graphics::shownPicture();
     const std::string difference = pixelDifference(shown_, graphics::captureScreen());
-    if (difference.empty()) return;
+    if (difference.empty()) {
+        ++checked_;
+        return;
+    }
 
     std::vector<std::string> objects = differences(looks_, looksNow());
     std::string named = objects.empty() ? "none, so a texture, mesh or after-render drawing changed" : "";

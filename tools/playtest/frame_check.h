@@ -21,13 +21,20 @@ public:
     /// whose renderers differ from when that picture was drawn.
     void throwIfMissed() const;
 
+    /// The frames so far that were drawn, and those that were not and matched the picture on screen.
+    int drawnFrames() const { return drawn_; }
+    int checkedFrames() const { return checked_; }
+
 private:
     void watch(bool drawn);
 
     engine::Image shown_;
+    bool shownIsRead_ = false;
     /// What each renderer and camera looked like in the picture on screen, by instance id.
     std::map<int, std::pair<std::string, std::string>> looks_;
     std::optional<std::string> missed_;
+    int drawn_ = 0;
+    int checked_ = 0;
 };
 
 }  // namespace playtest

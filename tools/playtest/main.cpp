@@ -98,6 +98,10 @@ void play(Arguments arguments) {
         }
         done += (done.empty() ? "" : ", ") + (script == "-" ? std::string("standard input") : script);
     }
+    if (check) {
+        std::cout << fmt::format("{} frames drawn, and {} not drawn that matched the picture on screen\n",
+                                 check->drawnFrames(), check->checkedFrames());
+    }
 }
 
 }  // namespace
