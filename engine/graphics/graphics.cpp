@@ -43,6 +43,9 @@ struct HiddenScreen {
 HiddenScreen shownScreen;
 HiddenScreen hiddenScreen;
 
+/// Whether what is being drawn is a frame's picture, which shows what drawing changes by itself, rather than a capture.
+bool drawingFrame = false;
+
 /// Told of every frame that was asked for a picture (`watchFrames`).
 std::function<void(bool drawn)> frameWatcher;
 
@@ -67,11 +70,11 @@ void drawCamera(Camera& camera) {
     if (camera.clearMode() == ClearMode::Color) painter.clear(camera.background());
     if (camera.clearMode() == ClearMode::Depth) painter.forgetDepth();
     painter.setView(camera.projection() * camera.worldToCamera());
-    // What drawing itself changes, such as a text laid out anew, is in this picture; what the hooks below change,
+    // What drawing itself changes, such as a text laid out anew, is in a frame's picture; what the hooks below change,
     // or those of an earlier camera, is not.
     const bool changedBefore = redraw::isPending();
     Stage::instance().draw(camera, painter);
-    if (!changedBefore) redraw::take();
+    if (drawingFrame && !changedBefore) redraw::take();
 
     Immediate::setMaterial(nullptr);
     Immediate::setTransform(Matrix4::identity());
@@ -145,12 +148,14 @@ bool runFrame(bool draw) {
     // The frames of the loop spread the loading of a new screen's pictures; captures wait for all of them.
     Painter::instance().spreadsLoading = true;
     Painter::instance().leftOut = false;
+    drawingFrame = true;
     if (draw && device::hasWindow()) {
         drawBars();
         drawScene({.viewport = Screen::areaInWindow()}, hooksRan);
     } else if (draw) {
         drawScene(shownScreen.pass(), hooksRan);
     }
+    drawingFrame = false;
     Painter::instance().spreadsLoading = false;
     DebugDraw::age(Time::delta());
     if (Painter::instance().leftOut) redraw::mark();
