@@ -5,6 +5,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/object_store.h"
+#include "engine/scene/redraw.h"
 #include "engine/scene/type_builder.h"
 
 namespace engine {
@@ -20,6 +21,13 @@ public:
     /// Called once its fields have been read from a file, which `source` holds: fails on the node of what is wrong
     /// there in a way that the readers of the single fields cannot see.
     virtual void checkRead(const DataNode& /*source*/) const {}
+
+protected:
+    /// What is drawn with it, or heard, changes when it goes.
+    void dismantle() override {
+        redraw::mark();
+        Object::dismantle();
+    }
 
 private:
     std::string name_;

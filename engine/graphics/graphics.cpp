@@ -1,6 +1,7 @@
 #include "engine/graphics/graphics.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "engine/graphics/camera.h"
@@ -37,7 +38,16 @@ struct HiddenScreen {
     }
 };
 
+/// What frames draw into without a window, and apart from it what captures draw into, so that the picture that the
+/// last frame showed stays to be read.
+HiddenScreen shownScreen;
 HiddenScreen hiddenScreen;
+
+/// Whether what is being drawn is a frame's picture, which shows what drawing changes by itself, rather than a capture.
+bool drawingFrame = false;
+
+/// Told of every frame that was asked for a picture (`watchFrames`).
+std::function<void(bool drawn)> frameWatcher;
 
 /// The heap that the first picture's copies on the device are to take (`preparePictures`).
 std::optional<heap::Reserve> deviceCopies;
@@ -60,7 +70,11 @@ void drawCamera(Camera& camera) {
     if (camera.clearMode() == ClearMode::Color) painter.clear(camera.background());
     if (camera.clearMode() == ClearMode::Depth) painter.forgetDepth();
     painter.setView(camera.projection() * camera.worldToCamera());
+    // What drawing itself changes, such as a text laid out anew, is in a frame's picture; what the hooks below change,
+    // or those of an earlier camera, is not.
+    const bool changedBefore = redraw::isPending();
     Stage::instance().draw(camera, painter);
+    if (drawingFrame && !changedBefore) redraw::take();
 
     Immediate::setMaterial(nullptr);
     Immediate::setTransform(Matrix4::identity());
@@ -123,6 +137,7 @@ void keepProgramsIn(std::filesystem::path folder) {
 }
 
 bool runFrame(bool draw) {
+    const bool asked = draw;
     deviceCopies.reset();
     popPassesDownTo(0);  // A hook that threw may have left its target pushed.
     Stage::instance().survey();
@@ -133,17 +148,28 @@ bool runFrame(bool draw) {
     // The frames of the loop spread the loading of a new screen's pictures; captures wait for all of them.
     Painter::instance().spreadsLoading = true;
     Painter::instance().leftOut = false;
+    drawingFrame = true;
     if (draw && device::hasWindow()) {
         drawBars();
         drawScene({.viewport = Screen::areaInWindow()}, hooksRan);
     } else if (draw) {
-        drawScene(hiddenScreen.pass(), hooksRan);
+        drawScene(shownScreen.pass(), hooksRan);
     }
+    drawingFrame = false;
     Painter::instance().spreadsLoading = false;
     DebugDraw::age(Time::delta());
-    if (draw) redraw::take();  // What drawing itself changed, such as a text laid out anew, is in this picture.
     if (Painter::instance().leftOut) redraw::mark();
+    if (asked && frameWatcher) {
+        // What the watcher draws must not change what the next frame decides.
+        const bool pending = redraw::isPending();
+        frameWatcher(draw);
+        if (!pending) redraw::take();
+    }
     return draw;
+}
+
+void watchFrames(std::function<void(bool drawn)> watcher) {
+    frameWatcher = std::move(watcher);
 }
 
 void preparePictures() {
@@ -176,6 +202,11 @@ Image captureScreen() {
     return hiddenScreen.read();
 }
 
+Image shownPicture() {
+    if (!shownScreen.pixels.exists()) return Image(Screen::width(), Screen::height(), Color32(0, 0, 0, 255));
+    return shownScreen.read();
+}
+
 Image captureCamera(Camera& camera) {
     Painter& painter = Painter::instance();
     painter.pushPass(hiddenScreen.pass());
@@ -191,6 +222,7 @@ const Statistics& statistics() {
 }
 
 void reset() {
+    frameWatcher = nullptr;
     popPassesDownTo(0);
     Painter::instance().statistics = {};
     Stage::instance().clear();

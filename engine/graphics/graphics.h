@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/graphics/image.h"
 
 namespace engine {
@@ -28,6 +30,10 @@ void preparePictures();
 /// The drawing phase of a frame: sends view events and, if `draw`, draws every camera with its after-render calls.
 /// Draws only when something has changed what is drawn since the last picture (`redraw::mark`); true when it drew.
 bool runFrame(bool draw);
+/// Calls `watcher` in every frame that was asked for a picture, once it has drawn one or decided that nothing changed,
+/// for those who check that decision: the scene is then as it was drawn, or would have been. None by default and
+/// after `reset`.
+void watchFrames(std::function<void(bool drawn)> watcher);
 /// Shows what was drawn. Does nothing without a window.
 void present();
 /// Waits until the driver has finished drawing, for those who measure a whole frame.
@@ -36,6 +42,8 @@ void finish();
 Image captureScreen();
 /// The same through one camera alone, enabled or not, which must draw to the screen.
 Image captureCamera(Camera& camera);
+/// Without a window, the picture that the last frame drew and showed, as opaque as a capture; black before the first.
+Image shownPicture();
 
 const Statistics& statistics();
 

@@ -4,21 +4,25 @@
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
+#include <optional>
 
 #include "engine/platform/engine.h"
 #include "engine/platform/log.h"
 #include "engine/storage/files.h"
 #include "launcher/modules.h"
+#include "tools/playtest/frame_check.h"
 #include "tools/playtest/player.h"
 
 namespace {
 
-constexpr const char* usage = "usage: playtest [--size 1024x768] [--seed N] [--data DIR] [--scene NAME] SCRIPT...";
+constexpr const char* usage =
+    "usage: playtest [--size 1024x768] [--seed N] [--data DIR] [--scene NAME] [--check-frames] SCRIPT...";
 
 struct Arguments {
     engine::EngineOptions options;
     std::string scene = tovemark::firstScene;
     std::vector<std::string> scripts;
+    bool checkFrames = false;
 };
 
 template <class Number>
@@ -49,6 +53,8 @@ Arguments parseArguments(const std::vector<std::string_view>& words) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (!words[i].starts_with("--")) {
             arguments.scripts.emplace_back(words[i]);
+        } else if (words[i] == "--check-frames") {
+            arguments.checkFrames = true;
         } else if (++i < words.size()) {
             applyOption(arguments, words[i - 1], words[i]);
         } else {
@@ -70,12 +76,31 @@ void play(Arguments arguments) {
     engine.step();
 
     playtest::Player player(engine, std::cout, arguments.options.seed);
+    std::optional<playtest::FrameCheck> check;
+    if (arguments.checkFrames) {
+        check.emplace();
+        player.frame = [&] {
+            engine.step(true);
+            check->throwIfMissed();
+        };
+    }
+    std::string done;
     for (const std::string& script : arguments.scripts) {
-        if (script == "-") {
-            player.run(std::string(std::istreambuf_iterator<char>(std::cin), {}), "standard input");
-        } else {
-            player.runFile(script);
+        try {
+            if (script == "-") {
+                player.run(std::string(std::istreambuf_iterator<char>(std::cin), {}), "standard input");
+            } else {
+                player.runFile(script);
+            }
+        } catch (const playtest::ScriptError& error) {
+            if (done.empty()) throw;
+            throw playtest::ScriptError(fmt::format("after {}: {}", done, error.what()));
         }
+        done += (done.empty() ? "" : ", ") + (script == "-" ? std::string("standard input") : script);
+    }
+    if (check) {
+        std::cout << fmt::format("{} frames drawn, and {} not drawn that matched the picture on screen\n",
+                                 check->drawnFrames(), check->checkedFrames());
     }
 }
 

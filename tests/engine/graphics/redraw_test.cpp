@@ -11,13 +11,30 @@
 #include "engine/scene/animation.h"
 #include "tests/engine/graphics/drawing_test.h"
 
+#include <algorithm>
 #include <chrono>
+#include <ranges>
 #include <thread>
 
 namespace engine {
 namespace {
 
 using namespace test;
+
+int differingPixels(const Image& a, const Image& b) {
+    if (a.width != b.width || a.height != b.height) return a.width * a.height;
+    return static_cast<int>(std::ranges::count_if(std::views::iota(std::size_t{0}, a.pixels.size()),
+                                                  [&](std::size_t i) { return a.pixels[i] != b.pixels[i]; }));
+}
+
+/// Runs its action once, in the next after-render call of its camera.
+struct AfterRender : Component {
+    void onAfterRender() override {
+        if (action) std::exchange(action, {})();
+    }
+
+    std::function<void()> action;
+};
 
 /// A scene of every kind of drawn thing, in which nothing moves by itself.
 class Redraw : public DrawingTest {
@@ -85,6 +102,57 @@ TEST_F(Redraw, AStillSceneDrawsNoPictureButAnyChangeDrawsOne) {
     destroy(Handle<SceneObject>(&square->sceneObject()));
     EXPECT_EQ(picturesIn(2), 1);
     EXPECT_EQ(picturesIn(30), 0);
+}
+
+TEST_F(Redraw, TheShownPictureFollowsCamerasLostAssetsAndAfterRenderChanges) {
+    const Handle<Transform> stage = &spawn("{name: stage}")->transform();
+    camera->transform().setParent(stage);
+    square->material()->setColor(Color::blue());
+    const Handle<AfterRender> hook = camera->sceneObject().addComponent<AfterRender>();
+    settle();
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a camera moved",
+         [&] {
+             camera->transform().translate({5, 0, 0});
+         }},
+        {"a camera turned",
+         [&] {
+             camera->transform().rotate({0, 0, 10});
+         }},
+        {"its parent moved",
+         [&] {
+             stage->translate({0, 7, 0});
+         }},
+        {"its parent turned",
+         [&] {
+             stage->rotate({0, 0, -10});
+         }},
+        {"a camera switched off", [&] { camera->setEnabled(false); }},
+        {"a camera switched on", [&] { camera->setEnabled(true); }},
+        {"a camera's object hidden", [&] { camera->sceneObject().setActive(false); }},
+        {"a camera's object shown", [&] { camera->sceneObject().setActive(true); }},
+        {"a change after rendering",
+         [&] {
+             hook->action = [&] { sprite->setColor(Color::green()); };
+             redraw::mark();
+         }},
+        {"a material destroyed", [&] { destroy(square->sharedMaterial()); }},
+        {"a mesh destroyed", [&] { destroy(square->sharedMesh()); }},
+        {"a texture destroyed", [&] { destroy(sprite->sprite()->texture()); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        redraw::mark();  // Each case starts from a true picture, whatever the one before did.
+        picturesIn(1);
+        const Image before = graphics::shownPicture();
+        change();
+        picturesIn(5);
+        const Image shown = graphics::shownPicture();
+        EXPECT_GT(differingPixels(shown, before), 0);
+        EXPECT_EQ(differingPixels(shown, screenshot()), 0);
+        EXPECT_EQ(picturesIn(30), 0);
+    }
 }
 
 TEST_F(Redraw, MovingThingsDrawEveryFrameUntilTheyRest) {

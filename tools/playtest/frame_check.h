@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/graphics/image.h"
+
+namespace playtest {
+
+/// Holds the engine to its decisions not to draw: in every frame that draws nothing, the scene is drawn off screen all
+/// the same and compared with the picture on screen. One at a time, for as long as it lives.
+class FrameCheck {
+public:
+    FrameCheck();
+    ~FrameCheck();
+    FrameCheck(const FrameCheck&) = delete;
+    FrameCheck& operator=(const FrameCheck&) = delete;
+
+    /// Throws once a frame that was not drawn differed from the picture on screen, naming the frame and the objects
+    /// whose renderers differ from when that picture was drawn.
+    void throwIfMissed() const;
+
+    /// The frames so far that were drawn, and those that were not and matched the picture on screen.
+    int drawnFrames() const { return drawn_; }
+    int checkedFrames() const { return checked_; }
+
+private:
+    void watch(bool drawn);
+
+    engine::Image shown_;
+    bool shownIsRead_ = false;
+    /// What each renderer and camera looked like in the picture on screen, by instance id.
+    std::map<int, std::pair<std::string, std::string>> looks_;
+    std::optional<std::string> missed_;
+    int drawn_ = 0;
+    int checked_ = 0;
+};
+
+}  // namespace playtest
