@@ -19,6 +19,8 @@ namespace {
 constexpr std::size_t picturesAhead = 10;
 /// A film that ends this much before its stated length was cut short.
 constexpr double lengthTolerance = 1;
+/// The packets of a whole film reach its stated length but for rounding.
+constexpr double packetTolerance = 0.01;
 constexpr int largestSide = 4096;
 
 const SharedLibraries& libraries() {
@@ -54,6 +56,52 @@ struct Track {
     std::shared_ptr<AVCodecContext> decoder;
 };
 
+/// Opens an MP4 file or stream. Each read fails when nothing arrives for `timeoutSeconds`, and at once on a stop.
+std::shared_ptr<AVFormatContext> openFilm(const std::string& address, int timeoutSeconds, std::stop_token& stop) {
+    LOADED(av_log_set_level)(AV_LOG_QUIET);
+    const bool web = isWebAddress(address);
+    AVDictionary* options = nullptr;
+    const auto set = LOADED(av_dict_set);
+    set(&options, "protocol_whitelist", web ? "http,https,tcp,tls" : "file", 0);
+    set(&options, "tls_verify", "1", 0);
+    set(&options, "http_proxy", "", 0);
+    set(&options, "rw_timeout", std::to_string(timeoutSeconds * 1000000LL).c_str(), 0);
+
+    AVFormatContext* file = LOADED(avformat_alloc_context)();
+    file->interrupt_callback = {[](void* stop) -> int { return static_cast<std::stop_token*>(stop)->stop_requested(); },
+                                &stop};
+    const std::string location = web ? address : "file:" + address;
+    const int result =
+        LOADED(avformat_open_input)(&file, location.c_str(), LOADED(av_find_input_format)("mp4"), &options);
+    LOADED(av_dict_free)(&options);
+    if (result < 0) throw Failure{web && meansNoServer(result) ? FetchError::Unreachable : FetchError::BadAnswer};
+    return own(file, LOADED(avformat_close_input));
+}
+
+/// Whether every packet of the film can be read, whole, up to its stated length, without decoding any.
+bool packetsReachTheEnd(AVFormatContext& file) {
+    std::vector<double> reached(file.nb_streams, 0);
+    const auto packet = own(LOADED(av_packet_alloc)(), LOADED(av_packet_free));
+    int result = 0;
+    while ((result = LOADED(av_read_frame)(&file, packet.get())) >= 0) {
+        const bool whole = (packet->flags & AV_PKT_FLAG_CORRUPT) == 0;
+        const auto index = static_cast<std::size_t>(packet->stream_index);
+        const double end =
+            static_cast<double>(packet->pts + packet->duration) * av_q2d(file.streams[packet->stream_index]->time_base);
+        if (index < reached.size() && packet->pts != AV_NOPTS_VALUE) reached[index] = std::max(reached[index], end);
+        LOADED(av_packet_unref)(packet.get());
+        if (!whole) return false;
+    }
+    if (result != AVERROR_EOF) return false;
+    for (unsigned index = 0; index < file.nb_streams; ++index) {
+        const AVStream& stream = *file.streams[index];
+        if (stream.duration == AV_NOPTS_VALUE) continue;
+        const double length = static_cast<double>(stream.duration) * av_q2d(stream.time_base);
+        if (reached[index] < length - packetTolerance) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 class FilmDecoder::Reader {
@@ -61,7 +109,6 @@ public:
     Reader(FilmDecoder& output, std::stop_token stop) : output_(output), stop_(std::move(stop)) {}
 
     void read(const std::string& address, int timeoutSeconds) {
-        LOADED(av_log_set_level)(AV_LOG_QUIET);
         open(address, timeoutSeconds);
         picture_ = openTrack(AVMEDIA_TYPE_VIDEO);
         sound_ = openTrack(AVMEDIA_TYPE_AUDIO);
@@ -82,25 +129,7 @@ public:
     }
 
 private:
-    void open(const std::string& address, int timeoutSeconds) {
-        const bool web = isWebAddress(address);
-        AVDictionary* options = nullptr;
-        const auto set = LOADED(av_dict_set);
-        set(&options, "protocol_whitelist", web ? "http,https,tcp,tls" : "file", 0);
-        set(&options, "tls_verify", "1", 0);
-        set(&options, "http_proxy", "", 0);
-        set(&options, "rw_timeout", std::to_string(timeoutSeconds * 1000000LL).c_str(), 0);
-
-        AVFormatContext* file = LOADED(avformat_alloc_context)();
-        file->interrupt_callback = {
-            [](void* stop) -> int { return static_cast<std::stop_token*>(stop)->stop_requested(); }, &stop_};
-        const std::string location = web ? address : "file:" + address;
-        const int result =
-            LOADED(avformat_open_input)(&file, location.c_str(), LOADED(av_find_input_format)("mp4"), &options);
-        LOADED(av_dict_free)(&options);
-        if (result < 0) throw Failure{web && meansNoServer(result) ? FetchError::Unreachable : FetchError::BadAnswer};
-        file_ = own(file, LOADED(avformat_close_input));
-    }
+    void open(const std::string& address, int timeoutSeconds) { file_ = openFilm(address, timeoutSeconds, stop_); }
 
     Track openTrack(AVMediaType kind) {
         for (unsigned index = 0; index < file_->nb_streams; ++index) {
@@ -173,6 +202,18 @@ private:
     std::vector<Color32> rows_;
     double lastPictureTime_ = -1;
 };
+
+bool FilmDecoder::readsToEnd(const std::string& address, int timeoutSeconds) {
+    std::stop_token never;
+    try {
+        const auto file = openFilm(address, timeoutSeconds, never);
+        return packetsReachTheEnd(*file);
+    } catch (const Failure&) {
+        return false;
+    } catch (const std::runtime_error&) {
+        return false;  // Without the library no film can be read.
+    }
+}
 
 FilmDecoder::FilmDecoder(std::string address, int timeoutSeconds) {
     worker_ = std::jthread([=, this](std::stop_token stop) {
