@@ -6,7 +6,6 @@
 #include <charconv>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <unordered_set>
 
 #include "engine/scene/data_node.h"
@@ -71,15 +70,17 @@ void FileDigests::forget() {
 }
 
 void FileDigests::check(const std::string& file) const {
-    if (!find(file)) return;
+    const Line* line = find(file);
+    if (!line) return;
     {
         const std::scoped_lock lock(verdictsMutex);
         if (sound.contains(file)) return;
     }
+    // Read in one go, and one byte more than listed, to tell a longer file.
+    std::string content(line->size + 1, '\0');
     std::ifstream stream(file, std::ios::binary);
-    std::ostringstream content;
-    content << stream.rdbuf();
-    check(file, std::move(content).str());
+    content.resize(static_cast<std::size_t>(stream.read(content.data(), std::ssize(content)).gcount()));
+    check(file, content);
 }
 
 }  // namespace engine
