@@ -29,8 +29,9 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     if (::flock(file_, LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;
         ::close(std::exchange(file_, -1));
-        throw FolderInUse(fmt::format("{} cannot be locked: {}", path.string(), std::strerror(reason)),
-                          reason == EWOULDBLOCK);
+        if (reason == EWOULDBLOCK)
+            throw FolderInUse(fmt::format("{} is in use by another process", folder.string()), true);
+        throw FolderInUse(fmt::format("{} cannot be locked: {}", path.string(), std::strerror(reason)), false);
     }
 }
 
