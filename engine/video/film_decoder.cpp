@@ -8,7 +8,9 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "engine/platform/shared_library.h"
 
@@ -56,8 +58,36 @@ struct Track {
     std::shared_ptr<AVCodecContext> decoder;
 };
 
-/// Opens an MP4 file or stream. Each read fails when nothing arrives for `timeoutSeconds`, and at once on a stop.
-std::shared_ptr<AVFormatContext> openFilm(const std::string& address, int timeoutSeconds, std::stop_token& stop) {
+/// Gives a source up once no byte has come for its timeout, and at once on a stop. The library's own timeout holds
+/// for each read, and it may try several reads in turn, each waiting that long.
+struct Watch {
+    Watch(std::stop_token stop, int timeoutSeconds) : stop(std::move(stop)), timeout(timeoutSeconds) {}
+
+    /// Something came from the source, or the reader was away doing something else.
+    void heard() { lastHeard = std::chrono::steady_clock::now(); }
+
+    static int interrupts(void* data) {
+        Watch& watch = *static_cast<Watch*>(data);
+        if (watch.stop.stop_requested()) return 1;
+        const std::int64_t bytes = watch.file && watch.file->pb ? watch.file->pb->bytes_read : 0;
+        if (bytes != watch.bytes) {
+            watch.bytes = bytes;
+            watch.heard();
+        }
+        watch.gaveUp = std::chrono::steady_clock::now() - watch.lastHeard >= watch.timeout;
+        return watch.gaveUp ? 1 : 0;
+    }
+
+    std::stop_token stop;
+    std::chrono::seconds timeout;
+    const AVFormatContext* file = nullptr;
+    std::int64_t bytes = 0;
+    std::chrono::steady_clock::time_point lastHeard = std::chrono::steady_clock::now();
+    bool gaveUp = false;
+};
+
+/// Opens an MP4 file or stream, watched by `watch`.
+std::shared_ptr<AVFormatContext> openFilm(const std::string& address, int timeoutSeconds, Watch& watch) {
     LOADED(av_log_set_level)(AV_LOG_QUIET);
     const bool web = isWebAddress(address);
     AVDictionary* options = nullptr;
@@ -68,13 +98,17 @@ std::shared_ptr<AVFormatContext> openFilm(const std::string& address, int timeou
     set(&options, "rw_timeout", std::to_string(timeoutSeconds * 1000000LL).c_str(), 0);
 
     AVFormatContext* file = LOADED(avformat_alloc_context)();
-    file->interrupt_callback = {[](void* stop) -> int { return static_cast<std::stop_token*>(stop)->stop_requested(); },
-                                &stop};
+    file->interrupt_callback = {Watch::interrupts, &watch};
+    watch.file = file;
     const std::string location = web ? address : "file:" + address;
     const int result =
         LOADED(avformat_open_input)(&file, location.c_str(), LOADED(av_find_input_format)("mp4"), &options);
     LOADED(av_dict_free)(&options);
-    if (result < 0) throw Failure{web && meansNoServer(result) ? FetchError::Unreachable : FetchError::BadAnswer};
+    if (result < 0) {
+        watch.file = nullptr;
+        const bool noServer = meansNoServer(result) || watch.gaveUp;
+        throw Failure{web && noServer ? FetchError::Unreachable : FetchError::BadAnswer};
+    }
     return own(file, LOADED(avformat_close_input));
 }
 
@@ -122,6 +156,7 @@ public:
                 if (packet->stream_index == track->index) decode(*track, packet.get());
             }
             LOADED(av_packet_unref)(packet.get());
+            watch_->heard();  // The time spent waiting for room is not the source's.
         }
         decode(picture_, nullptr);
         const double length = static_cast<double>(file_->streams[picture_.index]->duration) * picture_.timeBase;
@@ -129,7 +164,10 @@ public:
     }
 
 private:
-    void open(const std::string& address, int timeoutSeconds) { file_ = openFilm(address, timeoutSeconds, stop_); }
+    void open(const std::string& address, int timeoutSeconds) {
+        watch_.emplace(stop_, timeoutSeconds);
+        file_ = openFilm(address, timeoutSeconds, *watch_);
+    }
 
     Track openTrack(AVMediaType kind) {
         for (unsigned index = 0; index < file_->nb_streams; ++index) {
@@ -192,6 +230,7 @@ private:
 
     FilmDecoder& output_;
     std::stop_token stop_;
+    std::optional<Watch> watch_;  ///< Before the file, which calls on it until it is closed.
     std::shared_ptr<AVFormatContext> file_;
     Track picture_;
     Track sound_;
@@ -204,9 +243,9 @@ private:
 };
 
 bool FilmDecoder::readsToEnd(const std::string& address, int timeoutSeconds) {
-    std::stop_token never;
+    Watch watch({}, timeoutSeconds);
     try {
-        const auto file = openFilm(address, timeoutSeconds, never);
+        const auto file = openFilm(address, timeoutSeconds, watch);
         return packetsReachTheEnd(*file);
     } catch (const Failure&) {
         return false;

@@ -57,8 +57,9 @@ void HttpServer::answer(int client, const std::stop_token& stop) const {
     const std::string reply = fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                                           now == Manner::NotFound ? "404 Not Found" : "200 OK", body_.size(), body_);
     const bool whole = now == Manner::Whole || now == Manner::NotFound;
-    send(client, reply.data(), whole ? reply.size() : reply.size() / 2, MSG_NOSIGNAL);
-    if (now != Manner::Stall) return;
+    const std::size_t head = reply.size() - body_.size();
+    send(client, reply.data(), whole ? reply.size() : now == Manner::Silent ? head : reply.size() / 2, MSG_NOSIGNAL);
+    if (now != Manner::Stall && now != Manner::Silent) return;
     // Silent, with the line open, until the client gives up or the server ends.
     for (pollfd line{client, POLLIN}; !stop.stop_requested(); line.revents = 0) {
         if (poll(&line, 1, 10) > 0) return;

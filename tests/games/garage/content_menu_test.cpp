@@ -158,19 +158,22 @@ TEST_F(ContentMenu, ASourceThatFallsSilentIsGivenUpWithThePopupOnceItsTimeoutHas
     test::HttpServer server(packagedFilm());
     server.manner = Manner::Stall;
     setSource(server.address());
-    const auto silence = [&](const std::string& taps) {
+    const auto silence = [&](const std::string& taps, std::string_view message) {
         const auto start = std::chrono::steady_clock::now();
         play(taps + "\nuntil message/panel 60");
         const auto waited = std::chrono::steady_clock::now() - start;
-        expectMessage("ServerProblem");
+        expectMessage(message);
         return waited;
     };
-    // The time it takes to fetch or show the half that came is well within a second.
-    EXPECT_LT(silence("tap movie:1"), 4s) << "streamed";
-    expectMenuIsBack();
-    EXPECT_LT(silence("tap btn_downloads\nwait 0.5\ntap row1/action"), 4s) << "downloaded";
+    // The half that came is fetched well within a second. A line that falls silent after a burst kept the download
+    // going for several seconds more than a silent one.
+    EXPECT_LT(silence("tap btn_downloads\nwait 0.5\ntap row1/action", "ServerProblem"), 4s) << "downloaded";
     play("tap btn_moviedownloader_close\nwait 0.5");
     EXPECT_FALSE(film(0)->Local || film(0)->isDownloading());
+    // A stream would first play the half that came. One that does not begin waited for one read after another.
+    server.manner = Manner::Silent;
+    EXPECT_LT(silence("tap movie:1", "NoServer"), 4s) << "streamed";
+    expectMenuIsBack();
 }
 
 TEST_F(ContentMenu, OnlyAWholeFilmIsKeptAndAKeptOneThatFailsIsDeletedWithItsSize) {
