@@ -11,8 +11,8 @@
 
 namespace tovemark::filmStore {
 
-/// How long a source may stay silent.
-inline int timeoutSeconds = 20;
+/// How long a source may stay silent before the fetch or the stream fails.
+inline int timeoutSeconds = 15;
 
 /// The one setting: the first line of "film-source.txt" in the data folder, which is an HTTP(S) address or a folder.
 /// Without that file it is the folder of the packaged films.

@@ -53,8 +53,9 @@ void MovieDownloads::finishRunning() {
     const request done = _queue.front();
     _queue.pop_front();
     std::optional<engine::FetchError> error = _running->error();
-    // A whole answer may still be no film, or half of one; only a file that shows its first picture is kept.
-    if (!error && !engine::VideoPlayer::showsFirstPicture(partFile(), filmStore::timeoutSeconds)) {
+    // A whole answer may still be no film, or half of one when the server did not say how long it is; only a film
+    // that can be read to its end and shows its first picture is kept.
+    if (!error && !engine::VideoPlayer::isWhole(partFile(), filmStore::timeoutSeconds)) {
         error = engine::FetchError::BadAnswer;
     }
     if (!error && !filmStore::keep(partFile(), done.fileName)) error = engine::FetchError::CannotWrite;

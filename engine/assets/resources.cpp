@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/assets/documents_ahead.h"
+#include "engine/assets/file_digests.h"
 #include "engine/assets/resource_files.h"
 #include "engine/platform/application.h"
 #include "engine/scene/tree_builder.h"
@@ -39,8 +40,15 @@ struct Entry {
     ObjectId described;  ///< What the document gave.
 };
 
+/// What the resource folders hold.
+struct Listing {
+    std::map<std::string, Entry> entries;  ///< By lower-case path.
+    FileDigests digests;
+};
+
 std::vector<std::string> resourceFolders;
 std::map<std::string, Entry> entries;  ///< By lower-case path.
+FileDigests digests;
 std::map<std::pair<const TypeInfo*, std::string>, ObjectId> madeByLoaders;
 
 std::string lowerCase(std::string_view text) {
@@ -86,7 +94,7 @@ void adoptDocumentsAhead() {
 
 /// The folders that `Resources::scanAhead` is reading, and what it found there.
 std::vector<std::string> foldersAhead;
-std::future<std::map<std::string, Entry>> entriesAhead;
+std::future<Listing> entriesAhead;
 
 /// Adds the files of the resource folder with that index, below `prefix`, which is `folder` below it.
 void scan(std::size_t index, const fs::path& folder, const std::string& prefix, std::map<std::string, Entry>& into) {
@@ -108,8 +116,13 @@ void scan(std::size_t index, const fs::path& folder, const std::string& prefix, 
     }
 }
 
-void scan(const std::vector<std::string>& folders, std::map<std::string, Entry>& into) {
-    for (std::size_t index = 0; index < folders.size(); ++index) scan(index, folders[index], "", into);
+void scan(const std::vector<std::string>& folders, std::map<std::string, Entry>& into, FileDigests& lists) {
+    FileDigests::forget();
+    lists = {};
+    for (std::size_t index = 0; index < folders.size(); ++index) {
+        scan(index, folders[index], "", into);
+        lists.read(folders[index]);
+    }
 }
 
 /// The template or data asset of the YAML file at that path; null without one, and for a scene.
@@ -158,8 +171,8 @@ Object* loadDescribedOrReport(std::string_view path) {
 void Resources::scanAhead(std::vector<std::string> folders) {
     foldersAhead = folders;
     entriesAhead = std::async(std::launch::async, [folders = std::move(folders)] {
-        std::map<std::string, Entry> found;
-        scan(folders, found);
+        Listing found;
+        scan(folders, found.entries, found.digests);
         return found;
     });
 }
@@ -171,7 +184,9 @@ void Resources::setFolders(std::vector<std::string> folders) {
     resourceFolders = std::move(folders);
     madeByLoaders.clear();
     if (scanned) {
-        entries = entriesAhead.get();
+        Listing found = entriesAhead.get();
+        entries = std::move(found.entries);
+        digests = std::move(found.digests);
         return;
     }
     entriesAhead = {};
@@ -190,7 +205,7 @@ void Resources::rescan() {
         entry.files.clear();
         entry.document.reset();
     }
-    scan(resourceFolders, entries);
+    scan(resourceFolders, entries, digests);
 }
 
 Object* Resources::load(std::string_view path, const detail::ReferenceKind& kind) {
@@ -251,7 +266,13 @@ std::string Resources::readFile(const std::string& file) {
     if (!stream) throw DataError(fmt::format("{}: cannot be read", file));
     std::ostringstream content;
     content << stream.rdbuf();
-    return std::move(content).str();
+    std::string read = std::move(content).str();
+    digests.check(file, read);
+    return read;
+}
+
+void Resources::checkFile(const std::string& file) {
+    digests.check(file);
 }
 
 const DataNode* ResourceFiles::document(std::string_view path) {

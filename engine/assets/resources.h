@@ -47,8 +47,11 @@ public:
     /// The file on disk for a resource with the first of these extensions (".png") that exists.
     static std::optional<std::string> findFile(std::string_view path,
                                                std::initializer_list<std::string_view> extensions);
-    /// The content of a file that `findFile` gave; throws `DataError` when it cannot be read.
+    /// The content of a file that `findFile` gave; throws `DataError` when it cannot be read, or when it is not the
+    /// file that the folder's list of digests says was installed (see `FileDigests`).
     static std::string readFile(const std::string& file);
+    /// Throws `DataError` when a file that is read otherwise than by `readFile` is not the one that was installed.
+    static void checkFile(const std::string& file);
 
     /// At the frame's end, destroys every asset and template that no handle points to. A scene load does so too.
     static void sweepUnused();

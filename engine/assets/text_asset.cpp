@@ -1,6 +1,9 @@
 #include "engine/assets/text_asset.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/resources.h"
+#include "engine/platform/log.h"
 
 namespace engine {
 
@@ -8,7 +11,15 @@ void TextAsset::describe(TypeBuilder<TextAsset>& type) {
     const auto load = [](std::string_view path) -> Handle<Object> {
         const auto file = Resources::findFile(path, {".txt", ".xml", ".bytes", ".json", ".csv", ".png", ".jpg"});
         if (!file) return nullptr;
-        const auto text = create<TextAsset>(Resources::readFile(*file));
+        std::string content;
+        try {
+            content = Resources::readFile(*file);
+        } catch (const DataError& error) {
+            // Left out, as a missing file would be, and the rest goes on.
+            logError(fmt::format("Could not read the text {}", error.what()));
+            return nullptr;
+        }
+        const auto text = create<TextAsset>(std::move(content));
         text->file_ = *file;
         return text;
     };

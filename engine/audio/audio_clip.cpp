@@ -1,5 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/resources.h"
 #include "engine/audio/sound.h"
 #include "engine/platform/log.h"
@@ -14,7 +16,11 @@ Handle<Object> loadClip(std::string_view path) {
     if (!file) return nullptr;
 
     try {
+        Resources::checkFile(*file);
         return create<AudioClip>(std::make_shared<const Sound>(*file));
+    } catch (const DataError& error) {
+        logError(fmt::format("Could not read the sound {}", error.what()));
+        return create<AudioClip>(std::vector<float>{}, 1, silentFrequency);
     } catch (const std::runtime_error& error) {
         // A sound that cannot be read is silent, and the rest goes on.
         logError(error.what());

@@ -53,7 +53,13 @@ ImageInfo readFileInfo(const std::string& file) {
 }
 
 Image decodeFile(const std::string& file, const ImageInfo& info) {
-    std::optional<Image> image = decodeImage(asBytes(Resources::readFile(file)));
+    std::optional<Image> image;
+    try {
+        image = decodeImage(asBytes(Resources::readFile(file)));
+    } catch (const DataError& error) {
+        logError(fmt::format("Could not read the picture {}", error.what()));
+        return {info.width, info.height};
+    }
     if (image && image->width == info.width && image->height == info.height) return std::move(*image);
 
     logError(fmt::format("{}: the picture is damaged", file));
@@ -124,6 +130,7 @@ Handle<Object> Texture::loadResource(std::string_view path) {
     // A picture that cannot be read draws nothing, so that the rest of the screen still works.
     ImageInfo info;
     try {
+        Resources::checkFile(*file);
         info = readFileInfo(*file);
     } catch (const DataError& error) {
         logError(fmt::format("Could not read the picture {}", error.what()));
@@ -276,6 +283,18 @@ const device::GpuTexture& Texture::onDevice(float pixelsPerUnit, Vector2 step) {
     return gpu_;
 }
 
+std::string Texture::readOwnFile() {
+    try {
+        return Resources::readFile(file_);
+    } catch (const DataError& error) {
+        // Told once; from then on it shows as nothing, as a picture that does not decode does.
+        logError(fmt::format("Could not read the picture {}", error.what()));
+        source_ = [width = width_, height = height_] { return Image(width, height); };
+        file_.clear();
+        return {};
+    }
+}
+
 std::size_t Texture::prepareFor(float pixelsPerUnit) {
     if (!hasFile() || prepared_.valid() || !image_.pixels.empty() || std::min(width_, height_) < decodedAheadSide)
         return 0;
@@ -288,12 +307,11 @@ std::size_t Texture::prepareFor(float pixelsPerUnit) {
         return std::size_t{4} * width_ * height_;
     }
     if (!half) {
-        prepared_ = std::async(std::launch::async,
-                               [bytes = Resources::readFile(file_)] { return decodeImage(asBytes(bytes)); });
+        prepared_ = std::async(std::launch::async, [bytes = readOwnFile()] { return decodeImage(asBytes(bytes)); });
         return std::size_t{4} * width_ * height_;
     }
     // A picture at half size goes to the device alone, so it is premultiplied here rather than in the frame.
-    prepared_ = std::async(std::launch::async, [bytes = Resources::readFile(file_)] {
+    prepared_ = std::async(std::launch::async, [bytes = readOwnFile()] {
         std::optional<Image> image = decodeImageAtHalfSize(asBytes(bytes));
         if (image) device::premultiply(image->pixels);
         return image;
@@ -329,7 +347,7 @@ bool Texture::serveAtHalfSize(Vector2 step) {
 
     std::optional<Image> half = takePrepared((width_ + 1) / 2);
     const device::Alpha alpha = half ? device::Alpha::Premultiplied : device::Alpha::Straight;
-    if (!half) half = decodeImageAtHalfSize(asBytes(Resources::readFile(file_)));
+    if (!half) half = decodeImageAtHalfSize(asBytes(readOwnFile()));
     if (!half) {
         wantedWhole_ = true;
         return false;

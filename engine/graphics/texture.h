@@ -153,6 +153,8 @@ private:
     int levelsFor(Vector2 step, int width, int height) const;
     bool halfSizeWillDo(float pixelsPerUnit);
     bool serveAtHalfSize(Vector2 step);
+    /// The bytes of the picture's file; none when it cannot be read or is damaged, which leaves the picture out.
+    std::string readOwnFile();
     /// Whether a picture that is on the device at half size, and now wanted whole, stays so for this frame, since its
     /// whole decoding still runs or the frame has used up its time for loading. A capture, or drawing into a texture,
     /// waits for it instead.

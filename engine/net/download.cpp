@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -34,11 +35,21 @@ struct Job {
     std::FILE* target;
     std::atomic<float>& progress;
     std::stop_token stop;
+    curl_off_t received = 0;
+    std::chrono::steady_clock::time_point heard = std::chrono::steady_clock::now();  ///< When a byte last came.
 };
 
-int onProgress(void* job, curl_off_t total, curl_off_t done, curl_off_t, curl_off_t) {
-    if (total > 0) static_cast<Job*>(job)->progress = static_cast<float>(done) / static_cast<float>(total);
-    return 0;
+/// Gives up when nothing has arrived for the job's timeout. The library's own rule, a speed averaged over some
+/// seconds, lets a line that went silent after a burst run on for several seconds more.
+int onProgress(void* data, curl_off_t total, curl_off_t done, curl_off_t, curl_off_t) {
+    Job& job = *static_cast<Job*>(data);
+    if (total > 0) job.progress = static_cast<float>(done) / static_cast<float>(total);
+    const auto now = std::chrono::steady_clock::now();
+    if (done != job.received) {
+        job.received = done;
+        job.heard = now;
+    }
+    return now - job.heard >= std::chrono::seconds(job.timeoutSeconds) ? 1 : 0;
 }
 
 void configure(CURL* request, Job& job) {
@@ -51,8 +62,6 @@ void configure(CURL* request, Job& job) {
     set(request, CURLOPT_NOSIGNAL, 1L);
     set(request, CURLOPT_QUICK_EXIT, 1L);  // Cancelling does not wait for a name lookup.
     set(request, CURLOPT_CONNECTTIMEOUT, static_cast<long>(job.timeoutSeconds));
-    set(request, CURLOPT_LOW_SPEED_TIME, static_cast<long>(job.timeoutSeconds));
-    set(request, CURLOPT_LOW_SPEED_LIMIT, 1L);
     set(request, CURLOPT_WRITEDATA, job.target);
     set(request, CURLOPT_NOPROGRESS, 0L);
     set(request, CURLOPT_XFERINFOFUNCTION, onProgress);

@@ -23,6 +23,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/heap.h"
 #include "engine/platform/log.h"
+#include "engine/platform/message_box.h"
 #include "engine/platform/open_display.h"
 #include "engine/platform/shared_library.h"
 #include "engine/platform/window_shape.h"
@@ -80,9 +81,7 @@ void tell(SDL_Window* window, const std::string& title, const std::string& messa
     std::ranges::replace(line, '\n', ' ');
     logError(line);
     SDL_HideWindow(window);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
-        logInfo(fmt::format("The message could not be shown: {}", SDL_GetError()));
-    }
+    if (!showMessageBox(title, message)) logInfo("The message could not be shown.");
 }
 
 std::string damagedFilesMessage(const std::string& title, const std::string& file) {
@@ -385,8 +384,15 @@ int run(const AppDescription& app) {
     try {
         play(app, window, engine, preparing);
         return EXIT_SUCCESS;
-    } catch (const FolderInUse&) {
-        tell(window.get(), app.title, fmt::format("{} is already running.", app.title));
+    } catch (const FolderInUse& fault) {
+        if (fault.held) {
+            tell(window.get(), app.title, fmt::format("{} is already running.", app.title));
+        } else {
+            tell(window.get(), app.title,
+                 fmt::format("{0} cannot take its data folder: {1}.\nAnother copy of {0} may be running, or the folder "
+                             "is damaged.",
+                             app.title, fault.what()));
+        }
     } catch (const Told& fault) {
         tell(window.get(), app.title, fault.what());
     }

@@ -8,7 +8,9 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "engine/platform/shared_library.h"
 
@@ -19,6 +21,8 @@ namespace {
 constexpr std::size_t picturesAhead = 10;
 /// A film that ends this much before its stated length was cut short.
 constexpr double lengthTolerance = 1;
+/// The packets of a whole film reach its stated length but for rounding.
+constexpr double packetTolerance = 0.01;
 constexpr int largestSide = 4096;
 /// The most that the library may take at once: a picture of the largest sides, and to spare. A damaged file may ask
 /// for far more.
@@ -57,6 +61,85 @@ struct Track {
     std::shared_ptr<AVCodecContext> decoder;
 };
 
+/// Gives a source up once no byte has come for its timeout, and at once on a stop. The library's own timeout holds
+/// for each read, and it may try several reads in turn, each waiting that long.
+struct Watch {
+    Watch(std::stop_token stop, int timeoutSeconds) : stop(std::move(stop)), timeout(timeoutSeconds) {}
+
+    /// Something came from the source, or the reader was away doing something else.
+    void heard() { lastHeard = std::chrono::steady_clock::now(); }
+
+    static int interrupts(void* data) {
+        Watch& watch = *static_cast<Watch*>(data);
+        if (watch.stop.stop_requested()) return 1;
+        const std::int64_t bytes = watch.file && watch.file->pb ? watch.file->pb->bytes_read : 0;
+        if (bytes != watch.bytes) {
+            watch.bytes = bytes;
+            watch.heard();
+        }
+        watch.gaveUp = std::chrono::steady_clock::now() - watch.lastHeard >= watch.timeout;
+        return watch.gaveUp ? 1 : 0;
+    }
+
+    std::stop_token stop;
+    std::chrono::seconds timeout;
+    const AVFormatContext* file = nullptr;
+    std::int64_t bytes = 0;
+    std::chrono::steady_clock::time_point lastHeard = std::chrono::steady_clock::now();
+    bool gaveUp = false;
+};
+
+/// Opens an MP4 file or stream, watched by `watch`.
+std::shared_ptr<AVFormatContext> openFilm(const std::string& address, int timeoutSeconds, Watch& watch) {
+    LOADED(av_log_set_level)(AV_LOG_QUIET);
+    const bool web = isWebAddress(address);
+    AVDictionary* options = nullptr;
+    const auto set = LOADED(av_dict_set);
+    set(&options, "protocol_whitelist", web ? "http,https,tcp,tls" : "file", 0);
+    set(&options, "tls_verify", "1", 0);
+    set(&options, "http_proxy", "", 0);
+    set(&options, "rw_timeout", std::to_string(timeoutSeconds * 1000000LL).c_str(), 0);
+
+    [[maybe_unused]] static const bool capped = (LOADED(av_max_alloc)(largestAllocation), true);
+    AVFormatContext* file = LOADED(avformat_alloc_context)();
+    file->interrupt_callback = {Watch::interrupts, &watch};
+    watch.file = file;
+    const std::string location = web ? address : "file:" + address;
+    const int result =
+        LOADED(avformat_open_input)(&file, location.c_str(), LOADED(av_find_input_format)("mp4"), &options);
+    LOADED(av_dict_free)(&options);
+    if (result < 0) {
+        watch.file = nullptr;
+        const bool noServer = meansNoServer(result) || watch.gaveUp;
+        throw Failure{web && noServer ? FetchError::Unreachable : FetchError::BadAnswer};
+    }
+    return own(file, LOADED(avformat_close_input));
+}
+
+/// Whether every packet of the film can be read, whole, up to its stated length, without decoding any.
+bool packetsReachTheEnd(AVFormatContext& file) {
+    std::vector<double> reached(file.nb_streams, 0);
+    const auto packet = own(LOADED(av_packet_alloc)(), LOADED(av_packet_free));
+    int result = 0;
+    while ((result = LOADED(av_read_frame)(&file, packet.get())) >= 0) {
+        const bool whole = (packet->flags & AV_PKT_FLAG_CORRUPT) == 0;
+        const auto index = static_cast<std::size_t>(packet->stream_index);
+        const double end =
+            static_cast<double>(packet->pts + packet->duration) * av_q2d(file.streams[packet->stream_index]->time_base);
+        if (index < reached.size() && packet->pts != AV_NOPTS_VALUE) reached[index] = std::max(reached[index], end);
+        LOADED(av_packet_unref)(packet.get());
+        if (!whole) return false;
+    }
+    if (result != AVERROR_EOF) return false;
+    for (unsigned index = 0; index < file.nb_streams; ++index) {
+        const AVStream& stream = *file.streams[index];
+        if (stream.duration == AV_NOPTS_VALUE) continue;
+        const double length = static_cast<double>(stream.duration) * av_q2d(stream.time_base);
+        if (reached[index] < length - packetTolerance) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 class FilmDecoder::Reader {
@@ -64,7 +147,6 @@ public:
     Reader(FilmDecoder& output, std::stop_token stop) : output_(output), stop_(std::move(stop)) {}
 
     void read(const std::string& address, int timeoutSeconds) {
-        LOADED(av_log_set_level)(AV_LOG_QUIET);
         open(address, timeoutSeconds);
         picture_ = openTrack(AVMEDIA_TYPE_VIDEO);
         sound_ = openTrack(AVMEDIA_TYPE_AUDIO);
@@ -78,6 +160,7 @@ public:
                 if (packet->stream_index == track->index) decode(*track, packet.get());
             }
             LOADED(av_packet_unref)(packet.get());
+            watch_->heard();  // The time spent waiting for room is not the source's.
         }
         decode(picture_, nullptr);
         const double length = static_cast<double>(file_->streams[picture_.index]->duration) * picture_.timeBase;
@@ -86,24 +169,8 @@ public:
 
 private:
     void open(const std::string& address, int timeoutSeconds) {
-        const bool web = isWebAddress(address);
-        AVDictionary* options = nullptr;
-        const auto set = LOADED(av_dict_set);
-        set(&options, "protocol_whitelist", web ? "http,https,tcp,tls" : "file", 0);
-        set(&options, "tls_verify", "1", 0);
-        set(&options, "http_proxy", "", 0);
-        set(&options, "rw_timeout", std::to_string(timeoutSeconds * 1000000LL).c_str(), 0);
-
-        [[maybe_unused]] static const bool capped = (LOADED(av_max_alloc)(largestAllocation), true);
-        AVFormatContext* file = LOADED(avformat_alloc_context)();
-        file->interrupt_callback = {
-            [](void* stop) -> int { return static_cast<std::stop_token*>(stop)->stop_requested(); }, &stop_};
-        const std::string location = web ? address : "file:" + address;
-        const int result =
-            LOADED(avformat_open_input)(&file, location.c_str(), LOADED(av_find_input_format)("mp4"), &options);
-        LOADED(av_dict_free)(&options);
-        if (result < 0) throw Failure{web && meansNoServer(result) ? FetchError::Unreachable : FetchError::BadAnswer};
-        file_ = own(file, LOADED(avformat_close_input));
+        watch_.emplace(stop_, timeoutSeconds);
+        file_ = openFilm(address, timeoutSeconds, *watch_);
     }
 
     Track openTrack(AVMediaType kind) {
@@ -167,6 +234,7 @@ private:
 
     FilmDecoder& output_;
     std::stop_token stop_;
+    std::optional<Watch> watch_;  ///< Before the file, which calls on it until it is closed.
     std::shared_ptr<AVFormatContext> file_;
     Track picture_;
     Track sound_;
@@ -177,6 +245,18 @@ private:
     std::vector<Color32> rows_;
     double lastPictureTime_ = -1;
 };
+
+bool FilmDecoder::readsToEnd(const std::string& address, int timeoutSeconds) {
+    Watch watch({}, timeoutSeconds);
+    try {
+        const auto file = openFilm(address, timeoutSeconds, watch);
+        return packetsReachTheEnd(*file);
+    } catch (const Failure&) {
+        return false;
+    } catch (const std::runtime_error&) {
+        return false;  // Without the library no film can be read.
+    }
+}
 
 FilmDecoder::FilmDecoder(std::string address, int timeoutSeconds) {
     worker_ = std::jthread([=, this](std::stop_token stop) {

@@ -40,6 +40,9 @@ public:
     /// It fails when nothing arrives for `timeoutSeconds`.
     FilmDecoder(std::string address, int timeoutSeconds);
 
+    /// Whether every packet of the film can be read, up to its stated length. It reads them without decoding.
+    static bool readsToEnd(const std::string& address, int timeoutSeconds);
+
     /// Takes the pictures up to `time`, and the sound up to `soundTime`. Waits at most `patience` for the decoder.
     Due take(double time, double soundTime, std::chrono::milliseconds patience);
 

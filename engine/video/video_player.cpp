@@ -28,7 +28,8 @@ void VideoPlayer::prepare(std::string address, int timeoutSeconds) {
     state_ = State::Preparing;
 }
 
-bool VideoPlayer::showsFirstPicture(const std::string& address, int timeoutSeconds) {
+bool VideoPlayer::isWhole(const std::string& address, int timeoutSeconds) {
+    if (!FilmDecoder::readsToEnd(address, timeoutSeconds)) return false;
     FilmDecoder decoder(address, timeoutSeconds);
     constexpr auto turn = 50ms;
     for (std::chrono::milliseconds left = std::chrono::seconds(timeoutSeconds); left > 0ms; left -= turn) {

@@ -25,8 +25,9 @@ public:
 
     /// Opens the film and decodes its first picture. It fails when nothing arrives for `timeoutSeconds`.
     void prepare(std::string address, int timeoutSeconds);
-    /// Whether the film opens and its first picture decodes, which `prepare` needs. It waits for the answer.
-    static bool showsFirstPicture(const std::string& address, int timeoutSeconds);
+    /// Whether the film is whole: it opens, its first picture decodes, which `prepare` needs, and every packet can be
+    /// read up to its stated length. It waits for the answer.
+    static bool isWhole(const std::string& address, int timeoutSeconds);
     /// Starts a prepared film.
     void play();
     void stop();

@@ -34,14 +34,14 @@ void HttpServer::serve(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         pollfd waiting{socket_, POLLIN};
         if (poll(&waiting, 1, 10) <= 0) continue;
-        connections.emplace_back([this, client = accept(socket_, nullptr, nullptr)] {
-            answer(client);
+        connections.emplace_back([this, &stop, client = accept(socket_, nullptr, nullptr)] {
+            answer(client, stop);
             close(client);
         });
     }
 }
 
-void HttpServer::answer(int client) const {
+void HttpServer::answer(int client, const std::stop_token& stop) const {
     const timeval patience{.tv_sec = 5};
     setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
@@ -57,8 +57,13 @@ void HttpServer::answer(int client) const {
     const std::string reply = fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                                           now == Manner::NotFound ? "404 Not Found" : "200 OK", body_.size(), body_);
     const bool whole = now == Manner::Whole || now == Manner::NotFound;
-    send(client, reply.data(), whole ? reply.size() : reply.size() / 2, MSG_NOSIGNAL);
-    if (now == Manner::Stall) recv(client, request, sizeof request, 0);  // Until the client gives up.
+    const std::size_t head = reply.size() - body_.size();
+    send(client, reply.data(), whole ? reply.size() : now == Manner::Silent ? head : reply.size() / 2, MSG_NOSIGNAL);
+    if (now != Manner::Stall && now != Manner::Silent) return;
+    // Silent, with the line open, until the client gives up or the server ends.
+    for (pollfd line{client, POLLIN}; !stop.stop_requested(); line.revents = 0) {
+        if (poll(&line, 1, 10) > 0) return;
+    }
 }
 
 }  // namespace test

@@ -9,8 +9,10 @@ namespace test {
 /// A web server on the loopback address that answers every request with one body, well or badly.
 class HttpServer {
 public:
-    /// `Unannounced` sends half the body without saying its length, and closes, as a dropped line may look.
-    enum class Manner { Whole, NotFound, CutShort, Stall, Unannounced };
+    /// `CutShort` sends half the body and closes. `Stall` sends half and then nothing, with the line open; `Silent`
+    /// sends only the head. `Unannounced` sends half the body without saying its length, and closes, as a dropped
+    /// line may look.
+    enum class Manner { Whole, NotFound, CutShort, Stall, Silent, Unannounced };
 
     explicit HttpServer(std::string body);
     ~HttpServer();
@@ -21,7 +23,7 @@ public:
 
 private:
     void serve(const std::stop_token& stop);
-    void answer(int client) const;
+    void answer(int client, const std::stop_token& stop) const;
 
     std::string body_;
     int socket_;

@@ -6,6 +6,7 @@ import sys
 import tempfile
 import textwrap
 import unittest
+import zlib
 from array import array
 from pathlib import Path
 from unittest import mock
@@ -177,6 +178,23 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(len(tune), 2 * synth.RATE)
         for loop in (hum, tune):
             self.assertLess(abs(loop[0] - loop[-1]), 0.02)
+
+    def test_the_folder_lists_each_file_with_its_size_and_crc(self):
+        def listed():
+            lines = (self.out / baker.DIGESTS).read_text().splitlines()
+            return {path: (int(crc, 16), int(size)) for crc, size, path in (line.split(" ", 2) for line in lines)}
+
+        def actual():
+            files = (file for file in self.out.rglob("*") if file.is_file() and not file.name.startswith("."))
+            return {file.relative_to(self.out).as_posix(): (zlib.crc32(file.read_bytes()), file.stat().st_size)
+                    for file in files}
+
+        svg = '<svg viewBox="0 0 8 8"><rect width="8" height="8" fill="${}"/></svg>'
+        self.bake({"_part.svg": svg.format("red"), "a.art": "@use _part.svg\nuser: _part\nother 8: rect"})
+        self.assertEqual(listed().keys(), {"user.png", "user.import", "other.png", "other.import"})
+        self.assertEqual(listed(), actual())
+        self.bake({"_part.svg": svg.format("blue")})
+        self.assertEqual(listed(), actual())
 
     def test_a_bake_from_nothing_gives_the_same_bytes(self):
         paths = self.bake({"a.sounds": "a: marimba C; sox synth .2 noise", "b.art": "b jpg: cow\n@atlas c\npig"})

@@ -26,16 +26,32 @@ def cut_in_a_list(data):
     return data[:data.rindex(b", ")]
 
 
+def cut_at_a_line_end(data):
+    """What is left reads as well as the whole did."""
+    return data[:data.rindex(b"\n", 0, len(data) // 2) + 1]
+
+
+def spoiled_within(data):
+    """A few bytes in the middle, where no reader looks for what it checks."""
+    middle = len(data) // 2
+    return data[:middle] + garbled(data[middle:middle + 16]) + data[middle + 16:]
+
+
 # The file, the damage, what the log must say, and whether the rest still works.
 CASES = [
     ("picture", "home/door_toys.png", garbled, "Could not read the picture {}", True),
     ("its import file", "home/door_toys.import", garbled, "Could not read the picture .*home/door_toys.png: {}", True),
     ("sound", "sounds/menu_tune.ogg", garbled, "Could not read the sound {}", True),
-    ("text", "languages/english.txt", garbled, "Could not read the texts of {}", True),
+    ("text", "languages/english.txt", garbled, "Could not read the text {}", True),
+    ("text within", "languages/english.txt", spoiled_within, "Could not read the text {}", True),
     ("font", "fonts/andika.ttf", garbled, "Could not read the font {}", False),  # The first text ends the script.
+    ("font within", "fonts/andika.ttf", spoiled_within, "Could not read the font {}", False),
     ("scene", "scenes/Home.yaml", truncated, "scenes/Home.yaml is damaged", False),
     ("template", "app/language_popup.yaml", truncated, "app/language_popup.yaml is damaged", False),
     ("package", "packages/kit.yaml", cut_in_a_list, "packages/kit.yaml is damaged", False),
+    ("package cut at a line end", "packages/kit.yaml", cut_at_a_line_end, "packages/kit.yaml is damaged", False),
+    ("picture within", "home/door_toys.png", spoiled_within, "Could not read the picture {}", True),
+    ("sound within", "sounds/menu_tune.ogg", spoiled_within, "Could not read the sound {}", True),
 ]
 
 

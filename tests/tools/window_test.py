@@ -4,6 +4,7 @@ import contextlib
 import os
 import pathlib
 import shutil
+import signal
 import struct
 import subprocess
 import tempfile
@@ -12,6 +13,7 @@ import unittest
 
 BUILD = pathlib.Path(os.environ.get("TOVEMARK_BUILD", pathlib.Path(__file__).parents[2] / "build"))
 PATIENCE_SECONDS = 60
+BOX_SECONDS = 10  # A box that is to go, goes at once.
 WIDTH, HEIGHT = 1024, 768
 
 # A green square on blue. A click on it hides it.
@@ -105,19 +107,29 @@ class WindowTest(unittest.TestCase):
             return any(" FLOCK " in line and inode in line for line in pathlib.Path("/proc/locks").read_text().splitlines())
         return False
 
+    def boxes(self):
+        """The message boxes: windows that show, smaller than the screen."""
+        shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", ""], env=self.environment,
+                               text=True, capture_output=True).stdout.split()
+        for window in shown:
+            size = subprocess.run(["xdotool", "getwindowgeometry", window], env=self.environment, text=True,
+                                  capture_output=True).stdout
+            if "Geometry:" in size and f"Geometry: {WIDTH}x{HEIGHT}" not in size:
+                yield window
+
     def await_box(self):
-        """A message box: a window that shows, smaller than the screen."""
         deadline = time.monotonic() + PATIENCE_SECONDS
         while time.monotonic() < deadline:
-            shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", ""], env=self.environment,
-                                   text=True, capture_output=True).stdout.split()
-            for window in shown:
-                size = subprocess.run(["xdotool", "getwindowgeometry", window], env=self.environment, text=True,
-                                      capture_output=True).stdout
-                if "Geometry:" in size and f"Geometry: {WIDTH}x{HEIGHT}" not in size:
-                    return window
+            if box := next(self.boxes(), None):
+                return box
             time.sleep(0.05)
         self.fail("no message box showed")
+
+    def await_no_box(self, why):
+        deadline = time.monotonic() + BOX_SECONDS
+        while next(self.boxes(), None):
+            self.assertLess(time.monotonic(), deadline, why)
+            time.sleep(0.05)
 
     def test_a_second_copy_on_the_same_data_says_so_in_a_box_and_a_killed_one_holds_nothing_back(self):
         self.start_display()
@@ -137,6 +149,19 @@ class WindowTest(unittest.TestCase):
         subprocess.run(["xdotool", "key", "--window", box, "Return"], env=self.environment, check=True)
         self.assertEqual(second.wait(PATIENCE_SECONDS), 1)
 
+        # Ended while the box shows, the copy takes its box with it, however it is ended.
+        for ending in signal.SIGTERM, signal.SIGKILL:
+            with self.subTest(ending):
+                second = self.start(program, stderr=subprocess.DEVNULL)
+                self.await_box()
+                second.send_signal(ending)
+                try:
+                    self.assertEqual(second.wait(BOX_SECONDS), 1 if ending == signal.SIGTERM else -ending)
+                except subprocess.TimeoutExpired:
+                    second.kill()  # Else the clean-up would wait for it.
+                    self.fail("it went on showing the box")
+                self.await_no_box("the box outlived its app")
+
         first.kill()
         first.wait(PATIENCE_SECONDS)
         third = self.start(program, stderr=subprocess.DEVNULL)
@@ -147,6 +172,20 @@ class WindowTest(unittest.TestCase):
             time.sleep(0.05)
         third.terminate()
         self.assertEqual(third.wait(PATIENCE_SECONDS), 0)
+
+    def test_a_lock_that_cannot_be_taken_says_so_in_a_box_and_ends_the_app(self):
+        self.start_display()
+        program = self.install("tovemark")
+        (self.folder / "resources").symlink_to((BUILD / "resources").resolve())
+        lock = self.folder / ".local/share/tovemark/.lock"
+        lock.mkdir(parents=True)
+        app = self.start(program, stderr=subprocess.PIPE, text=True)
+        box = self.await_box()
+        subprocess.run(["xdotool", "key", "--window", box, "Return"], env=self.environment, check=True)
+        self.assertEqual(app.wait(PATIENCE_SECONDS), 1)
+        self.assertEqual(app.stderr.read(), f"error: Tovemark cannot take its data folder: {lock} cannot be opened: Is a directory. "
+                                            "Another copy of Tovemark may be running, or the folder is damaged.\n")
+        self.assertFalse((lock.parent / "preferences.db").exists())
 
     def test_a_damaged_or_missing_first_scene_is_named_in_a_box_and_ends_the_app(self):
         self.start_display()

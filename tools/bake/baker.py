@@ -3,6 +3,8 @@
 import fcntl
 import hashlib
 import json
+import os
+import zlib
 from pathlib import Path
 
 from .jobs import Job, run_all, write_whole
@@ -21,12 +23,48 @@ def bake(project, out, workers):
         try:
             baker.run(workers)
         finally:  # Also when interrupted, or a file already replaced would pass for its older self.
+            baker.state["digests"] = list_digests(out, baker.previous_digests())
             file.truncate(0)
             json.dump(baker.state, file)
 
     if baker.errors:
         raise BakeError("\n".join(dict.fromkeys(baker.errors)))
     return baker.written
+
+
+# The list of every file of a resource folder, with its size and CRC-32, by which the app tells a damaged file.
+DIGESTS = ".digests"
+
+
+def list_digests(out, known):
+    """Writes the folder's list, and returns what it found, by path, as the size, time and CRC-32 of each file.
+    A file whose size and time are known is not read again. A folder with no files has no list."""
+    found = {}
+    for folder, names, files in os.walk(out):
+        names[:] = [name for name in names if not name.startswith(".")]  # As the app skips them.
+        for name in files:
+            if name.startswith("."):
+                continue
+            file = Path(folder, name)
+            path = file.relative_to(out).as_posix()
+            status = file.stat()
+            stamp = [status.st_size, status.st_mtime_ns]
+            previous = known.get(path)
+            found[path] = stamp + [previous[2] if previous and previous[:2] == stamp else _crc(file)]
+    if found:
+        lines = "".join(f"{crc:08x} {size} {path}\n" for path, (size, _, crc) in sorted(found.items()))
+        write_whole(out / DIGESTS, lines.encode())
+    else:
+        (out / DIGESTS).unlink(missing_ok=True)
+    return found
+
+
+def _crc(file):
+    crc = 0
+    with open(file, "rb") as data:
+        while chunk := data.read(1 << 20):
+            crc = zlib.crc32(chunk, crc)
+    return crc
 
 
 def _parsed(text):
@@ -50,6 +88,9 @@ class _Baker:
         self.state = {"shared": shared, "sources": {}, "files": dict(previous["files"])}
         self.errors = []
         self.written = []
+
+    def previous_digests(self):
+        return self._previous.get("digests", {})
 
     def run(self, workers):
         plans = [plan for source in self._project.sources() if (plan := self._plan(source))]

@@ -1,7 +1,11 @@
 #include "games/arcade/heli/fly_editor.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
@@ -36,47 +40,49 @@ constexpr int starThresholds = 12;
 constexpr float obstacleTop = 1, obstacleStep = 0.35f, obstacleEnd = -1.1f;
 constexpr engine::Vector3 obstacleStart{1.5f, 0, 0};
 
-/// One number of a line, or none.
-template <class T>
-std::optional<T> numberOf(const std::string& line) {
-    if constexpr (std::is_same_v<T, int>) {
-        return quern::numberText::parseInt(line);
-    } else {
-        return quern::numberText::parseFloat(line);
-    }
-}
+/// A fault of a timeline file, told with the file's name.
+struct BrokenTimeline : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
-/// The lines of a file that hold something.
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
+/// A line of a file that holds something, with its number from 1.
+struct Line {
+    int number;
+    std::string text;
+};
+
+std::vector<Line> linesOf(const std::string& text) {
+    std::vector<Line> lines;
     std::istringstream stream(text);
+    int number = 0;
     for (std::string line; std::getline(stream, line);) {
+        ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) lines.push_back(std::move(line));
+        if (!line.empty()) lines.push_back({number, std::move(line)});
     }
     return lines;
 }
 
-/// The lines of a file, as numbers; none when one line is no number.
+/// The number on a line. A spawn time that is not finite would never come round, so it is as broken as no number.
 template <class T>
-std::optional<std::vector<T>> numbers(const std::string& text) {
-    std::vector<T> values;
-    for (const auto& line : linesOf(text)) {
-        const auto value = numberOf<T>(line);
-        if (!value) return std::nullopt;
-        values.push_back(*value);
+T numberOf(const flyTimeline::Text& file, const Line& line) {
+    std::optional<T> value;
+    if constexpr (std::is_same_v<T, int>) {
+        value = quern::numberText::parseInt(line.text);
+    } else {
+        value = quern::numberText::parseFloat(line.text);
+        if (value && !std::isfinite(*value)) value.reset();
     }
-    return values;
+    if (!value) {
+        throw BrokenTimeline(
+            fmt::format("The helicopter's timeline {} holds \"{}\" on line {}.", file.name, line.text, line.number));
+    }
+    return *value;
 }
 
-/// Appends the numbers of a file up to its end, or up to a line that is no number: then false.
-bool appendNumbers(const std::string& text, std::vector<float>& into) {
-    for (const auto& line : linesOf(text)) {
-        const auto value = numberOf<float>(line);
-        if (!value) return false;
-        into.push_back(*value);
-    }
-    return true;
+/// Appends the numbers of a file up to its end, or up to a line that is no number, which throws.
+void appendNumbers(const flyTimeline::Text& file, std::vector<float>& into) {
+    for (const auto& line : linesOf(file.text)) into.push_back(numberOf<float>(file, line));
 }
 
 }  // namespace
@@ -101,57 +107,61 @@ void FlyEditorLoad::onFrame() {
 
 void FlyEditorLoad::checkValue() {
     if (RockHolder[0].empty()) RockHolder = {Rockobj1, Rockobj2, Rockobj3, Rockobj4, Rockobj5, Rockobj6};
-    if (!read()) engine::logError("The timeline in " + Folder + " could not be read whole.");
+    try {
+        read();
+    } catch (const BrokenTimeline& fault) {
+        engine::logError(fault.what());
+    }
 }
 
-bool FlyEditorLoad::read() {
-    const auto text = [&](const std::string& file) -> std::optional<std::string> {
-        const auto asset = engine::Resources::load<engine::TextAsset>(Folder + "/" + file);
-        if (!asset) return std::nullopt;
-        return asset->text();
+void FlyEditorLoad::read() {
+    const auto open = [&](const std::string& file) {
+        flyTimeline::Text read{Folder + "/" + file, {}};
+        const auto asset = engine::Resources::load<engine::TextAsset>(read.name);
+        if (!asset) throw BrokenTimeline(fmt::format("The helicopter's timeline {} is missing.", read.name));
+        read.text = asset->text();
+        return read;
     };
     for (int i = 0; i < std::ssize(StarobjList); ++i) {
-        const auto file = text(flyTimeline::starFile(i + 1));
-        if (!file) return false;
+        const auto file = open(flyTimeline::starFile(i + 1));
         if (!StarobjList[i]) continue;
         StarobjList[i]->ActiveSpawnTimmer.clear();
-        if (!appendNumbers(*file, StarobjList[i]->ActiveSpawnTimmer)) return false;
+        appendNumbers(file, StarobjList[i]->ActiveSpawnTimmer);
     }
     for (int row = 0; row < flyTimeline::obstacleRows; ++row) {
-        const auto times = text(flyTimeline::timesFile(row + 1));
-        const auto kinds = text(flyTimeline::kindsFile(row + 1));
-        if (!times || !kinds) return false;
-        try {
-            LoadOB(*times, *kinds, RockHolder[row]);
-        } catch (const std::exception& fault) {
-            engine::logError(Folder + ": " + fault.what());
-            return false;
-        }
+        const auto times = open(flyTimeline::timesFile(row + 1));
+        const auto kinds = open(flyTimeline::kindsFile(row + 1));
+        LoadOB(times, kinds, RockHolder[row]);
     }
-    return true;
 }
 
-void FlyEditorLoad::LoadOB(const std::string& timesText, const std::string& kindsText,
+void FlyEditorLoad::LoadOB(const flyTimeline::Text& timesFile, const flyTimeline::Text& kindsFile,
                            const std::vector<Handle<MovmentScript>>& row) {
-    const auto kinds = numbers<int>(kindsText);
-    if (!kinds) throw std::invalid_argument("a kind is no number");
+    const auto kindLines = linesOf(kindsFile.text);
+    std::vector<int> kinds;
+    for (const auto& line : kindLines) kinds.push_back(numberOf<int>(kindsFile, line));
     for (const auto& spawner : row) {
         if (!spawner) continue;
         spawner->ActiveSpawnTimmer.clear();
         spawner->HouseList.clear();
     }
     // Time by time: what was placed before a fault stays placed.
-    const auto times = linesOf(timesText);
+    const auto times = linesOf(timesFile.text);
     if (times.empty()) return;
-    for (std::size_t i = 0; i < kinds->size(); ++i) {
-        if (i >= times.size()) throw std::invalid_argument("fewer times than kinds");
-        const auto time = numberOf<float>(times[i]);
-        if (!time) throw std::invalid_argument("a time is no number");
-        const int kind = (*kinds)[i];
-        if (kind < 0 || kind >= std::ssize(row) || !row[kind]) {
-            throw std::out_of_range("no spawner for the kind " + std::to_string(kind));
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (i >= times.size()) {
+            throw BrokenTimeline(fmt::format("The helicopter's timeline {} holds fewer times than {} holds kinds.",
+                                             timesFile.name, kindsFile.name));
         }
-        row[kind]->ActiveSpawnTimmer.push_back(*time);
+        const float time = numberOf<float>(timesFile, times[i]);
+        const int kind = kinds[i];
+        if (kind < 0 || kind >= std::ssize(row) || !row[kind]) {
+            throw BrokenTimeline(
+                fmt::format("The helicopter's timeline {} names the kind {} on line {}, which has no "
+                            "spawner.",
+                            kindsFile.name, kind, kindLines[i].number));
+        }
+        row[kind]->ActiveSpawnTimmer.push_back(time);
         if (kind < MovmentScript::houseKinds)
             row[kind]->HouseList.push_back(static_cast<MovmentScript::TypeHouse>(kind));
     }

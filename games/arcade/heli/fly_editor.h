@@ -20,6 +20,12 @@ inline constexpr int obstacleRows = 6;
 std::string starFile(int row);
 std::string timesFile(int row);
 std::string kindsFile(int row);
+
+/// A timeline file as read: its resource name, for what is logged, and its text.
+struct Text {
+    std::string name;
+    std::string text;
+};
 }  // namespace flyTimeline
 
 /// Fills the spawn lists of a flight's spawners from its timeline files, which it reads as text resources.
@@ -27,7 +33,8 @@ class FlyEditorLoad : public engine::Component {
 public:
     static void describe(engine::TypeBuilder<FlyEditorLoad>& type);
 
-    /// Reads every file; the first that is missing or broken ends the reading, with an error.
+    /// Reads every file; the first that is missing or broken ends the reading, with an error that names the file and,
+    /// for a broken one, the line.
     void checkValue();
 
     std::string Folder;  ///< Resource folder of the files.
@@ -40,8 +47,9 @@ private:
     void onWake() override { checkValue(); }
     void onFrame() override;
 
-    bool read();
-    void LoadOB(const std::string& times, const std::string& kinds, const std::vector<Handle<MovmentScript>>& row);
+    void read();
+    void LoadOB(const flyTimeline::Text& times, const flyTimeline::Text& kinds,
+                const std::vector<Handle<MovmentScript>>& row);
 };
 
 /// Lays a flight out from section markers along two timelines, and writes its timeline files. Only the level tools

@@ -1,6 +1,9 @@
 #include "games/arcade/topdown/td_editor.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "engine/assets/resources.h"
@@ -67,14 +70,18 @@ Handle<engine::TextAsset> TDEditorLoad::open(const std::string& file) const {
     return asset;
 }
 
-bool TDEditorLoad::read(const engine::TextAsset& asset, const Handle<ObstacleScript>& script) {
+bool TDEditorLoad::read(const engine::TextAsset& asset, const Handle<ObstacleScript>& script) const {
     std::istringstream lines(asset.text());
+    int number = 0;
     for (std::string line; std::getline(lines, line);) {
+        ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
+        // A time that is not finite would never come round, so it is as broken as no number.
         const auto time = quern::numberText::parseFloat(line);
-        if (!time) {
-            engine::logError("The chase's timeline " + asset.name() + " holds \"" + line + "\".");
+        if (!time || !std::isfinite(*time)) {
+            engine::logError(
+                fmt::format("The chase's timeline {}/{} holds \"{}\" on line {}.", Folder, asset.name(), line, number));
             return false;
         }
         script->TimmerList.push_back(*time);

@@ -52,7 +52,7 @@ private:
     /// The file, or none, with an error.
     Handle<engine::TextAsset> open(const std::string& file) const;
     /// Appends the times of the file up to its end, or up to a line that is no time: then false, with an error.
-    static bool read(const engine::TextAsset& asset, const Handle<ObstacleScript>& script);
+    bool read(const engine::TextAsset& asset, const Handle<ObstacleScript>& script) const;
 };
 
 /// Turns markers along a long road into a chase's timeline files: each marker's name says its kind and group, and

@@ -88,7 +88,14 @@ Handle<Texture> textureReference::fetch() const {
     if (!ResourceIsBytes) return engine::Resources::load<Texture>(ResourcePath);
 
     const auto file = engine::Resources::findFile(ResourcePath, {".bytes", ".png", ".jpg"});
-    if (file) return decode(engine::TextAsset(engine::Resources::readFile(*file)).bytes());
+    if (file) {
+        try {
+            return decode(engine::TextAsset(engine::Resources::readFile(*file)).bytes());
+        } catch (const engine::DataError& error) {
+            engine::logError(fmt::format("Could not read the picture {}", error.what()));
+            return {};
+        }
+    }
 
     engine::logWarning(fmt::format("No image (.bytes) file found at Resource path \"{}\".", ResourcePath));
     return {};

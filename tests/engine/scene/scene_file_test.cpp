@@ -5,8 +5,10 @@
 
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_mesh.h"
+#include "engine/graphics/texture.h"
 #include "engine/platform/application.h"
 #include "engine/scene/animation.h"
 #include "tests/engine/scene/probe.h"
@@ -16,6 +18,16 @@ namespace engine {
 namespace {
 
 using test::Probe;
+
+/// CRC-32 as the bake works it out, bit by bit.
+std::uint32_t crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
 
 struct Note : Asset {
     static void describe(TypeBuilder<Note>& type) { type.field("next", &Note::next).field("text", &Note::text); }
@@ -320,6 +332,61 @@ objects:
     Scene::find("fine")->setActive(false);
     const Image shot = screenshot();
     EXPECT_EQ(std::ranges::count(shot.pixels, Color32(0, 0, 255, 255)), std::ssize(shot.pixels)) << "a fault draws";
+}
+
+TEST_F(SceneFiles, AFileThatIsNotTheOneListedIsDamagedAndLeftOutOrReportedAsItsKindIs) {
+    const std::string red = [] {
+        const std::vector<std::uint8_t> bytes = encodePng(Image(8, 8, Color32(255, 0, 0, 255)));
+        return std::string(bytes.begin(), bytes.end());
+    }();
+    // Each file's line as the bake wrote it, but for what was damaged since: a line tells of the installed file.
+    const std::tuple<std::string, std::string, bool> files[] = {
+        {"fine.png", red, true},
+        {"spoiled.png", red, false},
+        {"cards/spoiled.bytes", red, false},  // A picture kept as text.
+        {"spoiled notes.txt", "do re mi", false},
+        {"beep.wav", "no sound, but listed as it is", true},
+        {"hum.ogg", "no sound either", false},
+        {"fonts/spoiled.ttf", "no font", false},
+        {"parts/spoiled.yaml", "name: wheel\n", false}};
+    std::string list;
+    for (const auto& [file, content, whole] : files) {
+        writeResource(file, content);
+        const std::uint32_t crc = crc32(content) ^ (whole ? 0 : 1);
+        list += fmt::format("{:08x} {} {}\n", crc, content.size(), file);
+    }
+    writeResource("unlisted.png", red);
+    writeResource(".digests", list + "not a line\n");
+
+    EXPECT_TRUE(Resources::load<Texture>("fine"));
+    EXPECT_FALSE(Resources::load<TextAsset>("cards/spoiled"));
+    EXPECT_FALSE(Resources::load<TextAsset>("spoiled notes"));
+    EXPECT_EQ(Resources::load<AudioClip>("hum")->length(), 0);
+    for (const char* said : {"Could not read the text cards/spoiled.bytes: it is not the file that was installed",
+                             "Could not read the text spoiled notes.txt", "Could not read the sound hum.ogg"}) {
+        EXPECT_TRUE(log.takeError(said)) << said;
+    }
+    writeResource("scenes/Next.yaml", R"(
+objects:
+  - {at: [0, 0, -100], Camera: {background: "#0000ff"}}
+  - {name: spoiled, SpriteRenderer: spoiled}
+  - {name: words, TextMesh: {text: "Hej", font: fonts/spoiled}}
+  - {name: fine, at: [-100, 0], scale: 0.5, SpriteRenderer: fine}
+  - {name: unlisted, at: [100, 0], scale: 0.5, SpriteRenderer: unlisted}
+)");
+    Scene::load("Next");
+    step();
+    EXPECT_TRUE(log.takeError("Could not read the picture spoiled.png"));
+    EXPECT_TRUE(log.takeError("Could not read the font"));
+    EXPECT_FALSE(Application::damagedFile());
+    Scene::find("fine")->setActive(false);
+    Scene::find("unlisted")->setActive(false);
+    const Image shot = screenshot();
+    EXPECT_EQ(std::ranges::count(shot.pixels, Color32(0, 0, 255, 255)), std::ssize(shot.pixels)) << "a fault draws";
+
+    EXPECT_THROW(Resources::load<SceneObject>("parts/spoiled"), DataError);
+    EXPECT_TRUE(log.takeError("parts/spoiled.yaml is damaged"));
+    EXPECT_EQ(Application::damagedFile(), "parts/spoiled.yaml");
 }
 
 TEST_F(SceneFiles, ASceneOrTemplateThatCannotBeReadIsReportedAsDamagedByItsFile) {

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/storage/files.h"
@@ -250,12 +251,41 @@ TEST_F(Storage, ASimulatedFaultRefusesEveryWriteAsTheRealOneWouldAndGoesAgain) {
     }
 }
 
+/// Whether taking the folder's lock fails, and whether it says that another holds it.
+std::optional<bool> refusal(const std::filesystem::path& folder) {
+    try {
+        const FolderLock taken(folder);
+        return std::nullopt;
+    } catch (const FolderInUse& fault) {
+        return fault.held;
+    }
+}
+
 TEST_F(Storage, AFolderIsHeldByOneLockUntilItsHolderGoes) {
     std::optional<FolderLock> holder(std::in_place, folder.path() / "data");
-    EXPECT_THROW(FolderLock{folder.path() / "data"}, FolderInUse);
+    EXPECT_EQ(refusal(folder.path() / "data"), true);
     const FolderLock elsewhere(folder.path() / "other");
     holder.reset();
-    EXPECT_NO_THROW(FolderLock{folder.path() / "data"});
+    EXPECT_EQ(refusal(folder.path() / "data"), std::nullopt);
+}
+
+TEST_F(Storage, ALockThatCannotBeTakenKeepsTheFolderFromUseWhateverTheReason) {
+    namespace fs = std::filesystem;
+    const fs::path root = folder.path();
+    const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
+        {"a folder", [](const fs::path& data) { fs::create_directories(data / FolderLock::fileName); }},
+        {"a link",
+         [&](const fs::path& data) {
+             fs::create_directories(data);
+             writeTextFile(root / "elsewhere", "");
+             fs::create_symlink(root / "elsewhere", data / FolderLock::fileName);
+         }},
+        {"a data folder that is a file", [](const fs::path& data) { writeTextFile(data, ""); }}};
+    for (const auto& [damage, make] : damages) {
+        const fs::path data = root / damage;
+        make(data);
+        EXPECT_EQ(refusal(data), false) << damage;
+    }
 }
 
 }  // namespace

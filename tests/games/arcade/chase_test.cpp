@@ -318,6 +318,26 @@ children: [{name: s, ObstacleScript: {}}, {name: r, ObstacleScript: {}}, {name: 
     EXPECT_EQ(timeline("r"), (std::vector<float>{2, 2, 5, 9}));
     log.clear();
 
+    // A time that is not finite would never come round: it stops the loading as a word does, naming file and line.
+    const std::tuple<std::string, std::string, std::vector<float>> notFinite[] = {
+        {"1\n-nan\n", "\"-nan\" on line 2.", {1}},
+        {"\n\n-inf\n", "\"-inf\" on line 3.", {}},
+        {"infinity\r\n", "\"infinity\" on line 1.", {}}};
+    for (const auto& [text, said, kept] : notFinite) {
+        const std::string name = "not finite " + std::to_string(kept.size()) + said.substr(1, 2);  // One each.
+        for (const auto& file : timelineFiles())
+            engine::writeTextFile(options.resourceFolders.front() / name / (file + ".txt"), "1\n");
+        engine::writeTextFile(options.resourceFolders.front() / name / "RockList1.txt", text);
+        engine::Resources::rescan();
+        reader->Folder = name;
+        reader->SetData();
+        EXPECT_THAT(log.errors(), testing::ElementsAre("The chase's timeline " + name + "/RockList1 holds " + said));
+        EXPECT_EQ(timeline("r"), kept) << text;
+        log.clear();
+    }
+    reader->Folder = "road";
+    reader->SetData();
+
     // The second rock file is missing: the first one's spawner keeps its times too.
     for (const auto& name : timelineFiles()) {
         if (name != "RockList2")

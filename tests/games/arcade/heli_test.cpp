@@ -388,7 +388,7 @@ children: [{name: s1, MovmentScript: {}}, {name: s2, MovmentScript: {}}, {name: 
     const auto reader = loaded->getComponent<FlyEditorLoad>();
     reader->Folder = "nowhere";
     reader->checkValue();
-    EXPECT_THAT(log.errors(), testing::Not(testing::IsEmpty())) << "A missing file stops the loading.";
+    EXPECT_THAT(log.errors(), testing::ElementsAre("The helicopter's timeline nowhere/FlyStar1 is missing."));
     log.clear();
 
     // A broken line ends the reading, and what was read before it stays.
@@ -412,8 +412,26 @@ children: [{name: s1, MovmentScript: {}}, {name: s2, MovmentScript: {}}, {name: 
     EXPECT_EQ(spawner("r1")->ActiveSpawnTimmer, std::vector<float>{7});
     readFrom("short", {{"OB1Num", "1\n1\n"}, {"OB1", "9\n"}});
     EXPECT_EQ(spawner("r1")->ActiveSpawnTimmer, std::vector<float>{9}) << "Fewer times than kinds";
-    EXPECT_THAT(log.errors(), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(log.errors(),
+                testing::ElementsAre(testing::HasSubstr("broken star/FlyStar1 holds \"four\" on line 2"),
+                                     testing::HasSubstr("broken time/OB1 holds \"seven\" on line 2"),
+                                     testing::HasSubstr("short/OB1 holds fewer times than short/OB1Num")));
     log.clear();
+
+    // A time that is not finite would never come round: it breaks its line as a word does.
+    const std::pair<std::map<std::string, std::string>, std::string> notFinite[] = {
+        {{{"FlyStar1", "4\n\nnan\n"}}, "FlyStar1 holds \"nan\" on line 3."},
+        {{{"OB1Num", "1\n1\n"}, {"OB1", "inf\n"}}, "OB1 holds \"inf\" on line 1."},
+        {{{"OB2Num", "0\n0\n"}, {"OB2", "3\r\n-infinity\r\n"}}, "OB2 holds \"-infinity\" on line 2."},
+        {{{"OB3Num", "0\n"}, {"OB3", "1e39\n"}}, "OB3 holds \"1e39\" on line 1."}};
+    for (const auto& [files, said] : notFinite) {
+        const std::string folder = "not finite " + said.substr(0, said.find(' '));  // Read once, so one folder each.
+        readFrom(folder, files);
+        EXPECT_THAT(log.errors(), testing::ElementsAre("The helicopter's timeline " + folder + "/" + said));
+        log.clear();
+    }
+    EXPECT_EQ(spawner("s1")->ActiveSpawnTimmer, std::vector<float>{});
+    EXPECT_EQ(spawner("r1")->ActiveSpawnTimmer, std::vector<float>{});
 }
 
 }  // namespace

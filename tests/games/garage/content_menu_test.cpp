@@ -154,6 +154,30 @@ TEST_F(ContentMenu, EveryFailureIsToldAndLeavesTheMenuWorkingAndNoFileBehind) {
     playFails("NoNetwork");
 }
 
+TEST_F(ContentMenu, ASourceThatFallsSilentIsGivenUpWithThePopupOnceItsTimeoutHasPassed) {
+    using namespace std::chrono_literals;
+    filmStore::timeoutSeconds = 2;
+    test::HttpServer server(packagedFilm());
+    server.manner = Manner::Stall;
+    setSource(server.address());
+    const auto silence = [&](const std::string& taps, std::string_view message) {
+        const auto start = std::chrono::steady_clock::now();
+        play(taps + "\nuntil message/panel 60");
+        const auto waited = std::chrono::steady_clock::now() - start;
+        expectMessage(message);
+        return waited;
+    };
+    // The half that came is fetched well within a second. A line that falls silent after a burst kept the download
+    // going for several seconds more than a silent one.
+    EXPECT_LT(silence("tap btn_downloads\nwait 0.5\ntap row1/action", "ServerProblem"), 4s) << "downloaded";
+    play("tap btn_moviedownloader_close\nwait 0.5");
+    EXPECT_FALSE(film(0)->Local || film(0)->isDownloading());
+    // A stream would first play the half that came. One that does not begin waited for one read after another.
+    server.manner = Manner::Silent;
+    EXPECT_LT(silence("tap movie:1", "NoServer"), 4s) << "streamed";
+    expectMenuIsBack();
+}
+
 TEST_F(ContentMenu, OnlyAWholeFilmIsKeptAndAKeptOneThatFailsIsDeletedWithItsSize) {
     const auto local = [] { return filmStore::localFile(filmStore::fileName(film(0)->Id)); };
     const auto sizeKey = [&] { return "MovieSize." + local().filename().string(); };
@@ -170,26 +194,31 @@ TEST_F(ContentMenu, OnlyAWholeFilmIsKeptAndAKeptOneThatFailsIsDeletedWithItsSize
         EXPECT_FALSE(film(0)->Local || fs::exists(local()) || Preferences::hasKey(sizeKey()));
         EXPECT_TRUE(fs::is_empty(engine::Application::cacheFolder()));
     }
-    {
-        test::HttpServer cut(whole);
-        cut.manner = Manner::Unannounced;
+    // A film cut short is not kept, whether the server said how long it is or not. Half of this film, whose index
+    // comes first, opens and shows its first picture; the other lacks only its last bytes.
+    for (const auto& [body, manner] :
+         {std::pair(whole, Manner::Unannounced), std::pair(whole.substr(0, whole.size() - 10), Manner::Whole)}) {
+        test::HttpServer cut(body);
+        cut.manner = manner;
         setSource(cut.address());
         download();
-        ASSERT_TRUE(stepUntil([] { return !film(0)->isDownloading(); }));
+        expectMessage("ServerProblem");
         play("tap btn_moviedownloader_close\nwait 0.5");
+        EXPECT_FALSE(film(0)->Local || fs::exists(local()) || Preferences::hasKey(sizeKey())) << body.size();
+        EXPECT_TRUE(fs::is_empty(engine::Application::cacheFolder()));
     }
-    // Half of this film, whose index comes first, opens and shows its first picture. It fails where it is cut.
-    ASSERT_TRUE(film(0)->Local && Preferences::hasKey(sizeKey()));
-    play("tap movie:1");
-    expectMessage("ServerProblem");
-    expectMenuIsBack();
-    EXPECT_FALSE(fs::exists(local()) || Preferences::hasKey(sizeKey()));
 
-    engine::writeTextFile(local(), garbled);  // Damaged on the disk, at its stored size.
-    Preferences::setString(sizeKey(), std::to_string(garbled.size()));
-    play("tap movie:1");
-    expectMessage("ServerProblem");
-    EXPECT_FALSE(fs::exists(local()) || Preferences::hasKey(sizeKey()));
+    // Damaged on the disk, at its stored size.
+    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), garbled}) {
+        engine::writeTextFile(local(), damaged);
+        Preferences::setString(sizeKey(), std::to_string(damaged.size()));
+        film(0)->updateState();
+        ASSERT_TRUE(film(0)->Local);
+        play("tap movie:1");
+        expectMessage("ServerProblem");
+        expectMenuIsBack();
+        EXPECT_FALSE(fs::exists(local()) || Preferences::hasKey(sizeKey()));
+    }
     play("tap movie:1");
     expectMessage("NoServer");  // Streamed, then, from the source that is gone.
 }
