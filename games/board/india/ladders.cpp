@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "app/hubs/screen_fader.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/log.h"
@@ -344,6 +346,30 @@ void Game::diceAnimation() {
 void Game::zoomInToPlayer(int player) {
     vantu::VantuZoomExtended::DoZoom(MainCam, zoomInValue, tokenOf(player)->transform().position(), zooming_Time);
     invoke(player == 1 ? "makeCamChieldOfPlayer_1" : "makeCamChieldOfPlayer_2", zooming_Time + 0.2f);
+}
+
+void Game::onLateFrame() {
+    keepTheCloseViewOnTheBoard();
+}
+
+void Game::keepTheCloseViewOnTheBoard() {
+    // Near a row's end the close view follows a token past the lawn, where the next screen's picture shows: while
+    // zoomed in, the camera stands where its whole view is the board's.
+    if (!MainCam || MainCam->orthographicSize() >= zoomOutValue) return;
+    const auto root = sceneObject().transform().parent();
+    const auto board = root ? root->find("play/board") : nullptr;
+    const auto picture = board ? board->sceneObject().getComponent<engine::SpriteRenderer>() : nullptr;
+    if (!picture) return;
+    const engine::Bounds lawn = picture->bounds();
+    const float halfHeight = MainCam->orthographicSize();
+    const float halfWidth = halfHeight * MainCam->aspect();
+    Vector3 at = MainCam->transform().position();
+    const auto hold = [](float value, float middle, float room) {
+        return room <= 0 ? middle : std::clamp(value, middle - room, middle + room);
+    };
+    at.x = hold(at.x, lawn.center.x, lawn.extents.x - halfWidth);
+    at.y = hold(at.y, lawn.center.y, lawn.extents.y - halfHeight);
+    if (at != MainCam->transform().position()) MainCam->transform().setPosition(at);
 }
 
 void Game::makeCamChieldOfPlayer(int player) {

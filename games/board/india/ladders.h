@@ -97,6 +97,7 @@ public:
 private:
     void onWake() override;
     void onFrame() override;
+    void onLateFrame() override;
 
     Handle<SceneObject>& tokenOf(int player) { return player == 1 ? Player_1 : Player_2; }
     int& positionOf(int player) { return player == 1 ? CurrentPosition_Player_1 : CurrentPosition_Player_2; }
@@ -113,6 +114,7 @@ private:
     void settingUpPlayeAreReady();
     void animateFirstTurnIndicator(bool green);
     void zoomInToPlayer(int player);
+    void keepTheCloseViewOnTheBoard();
     void makeCamChieldOfPlayer(int player);
     void doZoomOut();
     void MoveUp_DiceButtonAtEveryTurnEnd();

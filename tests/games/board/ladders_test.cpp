@@ -1,5 +1,7 @@
+#include <functional>
 #include <map>
 
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/preferences.h"
@@ -42,10 +44,17 @@ protected:
     }
 
     /// Taps the dice whenever it waits for a child, until a token has won; holds every wheel to its result.
-    void playGame(bool twoPlayers) {
+    void playGame(
+        bool twoPlayers, const std::function<void()>& eachFrame = [] {}) {
         int flickerRolls = 0;
         for (int taps = 0; taps < 300; ++taps) {
-            ASSERT_TRUE(stepUntil([&] { return won() || diceWaits(twoPlayers); }, 40)) << "the game waits for nothing";
+            ASSERT_TRUE(stepUntil(
+                [&] {
+                    eachFrame();
+                    return won() || diceWaits(twoPlayers);
+                },
+                40))
+                << "the game waits for nothing";
             if (won()) {
                 EXPECT_GT(flickerRolls, 0);
                 return;
@@ -54,6 +63,7 @@ protected:
             int most = 0;
             stepUntil(
                 [&] {
+                    eachFrame();
                     most = std::max(most, game->animationCounter);
                     return DiceManager::DiceValueToBemoved > 0;
                 },
@@ -111,6 +121,29 @@ TEST_F(Ladders, TheBoardIsCentredAndTheDieWaitsOnScreenBesideItsSquares) {
     EXPECT_NEAR(low + high, 0, 0.01f);
     const float halfWidth = game->SecCam->orthographicSize() * 4 / 3;  // The narrowest screen.
     EXPECT_LT(std::abs(dieAt.x) + die.extents.x, halfWidth);
+}
+
+TEST_F(Ladders, TheCloseViewOnAWalkingTokenShowsNothingButTheBoard) {
+    // At a row's end the view used to follow the token past the lawn, onto the screen beside it.
+    restart(1280, 720);
+    open("ladders");
+    engine::Random::seed(1);
+    play("tap Button_Mode_SinglePlayer\nwait 0.8\ntap Button_Player_Green");
+    ASSERT_TRUE(stepUntil([&] { return cameraAt("at_play"); }, 2));
+    const engine::Bounds lawn = Scene::find(root + "play/board")->getComponent<engine::SpriteRenderer>()->bounds();
+    const auto& camera = game->MainCam;
+    float worst = 0;
+    int closeFrames = 0;
+    ASSERT_NO_FATAL_FAILURE(playGame(false, [&] {
+        if (camera->orthographicSize() >= game->zoomOutValue) return;
+        ++closeFrames;
+        const Vector3 at = camera->transform().position() - lawn.center;
+        const float halfHeight = camera->orthographicSize(), halfWidth = halfHeight * camera->aspect();
+        worst = std::max(
+            {worst, std::abs(at.x) + halfWidth - lawn.extents.x, std::abs(at.y) + halfHeight - lawn.extents.y});
+    }));
+    EXPECT_GT(closeFrames, 0);
+    EXPECT_LE(worst, 0.01f) << "the close view reaches past the lawn";
 }
 
 TEST_F(Ladders, TheWheelSpinsAFewSecondsAndTheTokenWalksWhatItShows) {
