@@ -4,6 +4,7 @@
 
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
+#include "engine/scene/redraw.h"
 
 namespace engine {
 
@@ -44,7 +45,10 @@ public:
     /// Ends the round. Living particles fly on.
     void stop() { running_ = false; }
     /// Removes the living particles.
-    void clear() { particles_.clear(); }
+    void clear() {
+        if (!particles_.empty()) redraw::mark();
+        particles_.clear();
+    }
     /// Throws out this many at once, playing or not.
     void emit(int count);
 

@@ -367,13 +367,14 @@ bool NavAgent::move(Vector3 offset) {
 }
 
 bool NavAgent::warp(Vector3 point) {
+    // Of surfaces above one another, the one nearest the point, as for a move.
+    std::optional<Vector3> best;
     for (const NavSurface* surface : enabledSurfaces) {
-        if (const auto to = surface->nearest(point, std::max(surface->agentHeight, surface->cellSize), areaMask)) {
-            transform().setPosition(*to);
-            return true;
-        }
+        const auto to = surface->nearest(point, std::max(surface->agentHeight, surface->cellSize), areaMask);
+        if (to && (!best || distance(*to, point) < distance(*best, point))) best = to;
     }
-    return false;
+    if (best) transform().setPosition(*best);
+    return best.has_value();
 }
 
 bool NavAgent::isOnNavMesh() const {

@@ -110,7 +110,8 @@ bool AnimationClip::Track::canBeDriven() const {
     if (isPosePart(head, axisOf(rest))) return true;
     const TypeInfo* type = TypeRegistry::instance().find(head);
     if (!type) return false;
-    const std::string_view fieldName = splitAtDot(rest).first;
+    const auto [fieldName, part] = splitAtDot(rest);
+    if (!part.empty() && axisOf(part) < 0) return false;  // Else it would drive the field's first number.
     if (fieldName == "enabled") return true;
     const auto& all = TypeRegistry::instance().all();
     const auto derived = [&](const TypeInfo* other) { return other->derivesFrom(*type); };

@@ -157,6 +157,12 @@ TEST_F(Redraw, TheShownPictureFollowsCamerasLostAssetsAndAfterRenderChanges) {
 
 TEST_F(Redraw, MovingThingsDrawEveryFrameUntilTheyRest) {
     particles->emit(5);
+    EXPECT_EQ(picturesIn(1), 1);
+    particles->clear();  // Gone at once, with no round playing to draw the frame after.
+    EXPECT_EQ(picturesIn(1), 1);
+    EXPECT_EQ(picturesIn(30), 0);
+
+    particles->emit(5);
     EXPECT_EQ(picturesIn(3), 3);
     settle();  // The particles have died, and the last picture shows none.
     EXPECT_EQ(picturesIn(30), 0);

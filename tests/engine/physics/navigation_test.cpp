@@ -95,6 +95,12 @@ TEST_P(Navigation, AnAgentWalksOnTheSurfaceItStandsOnAndNotOnOneJustBelow) {
     const Vector3 below = moved({-200, 1, 100}, {30, 0, 0});
     EXPECT_NEAR(below.x, -170, 1);
     EXPECT_NEAR(below.y, 2, 1.5f) << "Under the bridge it stays on the floor.";
+
+    // A warp too lands on the nearest surface, not on the first that reaches the point.
+    for (const auto& [y, landing] : {std::pair{14.5f, 14.0f}, std::pair{1.5f, 2.0f}}) {
+        ASSERT_TRUE(agent->warp(world({-190, y, 100})));
+        EXPECT_NEAR(own(agent->transform().position()).y, landing, 1.5f) << y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(UpAxes, Navigation, testing::Values(Vector3::up(), Vector3{0, 0, -1}));

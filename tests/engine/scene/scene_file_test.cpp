@@ -260,8 +260,8 @@ Animation:
 }
 
 TEST_F(SceneFiles, AClipFileLoadedInCodeNamesItsOwnLineForATrackThatNoClassDeclares) {
-    for (const char* property :
-         {"postion.x", "rotation.w", "Nonesuch.number", "Probe.numbr", "Probe.undeclared", "Probe.other", "Probe"}) {
+    for (const char* property : {"postion.x", "rotation.w", "Nonesuch.number", "Probe.numbr", "Probe.undeclared",
+                                 "Probe.other", "Probe", "SpriteRenderer.color.alpha"}) {
         writeResource("wobble.yaml", fmt::format("asset: AnimationClip\ntracks:\n  - [., scale, [[0, 1]]]\n"
                                                  "  - [arm, {}, [[0, 0]]]\n",
                                                  property));
