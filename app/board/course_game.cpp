@@ -5,6 +5,7 @@
 #include "app/rewards/end_screen.h"
 #include "app/rewards/stage_sequence.h"
 #include "engine/assets/resources.h"
+#include "engine/math/scalar.h"
 #include "engine/storage/preferences.h"
 #include "quern/render/repeating_uv_quad.h"
 
@@ -128,7 +129,7 @@ void courseGame::setRow(int row) {
 bool courseGame::countClearedLevel() {
     const bool wasLast = levelNumber() >= levelsInCourse;
     ++Level;
-    if (!wasLast || _rules.rowCountsLastLevel) setRow(LevelsOnARow + 1);
+    if (!wasLast || _rules.rowCountsLastLevel) setRow(engine::saturatingAdd(LevelsOnARow, 1));
     if (!wasLast && !_rules.rowOutlastsApp) Preferences::setInt(_rules.rowKey, 0);
     return wasLast;
 }
@@ -166,7 +167,8 @@ void courseGame::showFinalReward(int result, bool neverCompleted) {
 
 bool courseGame::loseCourse() {
     if (endScreen::shows()) return false;
-    if (endScreen::singleton) endScreen::singleton->show(LevelsOnARow + _rules.deathBonus, this, false, 0);
+    if (endScreen::singleton)
+        endScreen::singleton->show(engine::saturatingAdd(LevelsOnARow, _rules.deathBonus), this, false, 0);
     setRow(0);
     Life = fullLife;
     readCount();

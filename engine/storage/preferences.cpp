@@ -16,6 +16,8 @@
 namespace engine {
 namespace {
 
+using KeySet = std::set<std::string, std::less<>>;
+
 /// How long changes gather before they are written together.
 constexpr std::chrono::milliseconds gatherTime(400);
 
@@ -76,10 +78,16 @@ public:
         }
     }
 
-    /// Takes into `values` what a store that was read late holds, but for what was changed since.
-    void takeArrived(PreferenceMap& values) {
+    bool isRead() const { return read_; }
+
+    const std::filesystem::path& file() const { return file_; }
+
+    /// Takes into `values` what a store that was read late holds, but for what was changed since. Of the keys in
+    /// `unseen`, only those that it holds stay there.
+    void takeArrived(PreferenceMap& values, KeySet& unseen) {
         if (!hasArrived_) return;
         const std::lock_guard lock(pendingMutex_);
+        std::erase_if(unseen, [&](const std::string& key) { return !arrived_->contains(key); });
         for (auto& [key, value] : *arrived_) {
             if (!changedSinceArrival_.contains(key)) values.insert_or_assign(key, std::move(value));
         }
@@ -159,7 +167,7 @@ private:
     PreferenceChanges pending_;
     bool hurry_ = false;
     std::optional<PreferenceMap> arrived_;
-    std::set<std::string, std::less<>> changedSinceArrival_;
+    KeySet changedSinceArrival_;
     std::atomic<bool> hasArrived_ = false;
 
     std::jthread thread_;
@@ -168,20 +176,50 @@ private:
 PreferenceMap values;
 std::optional<Writer> writer;
 
+/// The keys that were looked for, and not found, while the store could not be read; once it has been read, those
+/// that it holds, until they are looked for again. A change to one of them is made on a view that lacked the store's
+/// value, as a city opened on an empty store and left once the store has opened, and would write over it.
+KeySet unseen;
+bool saidUnseen = false;
+
 /// Takes in what a store that was read late holds.
 void catchUp() {
-    if (writer) writer->takeArrived(values);
+    if (writer) writer->takeArrived(values, unseen);
+}
+
+/// Notes that the caller now knows what the store holds under `key`, or that it could not be read.
+void lookedFor(std::string_view key) {
+    if (!writer) return;
+    if (writer->isRead()) {
+        if (const auto seen = unseen.find(key); seen != unseen.end()) unseen.erase(seen);
+    } else if (!values.contains(key)) {
+        unseen.emplace(key);
+    }
+}
+
+/// Whether a change to `key` would write over a value of the store that its maker never saw.
+bool madeOnAnOldView(std::string_view key) {
+    if (!writer || !writer->isRead() || !unseen.contains(key)) return false;
+    if (!std::exchange(saidUnseen, true)) {
+        logWarning(
+            fmt::format("{} was read before {} could be read, so changes made on that view are left out "
+                        "where it holds values of its own",
+                        key, writer->file().string()));
+    }
+    return true;
 }
 
 template <typename T>
 const T* find(std::string_view key) {
     catchUp();
+    lookedFor(key);
     const auto entry = values.find(key);
     return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
 void store(std::string_view key, PreferenceValue value) {
     catchUp();
+    if (madeOnAnOldView(key)) return;
     const auto entry = values.find(key);
     if (entry != values.end() && entry->second == value) return;
 
@@ -220,11 +258,13 @@ void Preferences::setString(std::string_view key, std::string_view value) {
 
 bool Preferences::hasKey(std::string_view key) {
     catchUp();
+    lookedFor(key);
     return values.contains(key);
 }
 
 void Preferences::deleteKey(std::string_view key) {
     catchUp();
+    if (madeOnAnOldView(key)) return;
     const auto entry = values.find(key);
     if (entry == values.end()) return;
 
@@ -233,7 +273,12 @@ void Preferences::deleteKey(std::string_view key) {
 }
 
 void Preferences::deleteAll() {
-    while (!values.empty()) deleteKey(values.begin()->first);
+    catchUp();
+    for (const auto& [key, value] : values) {
+        if (writer) writer->add(key, std::nullopt);
+    }
+    values.clear();
+    unseen.clear();
 }
 
 void Preferences::save() {
@@ -261,6 +306,8 @@ void Preferences::open(const std::filesystem::path& file) {
 void Preferences::close() {
     writer.reset();
     values.clear();
+    unseen.clear();
+    saidUnseen = false;
 }
 
 }  // namespace engine

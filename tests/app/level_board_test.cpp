@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/board/course_game.h"
 #include "app/board/game_selection_script.h"
 #include "app/hubs/menu_entry.h"
@@ -134,6 +136,16 @@ TEST_F(LevelBoard, AWholeHelicopterRunCountsElevenAndGivesSilverTheSecondTime) {
     EXPECT_TRUE(isActive("silver"));
     EXPECT_EQ(Preferences::getInt("Heli"), 12);
     EXPECT_EQ(Preferences::getInt("HeliLevelsOnARow"), 0);
+}
+
+TEST_F(LevelBoard, AStoredRowAtItsLargestStaysThereAfterAWin) {
+    constexpr int largest = std::numeric_limits<int>::max();
+    Preferences::setInt("HeliLevelsOnARow", largest);
+    const auto course = open<FakeHeli>();
+    play("tap icon1\nuntil level1");
+    winLevels(*course, 1);
+    EXPECT_EQ(Preferences::getInt("HeliLevelsOnARow"), largest);
+    EXPECT_EQ(course->LevelsOnARow, largest);
 }
 
 TEST_F(LevelBoard, ADeathCountsOnceAndItsButtonLeadsToTheBoard) {

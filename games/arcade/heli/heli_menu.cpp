@@ -6,6 +6,7 @@
 #include "app/rewards/end_screen.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/graphics/camera.h"
+#include "engine/math/scalar.h"
 #include "engine/platform/log.h"
 #include "games/arcade/heli/heli_movment.h"
 #include "games/arcade/heli/helicopter_game.h"
@@ -138,7 +139,7 @@ void HeliMenu::nextLevel(int) {
 
 void HeliMenu::end(int) {
     if (endScreen::shows()) return;
-    if (endScreen::singleton) endScreen::singleton->show(LevelsOnARow + 1, this, false, 0);
+    if (endScreen::singleton) endScreen::singleton->show(engine::saturatingAdd(LevelsOnARow, 1), this, false, 0);
     setEnabled(false);
     Level = 1;
     Life = fullLife;

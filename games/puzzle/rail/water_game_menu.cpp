@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/renderer.h"
 #include "engine/math/random.h"
+#include "engine/math/scalar.h"
 #include "engine/platform/log.h"
 #include "quern/engine/resources/resource_database.h"
 
@@ -206,7 +207,7 @@ engine::Routine WaterGameMenu::ReachedGoal() {
 
     if (_hasStep2) {
         _totalScore += _score;
-        setRow(LevelsOnARow + 1);
+        setRow(engine::saturatingAdd(LevelsOnARow, 1));
         if (_level >= lastLevel) {
             finishCourse(_totalScore);
             emptyPools();

@@ -155,6 +155,36 @@ TEST_F(Storage, AStoreThatCannotBeOpenedIsNotWrittenAndIsReadOnceItCanBe) {
     EXPECT_EQ(readPreferenceFile(store).at("StarsCollected"), PreferenceValue(43));
 }
 
+TEST_F(Storage, WhatWasReadBeforeTheStoreOpenedDoesNotWriteOverItAfter) {
+    std::filesystem::create_directory(store);
+    Preferences::open(store);
+    EXPECT_TRUE(log.takeError("Could not read " + store.string()));
+    // The city opens on a view that lacks the cells that the store holds.
+    EXPECT_EQ(Preferences::getInt("Square_Int_4_5", -1), -1);
+    EXPECT_EQ(Preferences::getInt("Square_Int_0_0", -1), -1);
+    Preferences::setString("Garage.Car", "0;1;3;");
+
+    const auto stored = folder.path() / "elsewhere.db";
+    writePreferenceFile(stored, {{"Square_Int_4_5", 1}});
+    std::filesystem::remove(store);
+    std::filesystem::rename(stored, store);
+    ASSERT_TRUE(reaches({{"Square_Int_4_5", 1}, {"Garage.Car", "0;1;3;"}}, 3));
+
+    // The child leaves the city only after the store has opened, and the city saves the view it was opened on.
+    Preferences::setInt("Square_Int_4_5", -1);
+    Preferences::setInt("Square_Int_0_0", -1);
+    EXPECT_TRUE(Preferences::flush());
+    EXPECT_EQ(readPreferenceFile(store),
+              (PreferenceMap{{"Square_Int_4_5", 1}, {"Square_Int_0_0", -1}, {"Garage.Car", "0;1;3;"}}));
+    EXPECT_TRUE(log.hasWarning("was read before " + store.string() + " could be read"));
+
+    // Opened again, the city finds the stored cell, and what is built on it is saved.
+    EXPECT_EQ(Preferences::getInt("Square_Int_4_5", -1), 1);
+    Preferences::setInt("Square_Int_4_5", 2);
+    EXPECT_TRUE(Preferences::flush());
+    EXPECT_EQ(readPreferenceFile(store).at("Square_Int_4_5"), PreferenceValue(2));
+}
+
 TEST_F(Storage, ARefusedSaveIsWrittenByItselfSoonAfterRoomComesBack) {
     Preferences::open(store);
     for (const std::string car : {"0;1;3;", "0;2;3;", "0;3;3;", "0;4;3;", "0;5;3;"}) {
