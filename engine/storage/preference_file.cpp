@@ -170,6 +170,7 @@ PreferenceMap replaceDamaged(const fs::path& file) {
     const fs::path good = goodPreferenceCopy(file);
     const fs::path fresh = withEnding(file, ".new");
     std::error_code error;
+    fs::remove(withEnding(fresh, "-journal"), error);  // Left by a run that was cut short, it would spoil the copy.
     const bool kept = fs::exists(good, error);
     if (kept) fs::copy_file(good, fresh, fs::copy_options::overwrite_existing, error);
 
@@ -203,6 +204,7 @@ PreferenceMap replaceDamaged(const fs::path& file) {
 void moveToNewStore(const fs::path& file, const PreferenceMap& values) {
     const fs::path fresh = withEnding(file, ".new");
     std::error_code error;
+    fs::remove(withEnding(fresh, "-journal"), error);  // Left by a run that was cut short, it would spoil the new one.
     fs::remove(fresh, error);
     PreferenceChanges all;
     for (const auto& [key, value] : values) all.emplace(key, value);
