@@ -124,7 +124,9 @@ bool mayWrite(const fs::path& file) {
 /// A store that reads but takes no writes, though the file may be written, is damaged in its header. `refused` says so.
 PreferenceMap readAll(const fs::path& file, bool& refused) {
     Database database(file, readWaitMilliseconds);
-    if (!database.passes("PRAGMA quick_check(1)")) throw DatabaseError(SQLITE_CORRUPT);
+    // The whole check, since the quick one passes keys stored out of order, and a store whose keys cannot be found
+    // takes a change as a second row that the next reading never sees. The store is small.
+    if (!database.passes("PRAGMA integrity_check(1)")) throw DatabaseError(SQLITE_CORRUPT);
 
     PreferenceMap values;
     const Statement rows = database.prepare("SELECT key, value FROM preferences");
