@@ -109,7 +109,10 @@ void courseGame::readCount() {
 
 void courseGame::storeCount(int count) {
     LevelsCLeared = count;
-    Preferences::setInt(nameOf(_rules.id), count);
+    // A count only goes up, also over one that a store read late holds.
+    Preferences::edit([key = std::string(nameOf(_rules.id)), count] {
+        Preferences::setInt(key, std::max(Preferences::getInt(key, 1), count));
+    });
 }
 
 void courseGame::unlockLevel() {

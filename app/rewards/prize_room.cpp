@@ -23,7 +23,8 @@ std::string keyOf(medal kind, std::string_view game) {
 
 /// A count that the store cannot hold one more of stays as it is.
 void countOneMore(const std::string& key) {
-    engine::Preferences::setInt(key, engine::saturatingAdd(engine::Preferences::getInt(key), 1));
+    engine::Preferences::edit(
+        [key] { engine::Preferences::setInt(key, engine::saturatingAdd(engine::Preferences::getInt(key), 1)); });
 }
 
 }  // namespace

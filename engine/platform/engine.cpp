@@ -114,6 +114,7 @@ bool Engine::step(bool draw) {
     graphics::beginFrame();
     Frame::begin(frameSeconds);
     input::beginFrame();
+    Preferences::catchUp();  // A store read late comes in before the scripts look at it.
     colliderEvents_.runFrame();
     Frame::runFixedSteps([] { Physics::step(Time::fixedDelta); });
     Frame::runLogic();

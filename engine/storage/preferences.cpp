@@ -9,6 +9,7 @@
 #include <set>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/log.h"
 #include "engine/storage/preference_file.h"
@@ -29,6 +30,7 @@ constexpr std::chrono::milliseconds retryTime(1000);
 /// A store that could not be read is not written: it may hold what a child made. The writer tries to read it again
 /// and again; once it can, what it holds is taken into memory, and the changes made meanwhile are written where it
 /// held nothing under their keys. Where it did, it keeps its value, since the change was made on a view that lacked it.
+/// What edits set meanwhile is held apart and never written: the edits run again on what the store holds.
 class Writer {
 public:
     Writer(std::filesystem::path file, bool read)
@@ -38,15 +40,20 @@ public:
         thread_.request_stop();
         thread_.join();
         if (!read_) tryToRead();
-        if (!read_ && !pending_.empty()) {
-            logError(
-                fmt::format("Could not save {} changes to {}: it could not be read", pending_.size(), file_.string()));
+        if (!read_ && pending_.size() + heldForEdits_.size() > 0) {
+            logError(fmt::format("Could not save {} changes to {}: it could not be read",
+                                 pending_.size() + heldForEdits_.size(), file_.string()));
         }
         flush();
     }
 
-    void add(std::string_view key, std::optional<PreferenceValue> value) {
+    /// `byEdit`: set by an edit that runs again once the store is read, so never written as it stands.
+    void add(std::string_view key, std::optional<PreferenceValue> value, bool byEdit) {
         const std::lock_guard lock(pendingMutex_);
+        if (byEdit) {
+            heldForEdits_.insert_or_assign(std::string(key), std::move(value));
+            return;
+        }
         if (arrived_) changedSinceArrival_.emplace(key);
         pending_.insert_or_assign(std::string(key), std::move(value));
         changed_.notify_one();
@@ -80,14 +87,26 @@ public:
 
     bool isRead() const { return read_; }
 
+    /// Whether a store read late waits to be taken into memory.
+    bool hasArrived() const { return hasArrived_; }
+
+    /// Tries once more, now, to read a store that could not be read.
+    void tryNow() {
+        if (!read_) tryToRead();
+    }
+
     const std::filesystem::path& file() const { return file_; }
 
-    /// Takes into `values` what a store that was read late holds, but for what was changed since. Of the keys in
-    /// `unseen`, only those that it holds stay there.
+    /// Takes into `values` what a store that was read late holds, but for what was changed since, and forgets what
+    /// edits set meanwhile, since they are to run again. Of the keys in `unseen`, only those that it holds stay there.
     void takeArrived(PreferenceMap& values, KeySet& unseen) {
         if (!hasArrived_) return;
         const std::lock_guard lock(pendingMutex_);
         std::erase_if(unseen, [&](const std::string& key) { return !arrived_->contains(key); });
+        for (const auto& [key, value] : heldForEdits_) {
+            if (!arrived_->contains(key) && !changedSinceArrival_.contains(key)) values.erase(key);
+        }
+        heldForEdits_.clear();
         for (auto& [key, value] : *arrived_) {
             if (!changedSinceArrival_.contains(key)) values.insert_or_assign(key, std::move(value));
         }
@@ -165,6 +184,7 @@ private:
     std::mutex pendingMutex_;
     std::condition_variable_any changed_;
     PreferenceChanges pending_;
+    PreferenceChanges heldForEdits_;
     bool hurry_ = false;
     std::optional<PreferenceMap> arrived_;
     KeySet changedSinceArrival_;
@@ -182,14 +202,35 @@ std::optional<Writer> writer;
 KeySet unseen;
 bool saidUnseen = false;
 
-/// Takes in what a store that was read late holds.
-void catchUp() {
-    if (writer) writer->takeArrived(values, unseen);
+/// The edits made before the store could be read, in their order, to run again on what it holds once it can be.
+std::vector<std::function<void()>> edits;
+
+/// How deep in edits the caller is, and whether the outermost is kept to run again.
+int editDepth = 0;
+bool keepingEdit = false;
+
+/// Whether what is in memory stands for what the store holds.
+bool storeKnown() {
+    return !writer || (writer->isRead() && !writer->hasArrived());
 }
 
-/// Notes that the caller now knows what the store holds under `key`, or that it could not be read.
+/// Takes in what a store that was read late holds, and runs the edits made meanwhile again on it. Not in the middle
+/// of an edit, which is to finish on the view it began on.
+void takeInArrivedStore() {
+    if (!writer || !writer->hasArrived() || editDepth > 0) return;
+    writer->takeArrived(values, unseen);
+    const auto again = std::exchange(edits, {});
+    for (const auto& change : again) Preferences::edit(change);
+    if (!again.empty()) {
+        logInfo(fmt::format("{} edits made meanwhile were made again on what {} holds", again.size(),
+                            writer->file().string()));
+    }
+}
+
+/// Notes that the caller now knows what the store holds under `key`, or that it could not be read. What an edit
+/// reads tells nothing of what its caller knows.
 void lookedFor(std::string_view key) {
-    if (!writer) return;
+    if (!writer || editDepth > 0) return;
     if (writer->isRead()) {
         if (const auto seen = unseen.find(key); seen != unseen.end()) unseen.erase(seen);
     } else if (!values.contains(key)) {
@@ -211,19 +252,19 @@ bool madeOnAnOldView(std::string_view key) {
 
 template <typename T>
 const T* find(std::string_view key) {
-    catchUp();
+    takeInArrivedStore();
     lookedFor(key);
     const auto entry = values.find(key);
     return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
 void store(std::string_view key, PreferenceValue value) {
-    catchUp();
-    if (madeOnAnOldView(key)) return;
+    takeInArrivedStore();
+    if (editDepth == 0 && madeOnAnOldView(key)) return;
     const auto entry = values.find(key);
     if (entry != values.end() && entry->second == value) return;
 
-    if (writer) writer->add(key, value);
+    if (writer) writer->add(key, value, keepingEdit);
     values.insert_or_assign(std::string(key), std::move(value));
 }
 
@@ -257,28 +298,57 @@ void Preferences::setString(std::string_view key, std::string_view value) {
 }
 
 bool Preferences::hasKey(std::string_view key) {
-    catchUp();
+    takeInArrivedStore();
     lookedFor(key);
     return values.contains(key);
 }
 
 void Preferences::deleteKey(std::string_view key) {
-    catchUp();
-    if (madeOnAnOldView(key)) return;
+    takeInArrivedStore();
+    if (editDepth == 0 && madeOnAnOldView(key)) return;
     const auto entry = values.find(key);
     if (entry == values.end()) return;
 
-    if (writer) writer->add(key, std::nullopt);
+    if (writer) writer->add(key, std::nullopt, keepingEdit);
     values.erase(entry);
 }
 
 void Preferences::deleteAll() {
-    catchUp();
+    takeInArrivedStore();
     for (const auto& [key, value] : values) {
-        if (writer) writer->add(key, std::nullopt);
+        if (writer) writer->add(key, std::nullopt, keepingEdit);
     }
     values.clear();
     unseen.clear();
+    if (editDepth == 0) edits.clear();  // Made before everything went, they are not to come back.
+}
+
+void Preferences::edit(std::function<void()> change) {
+    takeInArrivedStore();
+    if (editDepth > 0) {  // Part of the edit around it, and run again with it.
+        change();
+        return;
+    }
+    const bool keep = !storeKnown();
+    struct Depth {
+        explicit Depth(bool keep) {
+            ++editDepth;
+            keepingEdit = keep;
+        }
+        ~Depth() {
+            --editDepth;
+            keepingEdit = false;
+        }
+    };
+    {
+        const Depth depth(keep);
+        change();
+    }
+    if (keep) edits.push_back(std::move(change));
+}
+
+void Preferences::catchUp() {
+    takeInArrivedStore();
 }
 
 void Preferences::save() {
@@ -286,7 +356,7 @@ void Preferences::save() {
 }
 
 bool Preferences::flush() {
-    catchUp();
+    takeInArrivedStore();
     return !writer || writer->flush();
 }
 
@@ -304,9 +374,14 @@ void Preferences::open(const std::filesystem::path& file) {
 }
 
 void Preferences::close() {
+    if (writer) {
+        writer->tryNow();
+        takeInArrivedStore();
+    }
     writer.reset();
     values.clear();
     unseen.clear();
+    edits.clear();
     saidUnseen = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,16 @@ public:
     static bool hasKey(std::string_view key);
     static void deleteKey(std::string_view key);
     static void deleteAll();
+
+    /// Runs `change`, which sets values from what it reads, as a count going up or a list taking one more. Run before
+    /// the store could be read, it runs again on what the store holds once it can be, in place of what it set
+    /// meanwhile, so that what it added is kept and what the store held is not written over. `change` may thus run
+    /// twice, later: it is to carry what it needs by value. Its sets are kept whatever view the caller had.
+    static void edit(std::function<void()> change);
+
+    /// Takes in what a store that was read late holds, and runs again on it the edits made meanwhile. The engine
+    /// calls it each frame, and every other call here does too.
+    static void catchUp();
 
     /// Starts writing the changes now, without waiting for the disk.
     static void save();

@@ -124,7 +124,8 @@ bool GarageScreen::SaveParts() {
     }
     text += fmt::format("{};", _selectedInterior);
 
-    Preferences::setString(_currentGarage->PrefId, text);
+    // The newest car in a garage is the one kept, should the store come in late holding another.
+    Preferences::edit([key = _currentGarage->PrefId, text] { Preferences::setString(key, text); });
     if (engine::Application::isEditor()) engine::logInfo(fmt::format("Saved {}\n{}", _currentGarage->PrefId, text));
     if (Preferences::flush()) return true;
     const auto store = engine::Application::dataFolder() / "preferences.db";

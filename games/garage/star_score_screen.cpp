@@ -52,7 +52,10 @@ void StarScoreScreen::setActive(bool active) {
 void StarScoreScreen::Show(int addStarCount) {
     AddStarCount = addStarCount;
     _starPoints = engine::Preferences::getInt(totalKey);
-    engine::Preferences::setInt(totalKey, engine::saturatingAdd(_starPoints, addStarCount));
+    engine::Preferences::edit([addStarCount] {
+        engine::Preferences::setInt(totalKey,
+                                    engine::saturatingAdd(engine::Preferences::getInt(totalKey), addStarCount));
+    });
     showTotal();
     BankAnim->Play(0);
     _counter = 0;

@@ -66,7 +66,9 @@ void SnakeLaddersMenu::onFrame() {
 
 void SnakeLaddersMenu::levelWon() {
     _counted = true;
-    Preferences::setInt(clearedKey, std::max(Preferences::getInt(clearedKey, 0), levelNumber()));
+    Preferences::edit([level = levelNumber()] {
+        Preferences::setInt(clearedKey, std::max(Preferences::getInt(clearedKey, 0), level));
+    });
     if (countClearedLevel()) {
         finishCourse(LevelsOnARow);
         return;

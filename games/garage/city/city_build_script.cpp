@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
@@ -12,6 +14,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
+#include "engine/math/scalar.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
@@ -179,18 +182,55 @@ int CityBuildScript::OtherCollision() const {
     return hit ? hit->collider->sceneObject().layer() : -1;
 }
 
+CityBuildScript::Cells CityBuildScript::emptyCells() {
+    Cells cells{};
+    for (auto& column : cells) column.fill(-1);
+    return cells;
+}
+
+void CityBuildScript::storeCity(const Cells& cells, const std::array<int, vehicleKinds>& vehicleCounts) {
+    std::vector<std::pair<std::string, int>> changedCells;
+    for (int x = 0; x < SquareW; ++x) {
+        for (int y = 0; y < SquareH; ++y) {
+            const auto i = static_cast<std::size_t>(x);
+            const auto j = static_cast<std::size_t>(y);
+            if (cells[i][j] != storedCells[i][j]) changedCells.emplace_back(cellKey(x, y), cells[i][j]);
+        }
+    }
+    std::array<int, vehicleKinds> cameOrWent{};
+    for (std::size_t i = 0; i < vehicleCounts.size(); ++i) {
+        const auto change = static_cast<long long>(vehicleCounts[i]) - storedVehicles[i];  // A damaged store's too.
+        cameOrWent[i] = static_cast<int>(
+            std::clamp<long long>(change, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+    storedCells = cells;
+    storedVehicles = vehicleCounts;
+
+    Preferences::edit([changedCells = std::move(changedCells), cameOrWent] {
+        for (const auto& [key, kind] : changedCells) Preferences::setInt(key, kind);
+        for (int i = 0; i < vehicleKinds; ++i) {
+            const int difference = cameOrWent[static_cast<std::size_t>(i)];
+            if (difference == 0) continue;
+            const int stored = std::max(Preferences::getInt(vehicleKey(i), 0), 0);
+            Preferences::setInt(vehicleKey(i), std::max(engine::saturatingAdd(stored, difference), 0));
+        }
+    });
+}
+
 bool CityBuildScript::Save() {
+    Cells cells = storedCells;
     for (int x = 0; x < SquareW; ++x) {
         for (int y = 0; y < SquareH; ++y) {
             const auto& piece = SquareList[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            int& cell = cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
             if (!piece) {
-                Preferences::setInt(cellKey(x, y), -1);
+                cell = -1;
             } else if (const int kind = kindOf(piece); kind >= 0) {
-                Preferences::setInt(cellKey(x, y), kind);
+                cell = kind;
             }
         }
     }
-    for (int i = 0; i < vehicleKinds; ++i) Preferences::setInt(vehicleKey(i), vehicles[static_cast<std::size_t>(i)]);
+    storeCity(cells, vehicles);
     if (Preferences::flush()) return true;
     const auto store = engine::Application::dataFolder() / "preferences.db";
     engine::logError(fmt::format("Could not save the city in {}", store.string()));
@@ -203,14 +243,9 @@ void CityBuildScript::ClearAll() {
     }
     for (const auto& vehicle : CarList) engine::destroy(vehicle);
     CarList.clear();
-    for (int i = 0; i < vehicleKinds; ++i) {
-        vehicles[static_cast<std::size_t>(i)] = 0;
-        Preferences::setInt(vehicleKey(i), 0);
-    }
+    vehicles.fill(0);
     SpriteList.clear();
-    for (int x = 0; x < SquareW; ++x) {
-        for (int y = 0; y < SquareH; ++y) Preferences::setInt(cellKey(x, y), -1);
-    }
+    storeCity(emptyCells(), vehicles);
 }
 
 void CityBuildScript::playClickSound() {
@@ -274,9 +309,11 @@ void CityBuildScript::loadCity() {
         vehicles[static_cast<std::size_t>(i)] = Preferences::getInt(vehicleKey(i), 0);
         left[static_cast<std::size_t>(i)] = vehicles[static_cast<std::size_t>(i)];
     }
+    storedVehicles = vehicles;
     for (int x = 0; x < SquareW; ++x) {
         for (int y = 0; y < SquareH; ++y) {
             const int v = Preferences::getInt(cellKey(x, y), -1);
+            storedCells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = v;
             if (v == -1 || pieceAt(x, y)) continue;
             // A damaged store names no kind, or a footprint past the edge: that cell is skipped, the rest loads.
             if (v < 0 || v >= squareKinds || v >= std::ssize(PrefabArray) || !PrefabArray[static_cast<std::size_t>(v)])

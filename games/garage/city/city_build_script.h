@@ -37,6 +37,8 @@ public:
     static constexpr int SquareH = 20;
     static constexpr float SquareSize = 1;
     static constexpr int vehicleKinds = 4;
+    /// A kind for each cell, -1 for none.
+    using Cells = std::array<std::array<int, SquareH>, SquareW>;
     static constexpr float turnedAbove = 40;  ///< Degrees about z beyond which a piece lies turned.
 
     static void describe(engine::TypeBuilder<CityBuildScript>& type);
@@ -75,11 +77,18 @@ public:
     int kindOf(const Handle<SceneObject>& piece) const;
     /// Makes a vehicle of template k on the cell's piece, named like the template.
     Handle<SceneObject> placeVehicle(int k, int x, int y);
+    static Cells emptyCells();
+    /// Stores the cells that differ from what was stored, and how many vehicles came or went. So a city opened on
+    /// a store that came in late adds what the child built to the stored one, instead of writing over it.
+    void storeCity(const Cells& cells, const std::array<int, vehicleKinds>& vehicleCounts);
 
     std::array<std::array<Handle<SceneObject>, SquareH>, SquareW> SquareList;
     std::vector<Handle<SceneObject>> PrefabArray;
     std::vector<Handle<SceneObject>> CarTESTList;
     std::array<int, vehicleKinds> vehicles{};
+    /// What the store held when the city was read, or written last: a save writes only what differs from it.
+    Cells storedCells = emptyCells();
+    std::array<int, vehicleKinds> storedVehicles{};
     std::vector<Handle<SceneObject>> CarList;
     std::vector<Handle<SceneObject>> SpriteList;
     std::vector<ExtraPositions> OldObjList;

@@ -87,19 +87,22 @@ int storedCount(int anchors) {
 }
 
 bool storeRecord(const std::string& record, int anchors) {
-    if (!Preferences::hasKey(countKey)) Preferences::setInt(countKey, 0);
-    const int count = storedCount(anchors);
-    for (int key = count; key >= 1; --key)
-        Preferences::setString(recordKey(key), Preferences::getString(recordKey(key - 1)));
+    // The older pictures move one on, whatever a store read late turns out to hold.
+    Preferences::edit([record, anchors] {
+        if (!Preferences::hasKey(countKey)) Preferences::setInt(countKey, 0);
+        const int count = storedCount(anchors);
+        for (int key = count; key >= 1; --key)
+            Preferences::setString(recordKey(key), Preferences::getString(recordKey(key - 1)));
+        Preferences::setString(recordKey(0), record);
+        if (count < anchors) Preferences::setInt(countKey, count + 1);
+    });
 
     const std::string newest = recordKey(0);
-    Preferences::setString(newest, record);
     engine::logInfo(record);
     if (Preferences::getString(newest) != record) {
         engine::logError("Couldn't store the bead picture under " + newest);
         return false;
     }
-    if (count < anchors) Preferences::setInt(countKey, count + 1);
     return true;
 }
 

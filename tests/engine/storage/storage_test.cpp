@@ -40,10 +40,11 @@ class Storage : public testing::Test {
 protected:
     ~Storage() override { Preferences::close(); }
 
-    /// Waits up to `seconds` for the store on disk to be as given, which it must reach by itself.
+    /// Waits up to `seconds` for the store on disk to be as given, which it must reach by itself, as frames go by.
     bool reaches(const PreferenceMap& wanted, double seconds) const {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (readPreferenceFile(store) != wanted) {
+            Preferences::catchUp();  // As the engine does each frame.
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
@@ -183,6 +184,59 @@ TEST_F(Storage, WhatWasReadBeforeTheStoreOpenedDoesNotWriteOverItAfter) {
     Preferences::setInt("Square_Int_4_5", 2);
     EXPECT_TRUE(Preferences::flush());
     EXPECT_EQ(readPreferenceFile(store).at("Square_Int_4_5"), PreferenceValue(2));
+}
+
+TEST_F(Storage, EditsMadeBeforeTheStoreOpenedAreMadeAgainOnWhatItHolds) {
+    std::filesystem::create_directory(store);
+    Preferences::open(store);
+    EXPECT_TRUE(log.takeError("Could not read " + store.string()));
+    // Stars won and a picture put in front of the others, on a view that holds none of what the store does.
+    Preferences::edit([] { Preferences::setInt("StarsCollected", Preferences::getInt("StarsCollected") + 3); });
+    Preferences::edit([] {
+        const int count = Preferences::getInt("Count");
+        for (int k = count; k >= 1; --k) {
+            Preferences::setString(fmt::format("Picture{}", k),
+                                   Preferences::getString(fmt::format("Picture{}", k - 1)));
+        }
+        Preferences::setString("Picture0", "boat");
+        Preferences::setInt("Count", count + 1);
+    });
+    EXPECT_EQ(Preferences::getInt("StarsCollected"), 3);
+    EXPECT_EQ(Preferences::getString("Picture0"), "boat");
+    EXPECT_EQ(Preferences::getInt("Square_Int_4_5", -1), -1);  // The city opens on that view too.
+    EXPECT_FALSE(Preferences::flush());
+
+    const auto stored = folder.path() / "elsewhere.db";
+    writePreferenceFile(
+        stored,
+        {{"StarsCollected", 40}, {"Count", 2}, {"Picture0", "sun"}, {"Picture1", "cat"}, {"Square_Int_4_5", 1}});
+    std::filesystem::remove(store);
+    std::filesystem::rename(stored, store);
+    const PreferenceMap both{{"StarsCollected", 43}, {"Count", 3},        {"Picture0", "boat"},
+                             {"Picture1", "sun"},    {"Picture2", "cat"}, {"Square_Int_4_5", 1}};
+    ASSERT_TRUE(reaches(both, 3));
+    EXPECT_TRUE(log.hasInfo("2 edits made meanwhile were made again on what " + store.string() + " holds"));
+    EXPECT_EQ(Preferences::getInt("StarsCollected"), 43);
+    EXPECT_EQ(Preferences::getString("Picture2"), "cat");
+
+    // What an edit sets is what changed, not what its caller saw: the city's new cell is written, though it read
+    // its cells before the store came in, and a plain set from that view still is not.
+    Preferences::edit([] { Preferences::setInt("Square_Int_0_0", 3); });
+    Preferences::setInt("Square_Int_4_5", -1);
+    EXPECT_TRUE(Preferences::flush());
+    EXPECT_EQ(readPreferenceFile(store).at("Square_Int_0_0"), PreferenceValue(3));
+    EXPECT_EQ(readPreferenceFile(store).at("Square_Int_4_5"), PreferenceValue(1));
+    EXPECT_TRUE(log.hasWarning("was read before " + store.string() + " could be read"));
+
+    // One that never came in: what was made is said to be lost when the app ends.
+    Preferences::close();
+    std::filesystem::remove(store);
+    std::filesystem::create_directory(store);
+    Preferences::open(store);
+    EXPECT_TRUE(log.takeError("Could not read " + store.string()));
+    Preferences::edit([] { Preferences::setInt("StarsCollected", Preferences::getInt("StarsCollected") + 3); });
+    Preferences::close();
+    EXPECT_TRUE(log.takeError("Could not save 1 changes to " + store.string() + ": it could not be read"));
 }
 
 TEST_F(Storage, ARefusedSaveIsWrittenByItselfSoonAfterRoomComesBack) {

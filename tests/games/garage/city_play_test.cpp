@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 
 #include <set>
+#include <thread>
 
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/time.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preference_file.h"
 #include "engine/storage/preferences.h"
 #include "games/garage/city/car_ai.h"
 #include "games/garage/city/city_build_script.h"
@@ -18,6 +20,7 @@ namespace tovemark::CityBuilder {
 namespace {
 
 using engine::Preferences;
+using engine::PreferenceValue;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -412,6 +415,55 @@ TEST_F(CityPlay, FromHomeThroughTheStarDoorACityIsBuiltSavedAndFoundAgain) {
     EXPECT_EQ(board()->CarList[0]->name(), "CarRed");
 
     play("tap back\nuntil button_car_brolf\nwait 0.6\ntap hub_back\nuntil door_garage");
+}
+
+TEST_F(CityPlay, ACityBuiltWhileTheStoreCouldNotBeReadJoinsTheStoredOneOnceItComesIn) {
+    // Another program holds the store, with a city from an earlier day in it, as the app starts.
+    const auto file = dataFolder() / "preferences.db";
+    const auto held = dataFolder() / "held.db";
+    const std::map<std::pair<int, int>, int> earlier{
+        {{14, 6}, curveRD}, {{15, 6}, curveLD}, {{14, 5}, curveRU}, {{15, 5}, curveLU}};
+    engine::PreferenceChanges stored{{CityBuildScript::vehicleKey(0), 1}};
+    for (const auto& [cell, kind] : earlier) stored.emplace(CityBuildScript::cellKey(cell.first, cell.second), kind);
+    engine::writePreferenceFile(held, stored);
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);  // It cannot be opened, as one held past the wait cannot.
+    restart();
+    EXPECT_TRUE(log.takeError("Could not read " + file.string()));
+
+    open();
+    EXPECT_TRUE(pieceNames().empty());
+    pull("item_ARoadCurvRD", cellPoint(10, 6));
+    pull("item_ARoadCurvLD", cellPoint(11, 6));
+    pull("item_ARoadCurvRU", cellPoint(10, 5));
+    pull("item_ARoadCurvLU", cellPoint(11, 5));
+    play("tap panel\nwait 0.6\ntap shortcut_vehicles\nwait 0.2\ntap panel\nwait 0.6");
+    pull("item_CarRed", cellPoint(10, 5));
+    ASSERT_EQ(board()->CarList.size(), 1u);
+    EXPECT_FALSE(board()->Save());
+    EXPECT_TRUE(log.takeError("Could not save the city in"));
+
+    std::filesystem::remove(file);
+    std::filesystem::rename(held, file);
+    const auto cellOnDisk = [&](int x, int y) {
+        const auto cells = engine::readPreferenceFile(file);
+        const auto cell = cells.find(CityBuildScript::cellKey(x, y));
+        return cell == cells.end() ? PreferenceValue(-1) : cell->second;
+    };
+    for (int tries = 0; tries < 100 && cellOnDisk(10, 6) != PreferenceValue(curveRD); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        step();
+    }
+    for (const auto& [cell, kind] : earlier) EXPECT_EQ(cellOnDisk(cell.first, cell.second), PreferenceValue(kind));
+    EXPECT_EQ(cellOnDisk(10, 6), PreferenceValue(curveRD));
+    EXPECT_EQ(cellOnDisk(11, 5), PreferenceValue(curveLU));
+    EXPECT_EQ(engine::readPreferenceFile(file).at(CityBuildScript::vehicleKey(0)), PreferenceValue(2));
+
+    restart();
+    open();
+    EXPECT_EQ(board()->pieceAt(14, 6)->name(), "ARoadCurvRD");
+    EXPECT_EQ(board()->pieceAt(10, 6)->name(), "ARoadCurvRD");
+    EXPECT_EQ(board()->CarList.size(), 2u);
 }
 
 TEST_F(CityPlay, EveryVehicleIsDrawnDrivingOnEachOpeningOfTheCity) {

@@ -1,12 +1,14 @@
 #include "games/puzzle/beads/bead_board.h"
 
 #include <set>
+#include <thread>
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preference_file.h"
 #include "engine/storage/preferences.h"
 #include "games/garage/star_score_screen.h"
 #include "games/puzzle/beads/bead_files.h"
@@ -146,6 +148,41 @@ TEST_F(Beads, APictureThatTheDiskRefusesShakesTheIronAndIsKeptOnceThereIsRoom) {
     enter("beads");
     play("tap btn_gallery\nwait 1");
     EXPECT_EQ(beadsAt(0), pegs);
+}
+
+TEST_F(Beads, APictureMadeWhileTheStoreCouldNotBeReadGoesInFrontOfTheStoredOnesOnceItComesIn) {
+    // Another program holds the store, with two pictures and 40 stars in it, when the store is opened.
+    const auto file = dataFolder() / "preferences.db";
+    const auto held = dataFolder() / "held.db";
+    const std::string sun = beadFiles::writeRecord({{"bead_yellow_filled_small", {0, 0, 0}}});
+    const std::string cat = beadFiles::writeRecord({{"bead_pink_filled_small", {0, 0, 0}}});
+    engine::writePreferenceFile(
+        held, {{"BeadsGallery0", sun}, {"BeadsGallery1", cat}, {"BeadsGalleryCount", 2}, {"StarsCollected", 40}});
+    Preferences::close();
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);  // It cannot be opened, as one held past the wait cannot.
+    Preferences::open(file);
+    EXPECT_TRUE(log.takeError("Could not read " + file.string()));
+
+    openBoard(0);
+    paint("red", 0, 1);
+    paint("blue", 1, game()->pegCount());
+    iron();
+    EXPECT_TRUE(log.takeError("Could not save the bead picture BeadsGallery0 in"));
+    ASSERT_TRUE(stepUntil([] { return game()->state() == State::Gallery; }, 15));
+    const std::string made = Preferences::getString("BeadsGallery0");
+
+    std::filesystem::remove(file);
+    std::filesystem::rename(held, file);
+    for (int tries = 0; tries < 100 && engine::readPreferenceFile(file).size() < 5; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        step();
+    }
+    EXPECT_EQ(engine::readPreferenceFile(file), (engine::PreferenceMap{{"BeadsGallery0", made},
+                                                                       {"BeadsGallery1", sun},
+                                                                       {"BeadsGallery2", cat},
+                                                                       {"BeadsGalleryCount", 3},
+                                                                       {"StarsCollected", 43}}));
 }
 
 TEST_F(Beads, OneColourEarnsNoStarsAndABeadDroppedAwayFromThePegsIsThrownAway) {
