@@ -15,6 +15,9 @@ CITY = ROOT / "tests/routes/city.play"
 ROAD = 1  # A straight road, left to right.
 CITY_CELLS = {f"Square_Int_{x}_5": ROAD for x in range(10)}
 OPEN_THE_CITY_AND_GO_BACK = "tap back\nuntil button_car_brolf\nwait 0.5\n"
+# A straight road pulled up from the carousel and laid on the board, at 13, 6 on a screen of 1024 by 768.
+LAY_A_ROAD = "down 0 item_AstraitRoadLR\nwait 0.15\nmove 0 45%,55%\nwait 0.05\nmove 0 42%,50%\nwait 0.05\n" \
+             "move 0 40%,45%\nwait 0.2\nup 0\nwait 0.5\n"
 
 
 class StoreTest(unittest.TestCase):
@@ -24,7 +27,9 @@ class StoreTest(unittest.TestCase):
         self.store = self.data / "preferences.db"
         with sqlite3.connect(self.store) as store:
             store.execute("CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID")
-            store.executemany("INSERT INTO preferences VALUES (?, ?)", CITY_CELLS.items())
+            # As the city saves itself: every cell, -1 where nothing stands.
+            cells = {f"Square_Int_{x}_{y}": -1 for x in range(30) for y in range(20)} | CITY_CELLS
+            store.executemany("INSERT INTO preferences VALUES (?, ?)", cells.items())
         store.close()
 
     def play(self, script, route=CITY):
@@ -59,6 +64,14 @@ class StoreTest(unittest.TestCase):
         self.assertIn("error: Could not read", result.stderr)
         self.assertIn("Nothing is saved to it until it can be read", result.stderr)
         self.assertIn("could be read at last", result.stderr)
+
+    def test_a_road_laid_while_the_store_is_held_joins_the_stored_city_once_it_comes_free(self):
+        self.hold_the_store(8)
+        result = self.play(LAY_A_ROAD + OPEN_THE_CITY_AND_GO_BACK)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertIn("error: Could not save the city in", result.stderr)
+        self.assertEqual(self.stored_city(), CITY_CELLS | {"Square_Int_13_6": ROAD})
+        self.assertIn("edits made meanwhile were made again on what", result.stderr)
 
     def test_a_damaged_store_gives_way_to_the_last_good_copy(self):
         result = self.play("wait 0.5\n")
