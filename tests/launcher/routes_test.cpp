@@ -61,13 +61,23 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> knownWar
     {"chase", {"NOT SUPPOSED TO HAPPEN"}},
 };
 
-std::vector<std::string> unexpectedWarnings(std::string_view route, const std::vector<std::string>& warnings) {
-    const auto known = knownWarnings.find(route);
+/// Those of `route`'s game and of the others behind the same door: the games of a hub share its scene, and a long
+/// monkey in one of them can find its way into another without the scene changing.
+std::vector<std::string_view> warningsKnownFor(const playtest::Route& route) {
+    std::vector<std::string_view> known;
+    for (const auto& [game, starts] : knownWarnings) {
+        if (playtest::Route(test::PlayTest::routeFile(game)).door() == route.door())
+            known.insert(known.end(), starts.begin(), starts.end());
+    }
+    return known;
+}
+
+std::vector<std::string> unexpectedWarnings(const playtest::Route& route, const std::vector<std::string>& warnings) {
+    const auto known = warningsKnownFor(route);
     std::vector<std::string> others;
     for (const auto& warning : warnings) {
-        const bool isKnown = known != knownWarnings.end() &&
-                             std::ranges::any_of(known->second, [&](auto start) { return warning.starts_with(start); });
-        if (!isKnown) others.push_back(warning);
+        if (std::ranges::none_of(known, [&](auto start) { return warning.starts_with(start); }))
+            others.push_back(warning);
     }
     return others;
 }
@@ -108,7 +118,7 @@ TEST_P(Route, SurvivesAMonkeyWithoutAWarningAndTapsLeadHome) {
             route.walkHome(child);
         });
     }
-    EXPECT_THAT(unexpectedWarnings(GetParam(), log.warnings()), testing::IsEmpty());
+    EXPECT_THAT(unexpectedWarnings(route, log.warnings()), testing::IsEmpty());
 }
 
 TEST_P(Route, EnteringAndLeavingLeavesNothingBehind) {

@@ -18,6 +18,8 @@ public:
     explicit Route(const std::filesystem::path& file);
 
     const std::string& name() const { return name_; }
+    /// The door on the home screen that the route goes through.
+    const std::string& door() const { return taps_.front().target; }
 
     void followFromHome(Player& player) const { follow(player, 0); }
     void followFromHub(Player& player) const { follow(player, taps_.at(1).line); }
