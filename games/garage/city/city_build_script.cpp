@@ -208,6 +208,12 @@ void CityBuildScript::storeCity(const Cells& cells, const std::array<int, vehicl
 
     Preferences::edit([changedCells = std::move(changedCells), cameOrWent] {
         for (const auto& [key, kind] : changedCells) Preferences::setInt(key, kind);
+        // Every cell is kept, -1 where nothing stands, as the stored city always has been.
+        for (int x = 0; x < SquareW; ++x) {
+            for (int y = 0; y < SquareH; ++y) {
+                if (!Preferences::hasKey(cellKey(x, y))) Preferences::setInt(cellKey(x, y), -1);
+            }
+        }
         for (int i = 0; i < vehicleKinds; ++i) {
             const int difference = cameOrWent[static_cast<std::size_t>(i)];
             if (difference == 0) continue;

@@ -142,10 +142,9 @@ TEST_F(City, TheResetEmptiesTheStoreAndVehiclesComeBackOnTheFirstRoadsInOrder) {
     EXPECT_TRUE(pieces(*board).empty());
     EXPECT_TRUE(board->CarList.empty());
     for (int x = 0; x < CityBuildScript::SquareW; ++x) {
-        for (int y = 0; y < CityBuildScript::SquareH; ++y)  // A cell never built on need not be stored.
-            ASSERT_EQ(Preferences::getInt(CityBuildScript::cellKey(x, y), -1), -1);
+        for (int y = 0; y < CityBuildScript::SquareH; ++y)
+            ASSERT_EQ(Preferences::getInt(CityBuildScript::cellKey(x, y), 7), -1);
     }
-    for (int x = 4; x <= 8; ++x) EXPECT_TRUE(Preferences::hasKey(CityBuildScript::cellKey(x, 6)));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Preferences::getInt(CityBuildScript::vehicleKey(i), 7), 0);
 }
 
