@@ -117,7 +117,7 @@ class WindowTest(unittest.TestCase):
         self.await_colour(256, 192, 0x00FF00)
         subprocess.run("xdotool mousemove 256 192 click 1".split(), env=self.environment, check=True)
         self.await_colour(256, 192, 0x0000FF)
-        subprocess.run("xdotool search --name Window.probe windowunmap".split(), env=self.environment, check=True)
+        subprocess.run("xdotool search --name Window.probe windowunmap %@".split(), env=self.environment, check=True)
         time.sleep(1)  # The app hides, and so pauses, before the store comes free.
         holder.execute("COMMIT")
 
