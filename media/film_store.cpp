@@ -75,6 +75,8 @@ fs::path localFile(std::string_view fileName) {
 bool verifyLocalCopy(std::string_view fileName) {
     const std::string size = sizeOf(localFile(fileName));
     if (size.empty()) return false;
+    // No size is no sign of damage: the store may not have been read yet, or the app ended before it was written.
+    if (!Preferences::hasKey(sizeKey(fileName))) return false;
     if (size == Preferences::getString(sizeKey(fileName))) return true;
     deleteLocalCopy(fileName);
     return false;

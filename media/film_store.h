@@ -29,7 +29,7 @@ std::string fileName(std::string_view id);
 std::string addressOf(std::string_view fileName);
 
 std::filesystem::path localFile(std::string_view fileName);
-/// Whether the local copy is whole. One that is not is deleted.
+/// Whether the local copy is whole. One that is not is deleted; one whose size the store does not know is left.
 bool verifyLocalCopy(std::string_view fileName);
 /// Moves a finished download into place and remembers its size. False when that fails.
 bool keep(const std::filesystem::path& download, std::string_view fileName);

@@ -30,6 +30,7 @@
 #include "engine/scene/redraw.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/folder_lock.h"
+#include "engine/storage/preferences.h"
 
 namespace engine {
 namespace {
@@ -44,6 +45,7 @@ constexpr int leastWidth = 320;
 constexpr int leastHeight = 240;
 /// Room for a title bar where the window manager does not tell its size, as before the window was first shown.
 constexpr int assumedTitleBar = 40;
+constexpr int pausedWakeMilliseconds = 1000;  ///< As often as the store is tried.
 
 std::string_view variable(const char* name) {
     const char* value = std::getenv(name);
@@ -237,7 +239,9 @@ public:
     void run() {
         while (!Application::isQuitRequested() && !Application::damagedFile()) {
             if (engine_.isPaused()) {
-                SDL_WaitEvent(nullptr);
+                // Awake now and then: a store read late is taken in, so that what was made meanwhile is written.
+                SDL_WaitEventTimeout(nullptr, pausedWakeMilliseconds);
+                Preferences::catchUp();
                 lastTick_ = Clock::now();
             }
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);

@@ -5,6 +5,7 @@ import os
 import pathlib
 import shutil
 import signal
+import sqlite3
 import struct
 import subprocess
 import tempfile
@@ -26,6 +27,8 @@ objects:
     BoxCollider: {}
     HideOnClick: {}
 """
+
+COUNTING_SCENE = SCENE.replace("HideOnClick: {}", "HideOnClick: {}\n    CountOnClick: {}")
 
 
 class WindowTest(unittest.TestCase):
@@ -98,6 +101,35 @@ class WindowTest(unittest.TestCase):
         self.start(program)
         self.await_colour(640, 360, 0x0000FF)
         self.assertEqual(hex(self.colour_at(1279, 719)), "0x0")
+
+    def test_a_hidden_app_writes_what_was_made_while_another_held_its_store_once_it_comes_free(self):
+        store = self.folder / ".local/share/window_probe/preferences.db"
+        store.parent.mkdir(parents=True)
+        with contextlib.closing(sqlite3.connect(store)) as database, database:
+            database.execute("CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID")
+            database.execute("INSERT INTO preferences VALUES ('Clicks', 5)")
+        holder = sqlite3.connect(store, isolation_level=None)
+        self.addCleanup(holder.close)
+        holder.execute("BEGIN EXCLUSIVE")  # Held past the app's wait.
+
+        self.start_display()
+        app = self.start(self.install("window_probe", COUNTING_SCENE), stderr=subprocess.DEVNULL)
+        self.await_colour(256, 192, 0x00FF00)
+        subprocess.run("xdotool mousemove 256 192 click 1".split(), env=self.environment, check=True)
+        self.await_colour(256, 192, 0x0000FF)
+        subprocess.run("xdotool search --name Window.probe windowunmap %@".split(), env=self.environment, check=True)
+        time.sleep(1)  # The app hides, and so pauses, before the store comes free.
+        holder.execute("COMMIT")
+
+        def clicks():
+            with contextlib.closing(sqlite3.connect(store)) as database:
+                return database.execute("SELECT value FROM preferences WHERE key = 'Clicks'").fetchone()[0]
+
+        deadline = time.monotonic() + BOX_SECONDS
+        while clicks() != 6 and time.monotonic() < deadline:
+            time.sleep(0.1)
+        self.assertEqual(clicks(), 6, "the click waits for the window to show again")
+        app.kill()  # As the system may end a hidden app.
 
     @staticmethod
     def is_held(lock):

@@ -216,9 +216,9 @@ void CityBuildScript::storeCity(const Cells& cells, const std::array<int, vehicl
         }
         for (int i = 0; i < vehicleKinds; ++i) {
             const int difference = cameOrWent[static_cast<std::size_t>(i)];
-            if (difference == 0) continue;
-            const int stored = std::max(Preferences::getInt(vehicleKey(i), 0), 0);
-            Preferences::setInt(vehicleKey(i), std::max(engine::saturatingAdd(stored, difference), 0));
+            const int stored = Preferences::getInt(vehicleKey(i), 0);
+            if (difference == 0 && stored >= 0) continue;  // A damaged count is mended, as none.
+            Preferences::setInt(vehicleKey(i), std::max(engine::saturatingAdd(std::max(stored, 0), difference), 0));
         }
     });
 }
@@ -312,7 +312,8 @@ void CityBuildScript::onFirstFrame() {
 void CityBuildScript::loadCity() {
     std::array<int, vehicleKinds> left{};
     for (int i = 0; i < vehicleKinds; ++i) {
-        vehicles[static_cast<std::size_t>(i)] = Preferences::getInt(vehicleKey(i), 0);
+        // A count below none, from a damaged store, is none, as the store is to hold once the city is saved.
+        vehicles[static_cast<std::size_t>(i)] = std::max(Preferences::getInt(vehicleKey(i), 0), 0);
         left[static_cast<std::size_t>(i)] = vehicles[static_cast<std::size_t>(i)];
     }
     storedVehicles = vehicles;

@@ -64,7 +64,8 @@ bool add(const engine::Image& painting) {
     const std::string_view key = count() < slots ? countKey : lastKey;
     const int slot = storedSlot(key) % slots + 1;
     if (!SaveImage(fileName(slot), painting)) return false;
-    Preferences::setInt(key, slot);
+    // The slot now holds the newest painting, also should the store come in late naming another.
+    Preferences::edit([key, slot] { Preferences::setInt(key, slot); });
     return true;
 }
 

@@ -130,7 +130,7 @@ TEST_F(City, StoredPiecesComeBackOnceOverTheirFootprintAndADamagedCellIsSkipped)
 TEST_F(City, TheResetEmptiesTheStoreAndVehiclesComeBackOnTheFirstRoadsInOrder) {
     std::map<Cell, int> cells;
     for (int x = 4; x <= 8; ++x) cells[{x, 6}] = straightLR;
-    const auto board = open(cells, {2, 0, 1, 0});
+    const auto board = open(cells, {2, -3, 1, 0});  // The second count is damaged.
     ASSERT_EQ(board->CarList.size(), 2u) << "The boat finds no water, and its count is kept.";
     EXPECT_EQ(board->CarList[0]->name(), "vehicle0");
     EXPECT_THAT(board->CarList[0]->transform().position(), test::isNear({4, 6, 0}));

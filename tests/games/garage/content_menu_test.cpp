@@ -1,7 +1,10 @@
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <stdio.h>
 
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include "app/game/mini_game.h"
 #include "engine/assets/resources.h"
@@ -115,6 +118,36 @@ TEST_F(ContentMenu, ADownloadedFilmPlaysWithTheSourceGoneUntilItIsDamaged) {
     play("tap movie:1");
     expectMessage("NoServer");
     EXPECT_FALSE(fs::exists(copy));
+}
+
+TEST_F(ContentMenu, ADownloadedFilmOutlastsAStoreThatCouldNotBeReadAndIsFoundAgainOnceItComesIn) {
+    {
+        const test::HttpServer server(packagedFilm());
+        setSource(server.address());
+        play("tap btn_downloads\nwait 0.5\ntap row1/action");
+        ASSERT_TRUE(stepUntil([] { return film(0)->Local; }));
+    }
+    ASSERT_TRUE(Preferences::flush());
+    const fs::path copy = filmStore::localFile(filmStore::fileName(film(0)->Id));
+    const fs::path file = dataFolder() / "preferences.db";
+    const fs::path held = dataFolder() / "held.db";
+    Preferences::close();
+    fs::rename(file, held);
+    fs::create_directory(file);  // It cannot be opened, as one held past the wait cannot.
+    Preferences::open(file);
+    EXPECT_TRUE(log.takeError("Could not read " + file.string()));
+
+    film(0)->updateState();
+    EXPECT_FALSE(film(0)->Local);
+    EXPECT_TRUE(fs::exists(copy)) << "the store knows no size yet, which is no sign of damage";
+
+    // At once, so that the store is never missing, which would read as a new one.
+    ASSERT_EQ(renameat2(AT_FDCWD, held.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE), 0);
+    ASSERT_TRUE(stepUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        film(0)->updateState();
+        return film(0)->Local;
+    }));
 }
 
 TEST_F(ContentMenu, EveryFailureIsToldAndLeavesTheMenuWorkingAndNoFileBehind) {

@@ -1,11 +1,13 @@
 #include "games/puzzle/paint/toddler_paint.h"
 
 #include <functional>
+#include <thread>
 
 #include "app/components/failed_save.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preference_file.h"
 #include "engine/storage/preferences.h"
 #include "games/puzzle/paint/paint_gallery.h"
 #include "quern/render/sprite_quad.h"
@@ -191,6 +193,47 @@ TEST_F(GaragePaint, ASaveThatMeetsAFullOrReadOnlyDiskShakesTheButtonAndKeepsTheG
     play("tap save_btn\nwait 1");
     EXPECT_EQ(paintGallery::count(), 3);
     EXPECT_EQ(button->transform().localPosition(), place);
+}
+
+TEST_F(GaragePaint, APaintingMadeWhileTheStoreCouldNotBeReadIsNotPaintedOverOnceItComesIn) {
+    namespace fs = std::filesystem;
+    play("tap paint_bucket");
+    for (int save = 0; save < 8; ++save) {  // Every slot in use, and slot 2 the newest.
+        choose(save % 2 ? "red" : "blue");
+        play("tap 512,680\ntap save_btn");
+    }
+    ASSERT_TRUE(Preferences::flush());
+    auto time = fs::file_time_type::clock::now();
+    for (const int slot : {3, 4, 5, 6, 1, 2})
+        fs::last_write_time(dataFolder() / paintGallery::fileName(slot), time += std::chrono::seconds(1));
+
+    // Another program holds the store when it is opened, past the wait.
+    const fs::path file = dataFolder() / "preferences.db";
+    const fs::path held = dataFolder() / "held.db";
+    Preferences::close();
+    fs::rename(file, held);
+    fs::create_directory(file);
+    Preferences::open(file);
+    EXPECT_TRUE(log.takeError("Could not read " + file.string()));
+    choose("green");
+    play("tap 512,680\ntap save_btn");
+    const auto made = paintingsIn(dataFolder());
+    ASSERT_TRUE(made.contains(3));
+
+    fs::remove(file);
+    fs::rename(held, file);
+    for (int tries = 0; tries < 100 && !log.hasInfo("could be read at last"); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        step();
+    }
+    step();
+    choose("yellow");
+    play("tap 512,680\ntap save_btn");
+    ASSERT_TRUE(Preferences::flush());
+    const auto after = paintingsIn(dataFolder());
+    EXPECT_TRUE(after.at(3) == made.at(3)) << "the painting made meanwhile was painted over";
+    EXPECT_TRUE(after.at(4) != made.at(4));
+    EXPECT_EQ(engine::readPreferenceFile(file).at("Paint.Images.Last"), engine::PreferenceValue(4));
 }
 
 }  // namespace
