@@ -37,9 +37,7 @@ public:
         : file_(std::move(file)), read_(read), thread_([this](std::stop_token stop) { run(stop); }) {}
 
     ~Writer() {
-        thread_.request_stop();
-        thread_.join();
-        if (!read_) tryToRead();
+        stop();
         if (!read_ && pending_.size() + heldForEdits_.size() > 0) {
             logError(fmt::format("Could not save {} changes to {}: it could not be read",
                                  pending_.size() + heldForEdits_.size(), file_.string()));
@@ -89,6 +87,12 @@ public:
 
     /// Whether a store read late waits to be taken into memory.
     bool hasArrived() const { return hasArrived_; }
+
+    /// Ends the thread, so that nothing is tried or written but what is asked for from now on.
+    void stop() {
+        thread_.request_stop();
+        if (thread_.joinable()) thread_.join();
+    }
 
     /// Tries once more, now, to read a store that could not be read.
     void tryNow() {
@@ -375,6 +379,8 @@ void Preferences::open(const std::filesystem::path& file) {
 
 void Preferences::close() {
     if (writer) {
+        // The last try is this one: a store read after it would take the plain changes and leave out the edits.
+        writer->stop();
         writer->tryNow();
         takeInArrivedStore();
     }

@@ -13,6 +13,7 @@
 #include "engine/storage/preference_file.h"
 #include "engine/storage/preferences.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/folders.h"
 
 namespace engine {
 namespace {
@@ -143,8 +144,7 @@ TEST_F(Storage, AStoreThatCannotBeOpenedIsNotWrittenAndIsReadOnceItCanBe) {
 
     const auto stored = folder.path() / "elsewhere.db";
     writePreferenceFile(stored, {{"StarsCollected", 40}, {"Medals.Gold", 2}});
-    std::filesystem::remove(store);
-    std::filesystem::rename(stored, store);
+    test::exchange(stored, store);
     ASSERT_TRUE(reaches({{"StarsCollected", 40}, {"Medals.Gold", 2}, {"BeadsGallery0", "<Undefined/>"}}, 3));
     EXPECT_TRUE(
         log.hasWarning("could be read at last. Changes made meanwhile: 1 saved to it, 1 left out where it holds"));
@@ -167,8 +167,7 @@ TEST_F(Storage, WhatWasReadBeforeTheStoreOpenedDoesNotWriteOverItAfter) {
 
     const auto stored = folder.path() / "elsewhere.db";
     writePreferenceFile(stored, {{"Square_Int_4_5", 1}});
-    std::filesystem::remove(store);
-    std::filesystem::rename(stored, store);
+    test::exchange(stored, store);
     ASSERT_TRUE(reaches({{"Square_Int_4_5", 1}, {"Garage.Car", "0;1;3;"}}, 3));
 
     // The child leaves the city only after the store has opened, and the city saves the view it was opened on.
@@ -210,8 +209,7 @@ TEST_F(Storage, EditsMadeBeforeTheStoreOpenedAreMadeAgainOnWhatItHolds) {
     writePreferenceFile(
         stored,
         {{"StarsCollected", 40}, {"Count", 2}, {"Picture0", "sun"}, {"Picture1", "cat"}, {"Square_Int_4_5", 1}});
-    std::filesystem::remove(store);
-    std::filesystem::rename(stored, store);
+    test::exchange(stored, store);
     const PreferenceMap both{{"StarsCollected", 43}, {"Count", 3},        {"Picture0", "boat"},
                              {"Picture1", "sun"},    {"Picture2", "cat"}, {"Square_Int_4_5", 1}};
     ASSERT_TRUE(reaches(both, 3));

@@ -14,6 +14,7 @@
 #include "games/garage/city/city_build_script.h"
 #include "games/garage/city/city_menu.h"
 #include "quern/localization/language_database.h"
+#include "tests/support/folders.h"
 #include "tests/support/play_test.h"
 
 namespace tovemark::CityBuilder {
@@ -443,8 +444,7 @@ TEST_F(CityPlay, ACityBuiltWhileTheStoreCouldNotBeReadJoinsTheStoredOneOnceItCom
     EXPECT_FALSE(board()->Save());
     EXPECT_TRUE(log.takeError("Could not save the city in"));
 
-    std::filesystem::remove(file);
-    std::filesystem::rename(held, file);
+    test::exchange(held, file);
     const auto cellOnDisk = [&](int x, int y) {
         const auto cells = engine::readPreferenceFile(file);
         const auto cell = cells.find(CityBuildScript::cellKey(x, y));

@@ -14,6 +14,7 @@
 #include "games/puzzle/beads/bead_files.h"
 #include "quern/engine/sprites/sprite_type.h"
 #include "quern/render/sprite.h"
+#include "tests/support/folders.h"
 #include "tests/support/play_test.h"
 
 namespace tovemark {
@@ -172,8 +173,7 @@ TEST_F(Beads, APictureMadeWhileTheStoreCouldNotBeReadGoesInFrontOfTheStoredOnesO
     ASSERT_TRUE(stepUntil([] { return game()->state() == State::Gallery; }, 15));
     const std::string made = Preferences::getString("BeadsGallery0");
 
-    std::filesystem::remove(file);
-    std::filesystem::rename(held, file);
+    test::exchange(held, file);
     for (int tries = 0; tries < 100 && engine::readPreferenceFile(file).size() < 5; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         step();
