@@ -1,5 +1,6 @@
 #include "games/board/four_in_a_row/menu.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/components/app_utils.h"
@@ -271,11 +272,13 @@ engine::Color Menu::tintOf(int index, float alpha) const {
 
 void Menu::paint(engine::SpriteRenderer& picture, engine::Color tint) {
     picture.setColor(tint);
-    // The card under the figure keeps its own colours, and shows as much as the figure does.
+    // The card under the figure keeps its own colours. It is solid wherever it stands, so that a side's figure shows
+    // pale on it and the scenery never shows through; it fades only as it comes or goes beyond the sides.
+    const float solid = std::min(tint.a / sideAlpha, 1.0f);
     const Transform& slot = picture.transform();
     for (int i = 0; i < slot.childCount(); ++i) {
         if (const auto card = slot.child(i).sceneObject().getComponent<engine::SpriteRenderer>())
-            card->setColor({1, 1, 1, tint.a});
+            card->setColor({1, 1, 1, solid});
     }
 }
 

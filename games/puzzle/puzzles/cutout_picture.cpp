@@ -1,8 +1,8 @@
 #include "games/puzzle/puzzles/cutout_picture.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
+#include <ranges>
 #include <vector>
 
 #include "engine/assets/resources.h"
@@ -22,9 +22,57 @@ using engine::Vector2;
 namespace {
 
 constexpr engine::Vector3 justBehindHome{0, 0, 1};
-/// The size of a piece in the tray, where five of them must lie side by side; a finger that picks one up makes it
-/// whole.
+/// The largest size of a piece in the tray; a finger that picks one up makes it whole.
 constexpr float trayScale = 0.8f;
+/// The tray's sizes tried, from the largest down, until every piece fits.
+constexpr float trayScaleStep = 0.05f;
+constexpr float smallestTrayScale = 0.4f;
+/// The least room between two pieces in the tray, and between a piece and the tray's edge, in world units.
+constexpr float trayGap = 24;
+
+/// A piece's box at its full size, from its place.
+struct Loose {
+    Handle<Game1PuzzlePiece> piece;
+    Vector2 low;
+    Vector2 size;
+};
+
+/// Rows of pieces that fit across a width at a scale, the widest placed first, each into the first row with room.
+std::vector<std::vector<Loose>> rowsAcross(std::vector<Loose> pieces, float width, float scale) {
+    std::ranges::stable_sort(pieces, std::greater{}, [](const Loose& piece) { return piece.size.x; });
+    std::vector<std::vector<Loose>> rows;
+    std::vector<float> used;
+    for (const Loose& piece : pieces) {
+        const float wants = piece.size.x * scale + trayGap;
+        const auto row = std::ranges::find_if(used, [&](float taken) { return taken + wants <= width; });
+        if (row == used.end()) {
+            rows.push_back({piece});
+            used.push_back(trayGap + wants);
+        } else {
+            rows[static_cast<std::size_t>(row - used.begin())].push_back(piece);
+            *row += wants;
+        }
+    }
+    return rows;
+}
+
+/// The width that a row takes with room between its pieces and at both ends.
+float widthOf(const std::vector<Loose>& row, float scale) {
+    float width = trayGap;
+    for (const Loose& piece : row) width += piece.size.x * scale + trayGap;
+    return width;
+}
+
+float heightOf(const std::vector<Loose>& row, float scale) {
+    return std::ranges::max(row | std::views::transform([](const Loose& piece) { return piece.size.y; })) * scale;
+}
+
+/// The height that the rows take with room between them and at both ends.
+float heightOf(const std::vector<std::vector<Loose>>& rows, float scale) {
+    float height = trayGap;
+    for (const auto& row : rows) height += heightOf(row, scale) + trayGap;
+    return height;
+}
 
 }  // namespace
 
@@ -95,48 +143,50 @@ void Game1PuzzleContainer::setTexture(const Handle<engine::Texture>& drawing, co
 }
 
 void Game1PuzzleContainer::shufflePieces(Vector2 min, Vector2 max, colorLottery& colors) {
-    // The box is a tray of two columns, one against each side, and the pieces, at the tray's size, stand in them from
-    // top to bottom with even room between them, each wholly in the tray: the widest first, each into the column that
-    // holds the least, and in a random order within a column. So they are spread over the tray, and each can be seen
-    // and picked up.
+    // The pieces lie in rows across the box, each wholly in it and apart from the others, at the largest size at which
+    // they all fit: the widest first, each into the first row with room for it. The rows share the room left over
+    // evenly, and so do the pieces of a row; the rows and the pieces within them come in a random order.
+    std::vector<Loose> pieces;
     for (const auto& piece : Pieces) {
         piece->SetColor(colors.GetRandom());
-        piece->transform().setLocalScale({trayScale, trayScale, 1});
-    }
-
-    struct Entry {
-        Handle<Game1PuzzlePiece> piece;
-        engine::Bounds drawn;
-    };
-    std::vector<Entry> entries;
-    for (const auto& piece : Pieces) {
+        piece->transform().setLocalScale(engine::Vector3::one());
         const auto renderer = piece->sceneObject().getComponent<engine::Renderer>();
-        entries.push_back({piece, renderer ? renderer->bounds() : engine::Bounds{{piece->position2(), 0}, {}}});
+        const engine::Bounds drawn = renderer ? renderer->bounds() : engine::Bounds{{piece->position2(), 0}, {}};
+        pieces.push_back({piece, drawn.min().xy() - piece->position2(), drawn.size().xy()});
     }
-    Random::shuffle(entries);
-    std::ranges::stable_sort(entries, std::greater{}, [](const Entry& entry) { return entry.drawn.size().x; });
+    if (pieces.empty()) return;
 
-    std::array<std::vector<Entry>, 2> columns;
-    std::array<float, 2> heights{};
-    for (const Entry& entry : entries) {
-        const std::size_t column = heights[1] < heights[0] ? 1 : 0;
-        columns[column].push_back(entry);
-        heights[column] += entry.drawn.size().y;
+    const Vector2 box = max - min;
+    float scale = trayScale;
+    auto rows = rowsAcross(pieces, box.x, scale);
+    const auto fits = [&] {
+        return heightOf(rows, scale) <= box.y &&
+               std::ranges::all_of(rows, [&](const auto& row) { return widthOf(row, scale) <= box.x; });
+    };
+    while (!fits() && scale - trayScaleStep >= smallestTrayScale) {
+        scale -= trayScaleStep;
+        rows = rowsAcross(pieces, box.x, scale);
     }
-    for (std::size_t column = 0; column < columns.size(); ++column) {
-        Random::shuffle(columns[column]);
-        // The room left over goes between the pieces and at both ends; when there is none, they share the want of it.
-        const auto count = static_cast<float>(columns[column].size());
-        const float room = max.y - min.y - heights[column];
-        const float gap = room >= 0 ? room / (count + 1) : room / std::max(count - 1, 1.0f);
-        float top = max.y - std::max(gap, 0.0f);
-        for (const Entry& entry : columns[column]) {
-            const Vector2 size = entry.drawn.size().xy();
-            const float left = column == 0 ? min.x : max.x - size.x;
-            const Vector2 shift = Vector2(left, top - size.y) - entry.drawn.min().xy();
-            entry.piece->setPosition3({entry.piece->position2() + shift, 0});
-            top -= size.y + gap;
+    Random::shuffle(rows);
+
+    const auto share = [](float room, float taken, std::size_t count) {
+        return (room - taken) / static_cast<float>(count + 1) + trayGap;
+    };
+    const float rowGap = share(box.y, heightOf(rows, scale), rows.size());
+    float top = max.y - rowGap;
+    for (auto& row : rows) {
+        Random::shuffle(row);
+        const float height = heightOf(row, scale);
+        const float gap = share(box.x, widthOf(row, scale), row.size());
+        float left = min.x + gap;
+        for (const Loose& loose : row) {
+            const Vector2 size = loose.size * scale;
+            const Vector2 low{left, top - height + (height - size.y) / 2};  // In the middle of its row.
+            loose.piece->transform().setLocalScale({scale, scale, 1});
+            loose.piece->setPosition3({low - loose.low * scale, 0});
+            left += size.x + gap;
         }
+        top -= height + rowGap;
     }
 }
 

@@ -62,7 +62,7 @@ public:
     void reset();
     /// Gives the pieces the line drawing, and the covers their material.
     void setTexture(const Handle<engine::Texture>& drawing, const Handle<engine::Material>& outline);
-    /// Scatters the pieces over a box, apart, each in a colour of its own.
+    /// Lays the pieces out in rows in a box, each whole and apart from the others, in a colour of its own.
     void shufflePieces(engine::Vector2 min, engine::Vector2 max, colorLottery& colors);
     /// Plays the picture's sound, or `HonkInternal` when it has none.
     void doTheHonk();

@@ -7,6 +7,7 @@
 #include "app/rewards/stage_sequence.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/physics/collider.h"
@@ -153,6 +154,26 @@ TEST_F(Helicopter, TheLightsShowRedTwiceAndGreenOnceThenATapLiftsAndTheGroundBou
     ASSERT_TRUE(stepUntil([] { return heli().DragforceDown > 5; }, 5)) << "It never bounced.";
     EXPECT_FLOAT_EQ(heli().transform().localPosition().y, HeliMovment::ground);
     EXPECT_GT(level()->GameTimmer, 0);
+}
+
+// Before the lights come on, their box shows both lamps unlit, a dull red and a dull green; each lights brighter.
+TEST_F(Helicopter, TheLightsBoxShowsBothLampsUnlitUntilEachComesOn) {
+    enter("helicopter");
+    ASSERT_FALSE(heli().RedLigth->activeSelf() || heli().GreenLigth->activeSelf());
+    const auto lamp = [](const engine::Image& screen, const engine::SceneObject& light) {
+        const engine::Vector2 at = engine::Camera::main()->worldToScreen(light.transform().position()).xy();
+        return screen.at(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    const auto brightness = [](engine::Color32 c) { return c.r + c.g + c.b; };
+    const engine::Image unlit = screenshot();
+    const engine::Color32 red = lamp(unlit, *heli().RedLigth), green = lamp(unlit, *heli().GreenLigth);
+    EXPECT_GT(red.r, red.g + 40);
+    EXPECT_GT(green.g, green.r + 20);
+
+    ASSERT_TRUE(stepUntil([] { return heli().RedLigth->activeSelf(); }));
+    EXPECT_GT(brightness(lamp(screenshot(), *heli().RedLigth)), brightness(red) + 150);
+    ASSERT_TRUE(stepUntil([] { return heli().GreenLigth->activeSelf(); }));
+    EXPECT_GT(brightness(lamp(screenshot(), *heli().GreenLigth)), brightness(green) + 150);
 }
 
 TEST_F(Helicopter, DamageCostsALifeAndProtectsForAMoment) {

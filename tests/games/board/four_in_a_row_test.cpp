@@ -317,6 +317,30 @@ TEST_F(FourInARow, TheTakenCharacterShowsAsADarkFigureOnItsLightCard) {
     EXPECT_FALSE(dark(pixel("right", 0)));
 }
 
+// The cards beside the chosen one are as solid as it is: their figures are pale on them, and no tree or house shows
+// through.
+TEST_F(FourInARow, TheSideCardsHideTheSceneryBehindThem) {
+    open("four_in_a_row");
+    play("tap Multi\nwait 0.8");
+    const engine::Image screen = screenshot();
+    const auto pixel = [&](std::string_view slot, Vector2 across) {
+        const Transform& picture = Scene::find(root + "player_select/" + std::string(slot))->transform();
+        const Vector3 scale = picture.localScale();
+        const Vector3 point = picture.position() + Vector3{across.x * scale.x, across.y * scale.y, 0};
+        const Vector2 at = game->mainCam->worldToScreen(point).xy();
+        return screen.at(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    const engine::Color32 card = pixel("centre", {-0.42f, 0});
+    for (const char* slot : {"left", "right"}) {
+        for (const Vector2 across : {Vector2{-0.42f, 0}, {0.42f, 0}, {-0.4f, 0.4f}, {0.4f, -0.4f}, {0, 0.45f}}) {
+            const engine::Color32 seen = pixel(slot, across);
+            EXPECT_TRUE(std::abs(seen.r - card.r) + std::abs(seen.g - card.g) + std::abs(seen.b - card.b) < 12)
+                << slot << " card at " << across.x << ',' << across.y << ": " << int{seen.r} << ',' << int{seen.g}
+                << ',' << int{seen.b};
+        }
+    }
+}
+
 TEST_F(FourInARow, BackDuringTheComputersMoveLeavesAnEmptyBoardAndSurvivesAMonkey) {
     open("four_in_a_row");
     for (int round = 0; round < 6; ++round) {

@@ -42,8 +42,9 @@ hidden_day 360: circle 0,10 340 ink/20; circle 340 white; circle 310 sky+; sun-w
 hidden_night 360: circle 0,10 340 ink/20; circle 340 white; circle 310 night; crescent-moon 0,-10 180; star -90,-90 70,-110 40
 hidden_menu 1366x768 jpg:
   sky; cloud -420,-260 220; cloud 380,-290 180; land -700,160 -300,130 200,170 700,140 grass+
+  tree -555,20 280; owl -555,-73 84
   bush -520,250 260; fox -470,210 150; bush -470,270 200; bush 520,250 260; rabbit 560,200 130; bush 500,280 210
-  tree -150,60 300; owl -150,-40 90; magnifying-glass-tilted-left 180,-200 150
+  magnifying-glass-tilted-left 180,-200 150
 hidden_torch 180: flashlight 170 rot=-45
 hidden_glow 400: circle 380 yellow/22@yellow/0
 hidden_cover 1300 density=.3: rect black/88; erase circle 210 blur=36

@@ -13,6 +13,7 @@ TODDLER_PICTURES = ["tot_cat", "tot_dog", "tot_duck", "tot_cow", "tot_fish", "to
 TODDLER_PICTURES += ["tot_elephant"]
 WIDTH, HEIGHT = 720, 540
 LOOSE_PIECES = 6
+TRAY_WIDTH = 960  # Within the tray's rim. Its slots share it evenly, so that fewer pieces, which are larger, lie apart.
 
 
 def draw_piece(name, outline_name, picture, piece, size):
@@ -35,10 +36,11 @@ def level(picture, background, pieces):
 
 def write_levels(name, game, levels, piece_scale=1, pieces=LOOSE_PIECES):
     records, places = ("".join(lines) for lines in zip(*levels))
+    step = TRAY_WIDTH // pieces
     write(
         name,
         f"use: games/puzzle/jigsaw/layout\nwith: {{pieceScale: {piece_scale}, pieces: {pieces}, "
-        f"firstSlot: {-80 * (pieces - 1)}}}\n"
+        f"firstSlot: {-step * (pieces - 1) // 2}, slotStep: {step}}}\n"
         f"{game}:\n  Levels:\n{records}change:\n  places:\n    children:\n{places}",
     )
 

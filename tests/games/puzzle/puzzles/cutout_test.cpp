@@ -1,5 +1,13 @@
+#include <algorithm>
+#include <optional>
+
+#include "app/components/texture_resourced.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/texture.h"
 #include "games/puzzle/puzzles/cutout_game.h"
 #include "tests/support/play_test.h"
 
@@ -49,6 +57,98 @@ TEST_F(Cutouts, EveryPictureCanBeFinishedAndThenSounds) {
     EXPECT_EQ(&game->CurrentPuzzle(), first);
     play("tap back\nuntil game_cutouts");
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+// Every picture's tray shows each piece whole, within the tray's rim, and apart from the others, at both sizes.
+TEST_F(Cutouts, EveryTrayShowsItsPiecesWholeAndApart) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        enter("cutouts");
+        game = engine::Scene::findComponent<puzzleGame1>();
+        for (std::size_t shown = 0; shown < game->Puzzles.size(); ++shown) {
+            const Game1PuzzleContainer& picture = game->CurrentPuzzle();
+            std::vector<engine::Bounds> drawn;
+            for (const auto& piece : picture.Pieces) drawn.push_back(piece->renderer()->bounds());
+            for (std::size_t i = 0; i < drawn.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << picture.name() << ", piece " << i);
+                EXPECT_GE(drawn[i].min().xy().x, game->ShuffleBoundMin.x);
+                EXPECT_GE(drawn[i].min().xy().y, game->ShuffleBoundMin.y);
+                EXPECT_LE(drawn[i].max().xy().x, game->ShuffleBoundMax.x);
+                EXPECT_LE(drawn[i].max().xy().y, game->ShuffleBoundMax.y);
+                for (std::size_t j = 0; j < i; ++j) {
+                    const Vector2 apart =
+                        engine::max(drawn[j].min() - drawn[i].max(), drawn[i].min() - drawn[j].max()).xy();
+                    EXPECT_GT(std::max(apart.x, apart.y), 16) << "and piece " << j;
+                }
+            }
+            play("tap next\nwait 1");
+        }
+    }
+}
+
+/// The box, in a piece's own units, of what its mesh shows of the drawing: the texels that its triangles cover and
+/// that are not wholly clear.
+engine::Bounds shownBy(const engine::Mesh& mesh, const engine::Texture& drawing) {
+    const auto& vertices = mesh.vertices();
+    const auto& uv = mesh.uv();
+    const Vector2 texels(static_cast<float>(drawing.width()), static_cast<float>(drawing.height()));
+    const auto texelOf = [&](int vertex) { return engine::scale(uv[static_cast<std::size_t>(vertex)], texels); };
+    // The texture's coordinates follow the vertices' places along each axis.
+    const Vector2 place0 = vertices.front().xy(), texel0 = texelOf(0);
+    const auto far = std::ranges::max_element(vertices, {}, [&](auto v) { return (v.xy() - place0).lengthSquared(); });
+    const int farIndex = static_cast<int>(far - vertices.begin());
+    const Vector2 span = far->xy() - place0, texelSpan = texelOf(farIndex) - texel0;
+    const Vector2 perTexel(span.x / texelSpan.x, span.y / texelSpan.y);
+
+    std::optional<engine::Bounds> shown;
+    const auto& triangles = mesh.triangles();
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const Vector2 a = texelOf(triangles[t]), b = texelOf(triangles[t + 1]), c = texelOf(triangles[t + 2]);
+        const auto side = [](Vector2 p, Vector2 q, Vector2 r) {
+            return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+        };
+        const float turn = side(a, b, c);
+        if (turn == 0) continue;
+        const Vector2 low = engine::min(engine::min(a, b), c), high = engine::max(engine::max(a, b), c);
+        for (int y = static_cast<int>(low.y); y <= static_cast<int>(high.y); ++y) {
+            for (int x = static_cast<int>(low.x); x <= static_cast<int>(high.x); ++x) {
+                const Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                const bool inside = side(a, b, p) * turn >= 0 && side(b, c, p) * turn >= 0 && side(c, a, p) * turn >= 0;
+                if (!inside || drawing.pixel(x, y).a == 0) continue;
+                const engine::Vector3 place(place0 + engine::scale(p - texel0, perTexel), 0);
+                if (!shown) shown = engine::Bounds{place, {}};
+                shown->encapsulate(place);
+            }
+        }
+    }
+    return shown.value_or(engine::Bounds{});
+}
+
+// A piece's box is what it shows of the drawing, so that the tray, which lays the pieces by their boxes, lays them by
+// what a child sees. A straight side lies on it; a wavy one, a cut between two pieces, may reach past it by its waves.
+TEST_F(Cutouts, EveryPieceIsAsLargeAsWhatItShows) {
+    constexpr float straightReach = 4;
+    constexpr float wavyReach = 22;
+    for (std::size_t shown = 0; shown < game->Puzzles.size(); ++shown) {
+        const Game1PuzzleContainer& picture = game->CurrentPuzzle();
+        for (const auto& piece : picture.Pieces) {
+            SCOPED_TRACE(picture.name() + "/" + piece->name());
+            const engine::Mesh& mesh = *piece->sceneObject().getComponent<engine::MeshRenderer>()->sharedMesh();
+            const engine::Bounds box = mesh.bounds();
+            const engine::Bounds seen = shownBy(mesh, *game->OutlineRes->Texture());
+            const auto reach = [&](int axis, float at) {
+                const auto onIt =
+                    std::ranges::count_if(mesh.vertices(), [&](auto v) { return std::abs(v[axis] - at) < 0.05f; });
+                return onIt >= 3 ? straightReach : wavyReach;
+            };
+            for (int axis : {0, 1}) {
+                EXPECT_LE(seen.min()[axis] - box.min()[axis], reach(axis, box.min()[axis])) << "axis " << axis;
+                EXPECT_LE(box.max()[axis] - seen.max()[axis], reach(axis, box.max()[axis])) << "axis " << axis;
+            }
+        }
+        play("tap next\nwait 1");
+    }
 }
 
 TEST_F(Cutouts, APieceReleasedTooFarFromHomeStaysAndIsPickedWithin150) {

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <map>
 
 #include <fmt/format.h>
 
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/renderer.h"
 #include "games/puzzle/puzzles/puzzle_game.h"
 #include "games/puzzle/puzzles/puzzle_menu.h"
 #include "quern/render/sprite_quad.h"
@@ -126,6 +128,26 @@ TEST_F(Jigsaws, TheMiniGameSizesPiecesByTheirImages) {
         play("up 0");
     }
     EXPECT_TRUE(log.hasInfo("Loading Level: 9"));
+}
+
+// In every hub's tray, each piece of every picture lies apart from the next one, tabs and all.
+TEST_F(Jigsaws, EveryTrayLaysItsPiecesApart) {
+    for (const char* route : {"jigsaw", "movie_jigsaw", "toy_jigsaw", "toddler_jigsaw"}) {
+        restart();
+        enter(route);
+        const auto game = engine::Scene::findComponent<Jigsaw>();
+        for (std::size_t shown = 0; shown < game->Levels.size(); ++shown) {
+            game->LoadNext();
+            game->Reset();
+            std::vector<engine::Bounds> drawn;
+            for (const auto& piece : game->PieceHolders) drawn.push_back(piece->renderer()->bounds());
+            std::ranges::sort(drawn, {}, [](const engine::Bounds& box) { return box.min().x; });
+            for (std::size_t i = 1; i < drawn.size(); ++i) {
+                EXPECT_LT(drawn[i - 1].max().x, drawn[i].min().x)
+                    << route << ", picture " << game->currentLevelIndex() << ", pieces " << i - 1 << " and " << i;
+            }
+        }
+    }
 }
 
 TEST_F(Jigsaws, LeavingInADragOrAWinLeavesNothingBehind) {
