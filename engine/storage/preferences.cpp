@@ -355,6 +355,11 @@ void Preferences::catchUp() {
     takeInArrivedStore();
 }
 
+bool Preferences::isRead() {
+    takeInArrivedStore();
+    return storeKnown();
+}
+
 void Preferences::save() {
     if (writer) writer->hurry();
 }

@@ -34,6 +34,10 @@ public:
     /// calls it each frame, and every other call here does too.
     static void catchUp();
 
+    /// Whether what is read here is what the store holds: false while a store that could not be read is tried again.
+    /// What a screen shows from a view that lacked the store is not the child's work, and gives way to the store's.
+    static bool isRead();
+
     /// Starts writing the changes now, without waiting for the disk.
     static void save();
 
