@@ -299,6 +299,33 @@ TEST_F(Storage, EditsMadeBeforeTheStoreOpenedAreMadeAgainOnWhatItHolds) {
     EXPECT_TRUE(log.takeError("Could not save 1 changes to " + store.string() + ": it could not be read"));
 }
 
+TEST_F(Storage, AnEditThatThrowsWhenMadeAgainIsLeftOutWholeAndTheOthersStillAre) {
+    std::filesystem::create_directory(store);
+    Preferences::open(store);
+    EXPECT_TRUE(log.takeError("Could not read " + store.string()));
+    const auto addStars = [] { Preferences::setInt("StarsCollected", Preferences::getInt("StarsCollected") + 3); };
+    Preferences::edit(addStars);
+    // A picture added after the others, which cannot be once it finds the gallery full.
+    Preferences::edit([] {
+        const int count = Preferences::getInt("Count");
+        Preferences::setString(fmt::format("Picture{}", count), "boat");
+        Preferences::setInt("Count", count + 1);
+        if (count >= 2) throw std::length_error("the gallery is full");
+    });
+    Preferences::edit(addStars);
+    EXPECT_FALSE(Preferences::flush());
+
+    const auto stored = folder.path() / "elsewhere.db";
+    writePreferenceFile(stored, {{"StarsCollected", 40}, {"Count", 2}, {"Picture0", "sun"}, {"Picture1", "cat"}});
+    test::exchange(stored, store);
+    ASSERT_TRUE(reaches({{"StarsCollected", 46}, {"Count", 2}, {"Picture0", "sun"}, {"Picture1", "cat"}}, 3));
+    EXPECT_TRUE(log.takeError("An edit made meanwhile could not be made again on what " + store.string() +
+                              " holds, and is left out: the gallery is full"));
+    EXPECT_TRUE(log.hasInfo("2 edits made meanwhile were made again on what " + store.string() + " holds"));
+    EXPECT_EQ(Preferences::getInt("Count"), 2);
+    EXPECT_FALSE(Preferences::hasKey("Picture2"));
+}
+
 TEST_F(Storage, ARefusedSaveIsWrittenByItselfSoonAfterRoomComesBack) {
     Preferences::open(store);
     for (const std::string car : {"0;1;3;", "0;2;3;", "0;3;3;", "0;4;3;", "0;5;3;"}) {
