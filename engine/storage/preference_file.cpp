@@ -50,12 +50,23 @@ Connection connect(const fs::path& file, int flags) {
 /// An open store. Closing it rolls back a transaction that was not committed.
 class Database {
 public:
-    /// Opens a store, or, when `create` is false, only one that is there.
+    /// Opens a store, or, when `create` is false, only one that is there, in a transaction.
     Database(const fs::path& file, int waitMilliseconds, bool create = true)
         : connection_(connect(file, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0))) {
         sqlite3_busy_timeout(connection_.get(), waitMilliseconds);
-        run("BEGIN; CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        run("BEGIN");
     }
+
+    /// Whether it holds the table of preferences. A file of 0 bytes, as a file system leaves one whose data never
+    /// reached the disk, opens as a store without it.
+    bool hasTable() {
+        const Statement table =
+            prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'preferences'");
+        check(sqlite3_step(table.get()));
+        return sqlite3_column_int(table.get(), 0) > 0;
+    }
+
+    void makeTable() { run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID"); }
 
     void run(const char* sql) { check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
 
@@ -121,20 +132,29 @@ bool mayWrite(const fs::path& file) {
     return ::access(file.c_str(), W_OK) == 0;
 }
 
-/// A store that reads but takes no writes, though the file may be written, is damaged in its header. `refused` says so.
-PreferenceMap readAll(const fs::path& file, bool& refused) {
+struct Reading {
+    PreferenceMap values;
+    /// It reads but takes no writes, though the file may be written: it is damaged in its header.
+    bool refused = false;
+    /// It has no table of preferences: new, or emptied.
+    bool hollow = false;
+};
+
+Reading readAll(const fs::path& file) {
     Database database(file, readWaitMilliseconds);
     // The whole check, since the quick one passes keys stored out of order, and a store whose keys cannot be found
     // takes a change as a second row that the next reading never sees. The store is small.
     if (!database.passes("PRAGMA integrity_check(1)")) throw DatabaseError(SQLITE_CORRUPT);
 
-    PreferenceMap values;
+    Reading reading;
+    reading.refused = database.refusesWrites() && mayWrite(file);
+    reading.hollow = !database.hasTable();
+    if (reading.hollow) return reading;
     const Statement rows = database.prepare("SELECT key, value FROM preferences");
     while (check(sqlite3_step(rows.get())) == SQLITE_ROW) {
-        values.emplace(textColumn(rows.get(), 0), valueColumn(rows.get(), 1));
+        reading.values.emplace(textColumn(rows.get(), 0), valueColumn(rows.get(), 1));
     }
-    refused = database.refusesWrites() && mayWrite(file);
-    return values;
+    return reading;
 }
 
 fs::path withEnding(const fs::path& file, std::string_view ending) {
@@ -188,11 +208,11 @@ PreferenceMap replaceDamaged(const fs::path& file) {
     fs::rename(fresh, file, error);
     if (error) throw PreferencesUnreadable(fmt::format("the good copy could not take its place: {}", error.message()));
     try {
-        bool refused = false;  // A copy that takes no writes is set aside when it is next read.
-        PreferenceMap values = readAll(file, refused);
+        Reading copy = readAll(file);  // A copy that takes no writes is set aside when it is next read.
+        if (copy.hollow) throw DatabaseError(SQLITE_CORRUPT);
         logWarning(fmt::format("{}; the last good copy, {} of {}, takes their place", damaged, good.string(),
                                modifiedAt(good)));
-        return values;
+        return std::move(copy.values);
     } catch (const DatabaseError& problem) {
         if (!problem.isDamage()) throw PreferencesUnreadable(problem.what());
         setAside(file);
@@ -235,10 +255,12 @@ PreferenceMap readPreferenceFile(const fs::path& file) {
     if (!present) return {};
 
     try {
-        bool refused = false;
-        PreferenceMap values = readAll(file, refused);
-        if (refused) moveToNewStore(file, values);
-        return values;
+        Reading reading = readAll(file);
+        // Without its table, it is new, and the first day's; or its data never reached the disk, which the good copy
+        // beside it shows, since that is only kept of a store that has its table.
+        if (reading.hollow && fs::exists(goodPreferenceCopy(file), error)) return replaceDamaged(file);
+        if (reading.refused) moveToNewStore(file, reading.values);
+        return std::move(reading.values);
     } catch (const DatabaseError& problem) {
         const bool refusedWrites = problem.code == SQLITE_READONLY && mayWrite(file);
         if (!problem.isDamage() && !refusedWrites) throw PreferencesUnreadable(problem.what());
@@ -251,6 +273,7 @@ void writePreferenceFile(const fs::path& file, const PreferenceChanges& changes)
         throw DatabaseError(fault == DiskFault::Full ? SQLITE_FULL : SQLITE_READONLY);
     }
     Database database(file, writeWaitMilliseconds);
+    database.makeTable();
     const Statement put = database.prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?)");
     const Statement erase = database.prepare("DELETE FROM preferences WHERE key = ?");
 
@@ -279,6 +302,10 @@ bool keepGoodPreferenceCopy(const fs::path& file) {
         if (simulatedDiskFault() != DiskFault::None) throw DatabaseError(SQLITE_FULL);
         Database database(file, writeWaitMilliseconds, false);
         if (!database.passes("PRAGMA integrity_check(1)")) throw DatabaseError(SQLITE_CORRUPT);
+        if (!database.hasTable()) {  // Emptied, it would stand in the good copy's place for nothing.
+            logInfo(fmt::format("Kept no good copy of {} this time: it holds no preferences table", file.string()));
+            return false;
+        }
         database.copyTo(fresh);
     } catch (const DatabaseError& problem) {
         logInfo(fmt::format("Kept no good copy of {} this time: {}", file.string(), problem.what()));

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -213,9 +214,52 @@ std::vector<std::function<void()>> edits;
 int editDepth = 0;
 bool keepingEdit = false;
 
+/// What an edit that runs again has changed, each with what was there before, so that it can be undone.
+using Journal = std::vector<std::pair<std::string, std::optional<PreferenceValue>>>;
+Journal* journal = nullptr;
+
+void note(std::string_view key) {
+    if (!journal) return;
+    const auto entry = values.find(key);
+    journal->emplace_back(key, entry == values.end() ? std::nullopt : std::optional(entry->second));
+}
+
+void undo(const Journal& changes) {
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        const auto& [key, before] = *change;
+        if (before) {
+            values.insert_or_assign(key, *before);
+        } else {
+            values.erase(key);
+        }
+        if (writer) writer->add(key, before, false);
+    }
+}
+
 /// Whether what is in memory stands for what the store holds.
 bool storeKnown() {
     return !writer || (writer->isRead() && !writer->hasArrived());
+}
+
+/// Runs an edit made meanwhile again. One that throws is undone, said and left out, so that the others still run.
+bool makeAgain(const std::function<void()>& change) {
+    Journal changes;
+    journal = &changes;
+    std::string problem;
+    try {
+        Preferences::edit(change);
+    } catch (const std::exception& error) {
+        problem = error.what();
+    } catch (...) {
+        problem = "an unknown error";
+    }
+    journal = nullptr;
+    if (problem.empty()) return true;
+
+    undo(changes);
+    logError(fmt::format("An edit made meanwhile could not be made again on what {} holds, and is left out: {}",
+                         writer->file().string(), problem));
+    return false;
 }
 
 /// Takes in what a store that was read late holds, and runs the edits made meanwhile again on it. Not in the middle
@@ -224,10 +268,9 @@ void takeInArrivedStore() {
     if (!writer || !writer->hasArrived() || editDepth > 0) return;
     writer->takeArrived(values, unseen);
     const auto again = std::exchange(edits, {});
-    for (const auto& change : again) Preferences::edit(change);
-    if (!again.empty()) {
-        logInfo(fmt::format("{} edits made meanwhile were made again on what {} holds", again.size(),
-                            writer->file().string()));
+    const auto made = std::ranges::count_if(again, makeAgain);
+    if (made > 0) {
+        logInfo(fmt::format("{} edits made meanwhile were made again on what {} holds", made, writer->file().string()));
     }
 }
 
@@ -268,6 +311,7 @@ void store(std::string_view key, PreferenceValue value) {
     const auto entry = values.find(key);
     if (entry != values.end() && entry->second == value) return;
 
+    note(key);
     if (writer) writer->add(key, value, keepingEdit);
     values.insert_or_assign(std::string(key), std::move(value));
 }
@@ -313,6 +357,7 @@ void Preferences::deleteKey(std::string_view key) {
     const auto entry = values.find(key);
     if (entry == values.end()) return;
 
+    note(key);
     if (writer) writer->add(key, std::nullopt, keepingEdit);
     values.erase(entry);
 }
@@ -320,6 +365,7 @@ void Preferences::deleteKey(std::string_view key) {
 void Preferences::deleteAll() {
     takeInArrivedStore();
     for (const auto& [key, value] : values) {
+        note(key);
         if (writer) writer->add(key, std::nullopt, keepingEdit);
     }
     values.clear();
@@ -353,6 +399,11 @@ void Preferences::edit(std::function<void()> change) {
 
 void Preferences::catchUp() {
     takeInArrivedStore();
+}
+
+bool Preferences::isRead() {
+    takeInArrivedStore();
+    return storeKnown();
 }
 
 void Preferences::save() {

@@ -27,12 +27,17 @@ public:
     /// Runs `change`, which sets values from what it reads, as a count going up or a list taking one more. Run before
     /// the store could be read, it runs again on what the store holds once it can be, in place of what it set
     /// meanwhile, so that what it added is kept and what the store held is not written over. `change` may thus run
-    /// twice, later: it is to carry what it needs by value. Its sets are kept whatever view the caller had.
+    /// twice, later: it is to carry what it needs by value. Its sets are kept whatever view the caller had. One that
+    /// throws when it runs again is undone and left out, with the error logged, and the others still run.
     static void edit(std::function<void()> change);
 
     /// Takes in what a store that was read late holds, and runs again on it the edits made meanwhile. The engine
     /// calls it each frame, and every other call here does too.
     static void catchUp();
+
+    /// Whether what is read here is what the store holds: false while a store that could not be read is tried again.
+    /// What a screen shows from a view that lacked the store is not the child's work, and gives way to the store's.
+    static bool isRead();
 
     /// Starts writing the changes now, without waiting for the disk.
     static void save();

@@ -120,6 +120,7 @@ void GarageScreen::onFrame() {
     _bounce.step(BounceSpeed);
     tidyRows();
     followDrag();
+    takeStoredCar();
     stepState();
     if (active()) serveTabQueue();
 }

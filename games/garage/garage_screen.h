@@ -212,6 +212,13 @@ private:
 
     // Car
 
+    /// The car as `SaveParts` stores it.
+    std::string carText() const;
+    /// `LoadParts`, noting what the car was put together from.
+    void showStoredCar();
+    /// Once a store that could not be read has come in, a car put together without it, and not changed since, gives
+    /// way to the stored one. Not while the car is dragged to, driven or out of sight.
+    void takeStoredCar();
     bool ParseParts(const std::string& data, int& parsePos);
     bool parsePartsAtUnitScale(const std::string& data, int& parsePos);
     /// Puts the workshop where its car is built, since parts are placed in world space: at scale 1, where its zoom
@@ -238,6 +245,9 @@ private:
     /// Lays the tab's icons out again, after one has been hidden or shown.
     void packTab();
     void ShowInteriorPartsTab(float addDelay);
+    void fillInteriorTab();
+    /// Fills the tab that shows again, for a car that changed under it.
+    void refreshTab();
     void HideTab();
     void ClearTabIcons();
     void tidyRows();
@@ -270,6 +280,8 @@ private:
     CarPartList _activeParts;
     engine::Handle<engine::SceneObject> _currentInterior;
     int _selectedInterior = 0;
+    std::string _shownCar;            ///< The car as it was put together from the store.
+    bool _shownWithoutStore = false;  ///< Put together while the store could not be read.
 
     int _lastButtonPool = -1;
     std::vector<engine::Handle<quern::button>> _activeButtons;

@@ -116,13 +116,22 @@ void GarageScreen::SetInterior(int index) {
     InteriorRoot->setLocalScale(cockpitBuildScale);
 }
 
-bool GarageScreen::SaveParts() {
+std::string GarageScreen::carText() const {
     std::string text;
+    text.reserve(256);
     for (const auto& part : _activeParts) {
         text += fmt::format("{};{};", static_cast<int>(part->Id), part->CarIndex);
         if (part->Id == CarPartId::Wheels) text += fmt::format("{};", part->PositionIndex);
     }
     text += fmt::format("{};", _selectedInterior);
+    return text;
+}
+
+bool GarageScreen::SaveParts() {
+    const std::string text = carText();
+    // A car put together on a view that lacked the store is not the child's until the child changes it; the stored
+    // one is to take its place, not to be written over by it.
+    if (_shownWithoutStore && text == _shownCar) return true;
 
     // The newest car in a garage is the one kept, should the store come in late holding another.
     Preferences::edit([key = _currentGarage->PrefId, text] { Preferences::setString(key, text); });
@@ -149,6 +158,22 @@ bool GarageScreen::LoadParts() {
         Preferences::deleteKey(key);
         return false;
     }
+}
+
+void GarageScreen::showStoredCar() {
+    const bool read = Preferences::isRead();  // Asked first: a store that comes in meanwhile shows in the car.
+    LoadParts();
+    _shownWithoutStore = !read;
+    _shownCar = carText();
+}
+
+void GarageScreen::takeStoredCar() {
+    const bool atRest = _state == State::Menu || _state == State::Builder || _state == State::BuilderInterior;
+    if (!_shownWithoutStore || !atRest || isDragging() || !Preferences::isRead()) return;
+    _shownWithoutStore = false;
+    if (carText() != _shownCar) return;  // The child's own, which takes the stored car's place when it is saved.
+    showStoredCar();
+    refreshTab();
 }
 
 bool GarageScreen::ParseParts(const std::string& data, int& parsePos) {

@@ -167,7 +167,7 @@ void GarageScreen::LoadGarage(const std::string& path) {
     logInfo("Loading garage: " + path + "From resource succesfully");
     SetGarage(garage);
     logInfo("Set garage: " + path + " succesfully");
-    LoadParts();
+    showStoredCar();
     logInfo("Loading parts succesfully");
     LinkDrivingUi();
     logInfo("Linking Driving UI succesfully");

@@ -239,6 +239,11 @@ void GarageScreen::packTab() {
 }
 
 void GarageScreen::ShowInteriorPartsTab(float addDelay) {
+    fillInteriorTab();
+    bringIn(*TabAnimator, addDelay);
+}
+
+void GarageScreen::fillInteriorTab() {
     const std::size_t count = _currentGarage->Interiors.size();
     float x = firstTabX(count);
     for (int index = 0; index < static_cast<int>(count); ++index) {
@@ -253,7 +258,21 @@ void GarageScreen::ShowInteriorPartsTab(float addDelay) {
         x += tabStep(*icon);
     }
     packTab();
-    bringIn(*TabAnimator, addDelay);
+}
+
+void GarageScreen::refreshTab() {
+    if (_clearTabIcons) return;  // It is on its way out.
+    const auto withIcon = std::ranges::find_if(_activeTabButtons,
+                                               [](const auto& button) { return button->transform().childCount() > 0; });
+    if (withIcon == _activeTabButtons.end()) return;
+
+    const auto part = (*withIcon)->transform().child(0).sceneObject().getComponent<CarPart>();
+    if (!part) {
+        ClearTabIcons();
+        return fillInteriorTab();
+    }
+    const int place = GetActivePartIndex(part->Id);
+    if (place >= 0) fillPartsTab(*_currentGarage->GetCarPartCollection(part->Id), _activeParts[place]->CarIndex);
 }
 
 void GarageScreen::HideTab() {

@@ -36,8 +36,8 @@ class StoreTest(unittest.TestCase):
         command = [PLAYTEST, "--data", self.data, route, "-"]
         return subprocess.run(command, input=script, text=True, capture_output=True, timeout=120)
 
-    def stored_city(self):
-        with sqlite3.connect(self.store) as store:
+    def stored_city(self, file=None):
+        with sqlite3.connect(file or self.store) as store:
             rows = store.execute("SELECT key, value FROM preferences WHERE key LIKE 'Square_Int_%'").fetchall()
         store.close()
         return {key: value for key, value in rows if value != -1}
@@ -84,6 +84,32 @@ class StoreTest(unittest.TestCase):
                                         "the last good copy, .*preferences.db.good of .* UTC, takes their place")
         self.assertEqual(self.stored_city(), CITY_CELLS)
         self.assertTrue((self.data / "preferences.db.damaged-1").exists())
+
+    def emptied_store_gives_way_to_the_last_good_copy(self, empty):
+        result = self.play("wait 0.5\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        empty()
+
+        for start in range(2):  # Each opens the city and leaves it, which saves every cell it shows.
+            result = self.play(OPEN_THE_CITY_AND_GO_BACK)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            if start == 0:
+                self.assertRegex(result.stderr, "warning: The preferences were damaged and have been set aside as "
+                                                ".*damaged-1; the last good copy, .*preferences.db.good of .* UTC, "
+                                                "takes their place")
+        self.assertEqual(self.stored_city(), CITY_CELLS)
+        self.assertEqual(self.stored_city(self.data / "preferences.db.good"), CITY_CELLS)
+        self.assertFalse((self.data / "preferences.db.damaged-2").exists())
+
+    def test_a_store_of_0_bytes_gives_way_to_the_last_good_copy(self):
+        self.emptied_store_gives_way_to_the_last_good_copy(lambda: self.store.write_bytes(b""))
+
+    def test_a_store_without_its_table_gives_way_to_the_last_good_copy(self):
+        def drop_the_table():
+            with sqlite3.connect(self.store) as store:
+                store.execute("DROP TABLE preferences")
+            store.close()
+        self.emptied_store_gives_way_to_the_last_good_copy(drop_the_table)
 
 
 if __name__ == "__main__":

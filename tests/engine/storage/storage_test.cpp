@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -134,6 +135,67 @@ TEST_F(Storage, ADamagedStoreGivesWayToItsLastGoodCopy) {
     EXPECT_TRUE(std::filesystem::exists(store.string() + ".damaged-3"));
 }
 
+/// A store that opens without its table, as one left so by another program would.
+void dropTable(const std::filesystem::path& file) {
+    sqlite3* connection = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection, "DROP TABLE preferences", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(connection);
+}
+
+// A file of 0 bytes is what a file system can leave of a store whose data never reached the disk. Beside a good copy,
+// such a store is no new one: the copy takes its place, and it never takes the copy's.
+TEST_F(Storage, AnEmptiedStoreGivesWayToItsLastGoodCopyAndNeverTakesItsPlace) {
+    const std::pair<std::string, std::function<void(const std::filesystem::path&)>> damages[] = {
+        {"of 0 bytes", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 0); }},
+        {"without its table", dropTable},
+    };
+    const PreferenceMap made{{"Square_Int_4_5", 1}, {"Garage.Brolf", "0;2;1;0;"}, {"StarsCollected", 40}};
+    for (const auto& [damage, make] : damages) {
+        SCOPED_TRACE(damage);
+        const auto store = folder.path() / damage / "preferences.db";
+        const auto good = goodPreferenceCopy(store);
+        std::filesystem::create_directory(store.parent_path());
+        Preferences::open(store);
+        Preferences::setInt("Square_Int_4_5", 1);
+        Preferences::setString("Garage.Brolf", "0;2;1;0;");
+        Preferences::setInt("StarsCollected", 40);
+        Preferences::close();
+        ASSERT_TRUE(keepGoodPreferenceCopy(store));
+
+        make(store);
+        EXPECT_FALSE(keepGoodPreferenceCopy(store));
+        EXPECT_TRUE(log.hasInfo("Kept no good copy of " + store.string() + " this time: it holds no preferences"));
+        EXPECT_EQ(readPreferenceFile(good), made);
+
+        for (int start = 0; start < 2; ++start) {  // On each, the city is opened, and left as it showed.
+            Preferences::open(store);
+            const int cell = Preferences::getInt("Square_Int_4_5", -1);
+            EXPECT_EQ(cell, 1);
+            Preferences::setInt("Square_Int_4_5", cell);
+            Preferences::close();
+        }
+        EXPECT_TRUE(log.hasWarning("The preferences were damaged and have been set aside as " + store.string() +
+                                   ".damaged-1; the last good copy, " + good.string() + " of "));
+        EXPECT_FALSE(std::filesystem::exists(store.string() + ".damaged-2"));
+        EXPECT_EQ(readPreferenceFile(store), made);
+        EXPECT_EQ(readPreferenceFile(good), made);
+        log.clear();
+    }
+}
+
+// On the first day the app makes its store, and may be stopped before the store holds anything.
+TEST_F(Storage, AStoreWithoutItsTableAndNoGoodCopyIsANewOne) {
+    writeTextFile(store, "");
+    Preferences::open(store);
+    EXPECT_FALSE(Preferences::hasKey("StarsCollected"));
+    Preferences::setInt("StarsCollected", 3);
+    Preferences::close();
+    EXPECT_EQ(readPreferenceFile(store), (PreferenceMap{{"StarsCollected", 3}}));
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(store.string() + ".damaged-1"));
+}
+
 TEST_F(Storage, AStoreThatCannotBeOpenedIsNotWrittenAndIsReadOnceItCanBe) {
     std::filesystem::create_directory(store);  // Opening it fails as it would without the right to.
     Preferences::open(store);
@@ -235,6 +297,33 @@ TEST_F(Storage, EditsMadeBeforeTheStoreOpenedAreMadeAgainOnWhatItHolds) {
     Preferences::edit([] { Preferences::setInt("StarsCollected", Preferences::getInt("StarsCollected") + 3); });
     Preferences::close();
     EXPECT_TRUE(log.takeError("Could not save 1 changes to " + store.string() + ": it could not be read"));
+}
+
+TEST_F(Storage, AnEditThatThrowsWhenMadeAgainIsLeftOutWholeAndTheOthersStillAre) {
+    std::filesystem::create_directory(store);
+    Preferences::open(store);
+    EXPECT_TRUE(log.takeError("Could not read " + store.string()));
+    const auto addStars = [] { Preferences::setInt("StarsCollected", Preferences::getInt("StarsCollected") + 3); };
+    Preferences::edit(addStars);
+    // A picture added after the others, which cannot be once it finds the gallery full.
+    Preferences::edit([] {
+        const int count = Preferences::getInt("Count");
+        Preferences::setString(fmt::format("Picture{}", count), "boat");
+        Preferences::setInt("Count", count + 1);
+        if (count >= 2) throw std::length_error("the gallery is full");
+    });
+    Preferences::edit(addStars);
+    EXPECT_FALSE(Preferences::flush());
+
+    const auto stored = folder.path() / "elsewhere.db";
+    writePreferenceFile(stored, {{"StarsCollected", 40}, {"Count", 2}, {"Picture0", "sun"}, {"Picture1", "cat"}});
+    test::exchange(stored, store);
+    ASSERT_TRUE(reaches({{"StarsCollected", 46}, {"Count", 2}, {"Picture0", "sun"}, {"Picture1", "cat"}}, 3));
+    EXPECT_TRUE(log.takeError("An edit made meanwhile could not be made again on what " + store.string() +
+                              " holds, and is left out: the gallery is full"));
+    EXPECT_TRUE(log.hasInfo("2 edits made meanwhile were made again on what " + store.string() + " holds"));
+    EXPECT_EQ(Preferences::getInt("Count"), 2);
+    EXPECT_FALSE(Preferences::hasKey("Picture2"));
 }
 
 TEST_F(Storage, ARefusedSaveIsWrittenByItselfSoonAfterRoomComesBack) {

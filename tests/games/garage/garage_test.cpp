@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <thread>
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
@@ -8,6 +9,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/platform/application.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preference_file.h"
 #include "engine/storage/preferences.h"
 #include "games/garage/garage_app.h"
 #include "games/garage/garage_screen.h"
@@ -109,6 +111,36 @@ protected:
         return shown;
     }
 
+    /// Starts again on a store that another program holds past the wait, with that car and 40 stars in it. Brings it
+    /// in with `letTheStoreGo`.
+    void holdTheStore(const std::string& storedCar) {
+        std::filesystem::remove_all(held());  // What the last hold left there.
+        engine::writePreferenceFile(held(), {{std::string(savedCar), storedCar}, {"StarsCollected", 40}});
+        std::filesystem::remove(store());
+        std::filesystem::create_directory(store());  // It cannot be opened, as one held past the wait cannot.
+        restart();
+        EXPECT_TRUE(log.takeError("Could not read " + store().string()));
+    }
+
+    void letTheStoreGo() {
+        test::exchange(held(), store());
+        ASSERT_TRUE(stepUntil([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));  // The store is tried again once a second.
+            return Preferences::getInt("StarsCollected") == 40;
+        }));
+    }
+
+    /// The car on the disk, once what was changed has reached it.
+    std::string carOnDisk() const {
+        EXPECT_TRUE(Preferences::flush());
+        const auto stored = engine::readPreferenceFile(store());
+        const auto car = stored.find(savedCar);
+        return car == stored.end() ? "none" : std::get<std::string>(car->second);
+    }
+
+    std::filesystem::path store() const { return dataFolder() / "preferences.db"; }
+    std::filesystem::path held() const { return dataFolder() / "held.db"; }
+
     /// Pieces that show although they belong to nothing.
     static int strayParts() {
         return std::ranges::count_if(engine::Scene::findComponents<CarPart>(),
@@ -191,6 +223,74 @@ TEST_F(GarageApp, ACarThatTheDiskRefusesShakesTheWayOutAndIsKeptOnceThereIsRoom)
     restart();
     enter("garage");
     EXPECT_EQ(car(), built);
+}
+
+// The way to the bead game and the films leads through Brolf's workshop. Passed through while the store could not be
+// read, it shows a car made from nothing, which is not the child's: only a car that the child changed meanwhile takes
+// the stored one's place once the store comes in.
+TEST_F(GarageApp, ACarPassedThroughWhileTheStoreIsHeldGivesWayToTheStoredOne) {
+    const std::string built = "0;2;1;0;2;0;3;1;4;0;5;0;0;5;0;1;5;3;2;5;3;3;2;";
+    const std::string changed = "0;1;1;0;2;0;3;0;4;0;5;0;0;5;0;1;5;0;2;5;0;3;0;";
+    for (const bool childChangesIt : {false, true}) {
+        SCOPED_TRACE(childChangesIt ? "changed by the child" : "passed through");
+        holdTheStore(built);
+        enter("garage");
+        EXPECT_THAT(car(), testing::Each(0));
+        if (childChangesIt) dropFromTab(1, part(CarPartId::Front).position2());
+        // Saved on a view that lacks the store, the child's car cannot reach the disk yet, and says so.
+        const auto leaveFor = [&](std::string_view tool, State state) {
+            tap(pointOf(tool));
+            ASSERT_TRUE(stepUntil([state] { return screen().CurrentState() == state; }));
+            EXPECT_EQ(log.takeError("Could not save the car " + std::string(savedCar)), childChangesIt);
+        };
+        play("tap back2\nwait 1.8");
+        leaveFor("tool_games/games", State::ContentMenu);
+        play("until game1:BeadGame\nwait 0.7\ntap menu_root/home\nuntil tool_garages/garages\nwait 1");
+        leaveFor("tool_garages/garages", State::GarageSelect);
+
+        letTheStoreGo();
+        EXPECT_EQ(carOnDisk(), childChangesIt ? changed : built);
+        play("tap hub_back\nuntil door_garage");
+        restart();
+        enter("garage");
+        EXPECT_EQ(carOnDisk(), childChangesIt ? changed : built);
+        EXPECT_EQ(screen().SelectedInterior(), childChangesIt ? 0 : 2);
+    }
+}
+
+// When the store comes in while the workshop shows a car made from nothing, the workshop takes the stored car, its
+// tab included, and leaving it keeps that car.
+TEST_F(GarageApp, AStoreThatComesInWhileTheWorkshopIsOpenBringsItsCarIntoIt) {
+    const std::string built = "0;2;1;0;2;0;3;1;4;0;5;0;0;5;0;1;5;3;2;5;3;3;2;";
+    const auto variations = [] {  // Of the car, which is out of sight in the cockpit.
+        std::vector<int> variations;
+        for (const auto& part : screen().ActiveParts()) variations.push_back(part->CarIndex);
+        return variations;
+    };
+    for (const bool inTheCockpit : {false, true}) {
+        SCOPED_TRACE(inTheCockpit ? "in the cockpit" : "at the car");
+        holdTheStore(built);
+        enter("garage");
+        if (inTheCockpit) play("tap interiorbtn\nwait 1.5");
+        EXPECT_THAT(variations(), testing::Each(0));
+
+        letTheStoreGo();
+        step();
+        EXPECT_THAT(variations(), ElementsAre(2, 0, 0, 1, 0, 0, 0, 3, 3));
+        EXPECT_EQ(screen().SelectedInterior(), 2);
+        if (inTheCockpit) {
+            EXPECT_THAT(shownInTab(), ElementsAre(true, true, false));
+            EXPECT_EQ(activeButtons("Horn").size(), 1u);
+        } else {
+            EXPECT_THAT(shownInTab(), ElementsAre(true, true, false, true));
+        }
+        EXPECT_EQ(strayParts(), 0);
+
+        closeDoor();
+        EXPECT_EQ(carOnDisk(), built);
+        EXPECT_THAT(log.errors(), testing::IsEmpty());
+        play("tap hub_back\nuntil door_garage");
+    }
 }
 
 TEST_F(GarageApp, EachGarageKeepsItsOwnCarAndLooksTheSameOnTheNextVisit) {
