@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
@@ -188,30 +189,142 @@ CityBuildScript::Cells CityBuildScript::emptyCells() {
     return cells;
 }
 
-void CityBuildScript::storeCity(const Cells& cells, const std::array<int, vehicleKinds>& vehicleCounts) {
-    std::vector<std::pair<std::string, int>> changedCells;
+std::vector<CityBuildScript::Footprint> CityBuildScript::footprints() const {
+    std::vector<Footprint> sizes(static_cast<std::size_t>(std::min<int>(squareKinds, std::ssize(PrefabArray))));
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+        const auto& prefab = PrefabArray[k];
+        if (!prefab) continue;
+        const int sx = cells(prefab->transform().localScale().x);
+        const int sy = cells(prefab->transform().localScale().y);
+        const bool turned = isTurned(prefab->transform());
+        sizes[k] = {turned ? sy : sx, turned ? sx : sy};
+    }
+    return sizes;
+}
+
+CityBuildScript::Reading CityBuildScript::read(const Cells& cells, const std::vector<Footprint>& footprints) {
+    Reading reading;
+    for (auto& column : reading.holder) column.fill(-1);
     for (int x = 0; x < SquareW; ++x) {
         for (int y = 0; y < SquareH; ++y) {
-            const auto i = static_cast<std::size_t>(x);
-            const auto j = static_cast<std::size_t>(y);
-            if (cells[i][j] != storedCells[i][j]) changedCells.emplace_back(cellKey(x, y), cells[i][j]);
+            const int v = cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            if (v == -1 || reading.holder[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] >= 0) continue;
+            // A damaged store names no kind, or a footprint past the edge: that cell is skipped, the rest loads.
+            if (v < 0 || v >= std::ssize(footprints)) continue;
+            const Footprint size = footprints[static_cast<std::size_t>(v)];
+            if (size.alongX == 0 || !onBoard(x + size.alongX - 1, y + size.alongY - 1)) continue;
+            const int index = static_cast<int>(reading.pieces.size());
+            reading.pieces.push_back({v, x, y, size.alongX, size.alongY});
+            for (int i = 0; i < size.alongX; ++i) {
+                for (int j = 0; j < size.alongY; ++j)
+                    reading.holder[static_cast<std::size_t>(x + i)][static_cast<std::size_t>(y + j)] = index;
+            }
         }
     }
+    return reading;
+}
+
+CityBuildScript::Cells CityBuildScript::merge(const Cells& stored, const Cells& view, const Cells& made,
+                                              const std::vector<Footprint>& footprints) {
+    const Reading inStore = read(stored, footprints);
+    const Reading onView = read(view, footprints);
+    const Reading inMade = read(made, footprints);
+    const auto at = [](const auto& grid, int x, int y) {
+        return grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+    };
+
+    // What was taken away meanwhile: a piece of the view that the city made lacks goes from the store where the
+    // store holds that same piece. An emptied cell that holds no stored piece is emptied.
+    const auto missingFrom = [](const Reading& reading, const Piece& piece) {
+        return std::ranges::find(reading.pieces, piece) == reading.pieces.end();
+    };
+    std::vector<bool> storedGoes(inStore.pieces.size());
+    for (std::size_t i = 0; i < inStore.pieces.size(); ++i) {
+        const Piece& piece = inStore.pieces[i];
+        storedGoes[i] = !missingFrom(onView, piece) && missingFrom(inMade, piece);
+    }
+    Cells result = stored;
+    for (int x = 0; x < SquareW; ++x) {
+        for (int y = 0; y < SquareH; ++y) {
+            if (at(view, x, y) != -1 && at(made, x, y) == -1 && at(inStore.holder, x, y) < 0)
+                result[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = -1;
+        }
+    }
+
+    // What was made meanwhile: the pieces that the view lacked. One that would cut a stored piece gives way, and
+    // so may others that covered the rest of that piece, until every stored piece is covered whole or not at all.
+    std::vector<bool> laid(inMade.pieces.size());
+    for (std::size_t i = 0; i < inMade.pieces.size(); ++i) laid[i] = missingFrom(onView, inMade.pieces[i]);
+    const auto layer = [&](int x, int y) {
+        const int index = at(inMade.holder, x, y);
+        return index >= 0 && laid[static_cast<std::size_t>(index)] ? index : -1;
+    };
+    const auto eachCell = [&](std::size_t storedIndex, const auto& visit) {
+        const Piece& piece = inStore.pieces[storedIndex];
+        for (int x = piece.x; x < piece.x + piece.alongX; ++x) {
+            for (int y = piece.y; y < piece.y + piece.alongY; ++y) {
+                if (at(inStore.holder, x, y) == static_cast<int>(storedIndex)) visit(x, y);
+            }
+        }
+    };
+    for (bool gaveWay = true; gaveWay;) {
+        gaveWay = false;
+        for (std::size_t i = 0; i < inStore.pieces.size(); ++i) {
+            if (storedGoes[i]) continue;
+            int covered = 0, all = 0;
+            eachCell(i, [&](int x, int y) {
+                ++all;
+                covered += layer(x, y) >= 0;
+            });
+            if (covered == 0 || covered == all) continue;
+            eachCell(i, [&](int x, int y) {
+                if (const int index = layer(x, y); index >= 0) laid[static_cast<std::size_t>(index)] = false;
+            });
+            gaveWay = true;
+        }
+    }
+
+    for (std::size_t i = 0; i < inStore.pieces.size(); ++i) {
+        bool stays = !storedGoes[i];
+        eachCell(i, [&](int x, int y) { stays = stays && layer(x, y) < 0; });
+        const int kind = stays ? inStore.pieces[i].kind : -1;
+        eachCell(i, [&](int x, int y) { result[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = kind; });
+    }
+    for (int x = 0; x < SquareW; ++x) {
+        for (int y = 0; y < SquareH; ++y) {
+            if (const int index = layer(x, y); index >= 0)
+                result[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
+                    inMade.pieces[static_cast<std::size_t>(index)].kind;
+        }
+    }
+    return result;
+}
+
+void CityBuildScript::storeCity(const Cells& cells, const std::array<int, vehicleKinds>& vehicleCounts) {
     std::array<int, vehicleKinds> cameOrWent{};
     for (std::size_t i = 0; i < vehicleCounts.size(); ++i) {
         const auto change = static_cast<long long>(vehicleCounts[i]) - storedVehicles[i];  // A damaged store's too.
         cameOrWent[i] = static_cast<int>(
             std::clamp<long long>(change, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
-    storedCells = cells;
+    const Cells view = std::exchange(storedCells, cells);
     storedVehicles = vehicleCounts;
 
-    Preferences::edit([changedCells = std::move(changedCells), cameOrWent] {
-        for (const auto& [key, kind] : changedCells) Preferences::setInt(key, kind);
+    Preferences::edit([view, cells, sizes = footprints(), cameOrWent] {
+        Cells stored = emptyCells();
+        for (int x = 0; x < SquareW; ++x) {
+            for (int y = 0; y < SquareH; ++y)
+                stored[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
+                    Preferences::getInt(cellKey(x, y), -1);
+        }
+        const Cells merged = merge(stored, view, cells, sizes);
         // Every cell is kept, -1 where nothing stands, as the stored city always has been.
         for (int x = 0; x < SquareW; ++x) {
             for (int y = 0; y < SquareH; ++y) {
-                if (!Preferences::hasKey(cellKey(x, y))) Preferences::setInt(cellKey(x, y), -1);
+                const int kind = merged[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+                if (kind != stored[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] ||
+                    !Preferences::hasKey(cellKey(x, y)))
+                    Preferences::setInt(cellKey(x, y), kind);
             }
         }
         for (int i = 0; i < vehicleKinds; ++i) {
@@ -318,41 +431,33 @@ void CityBuildScript::loadCity() {
     }
     storedVehicles = vehicles;
     for (int x = 0; x < SquareW; ++x) {
-        for (int y = 0; y < SquareH; ++y) {
-            const int v = Preferences::getInt(cellKey(x, y), -1);
-            storedCells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = v;
-            if (v == -1 || pieceAt(x, y)) continue;
-            // A damaged store names no kind, or a footprint past the edge: that cell is skipped, the rest loads.
-            if (v < 0 || v >= squareKinds || v >= std::ssize(PrefabArray) || !PrefabArray[static_cast<std::size_t>(v)])
-                continue;
-            const auto& prefab = PrefabArray[static_cast<std::size_t>(v)];
-            const int sx = cells(prefab->transform().localScale().x);
-            const int sy = cells(prefab->transform().localScale().y);
-            const bool turned = isTurned(prefab->transform());
-            const int alongX = turned ? sy : sx;
-            const int alongY = turned ? sx : sy;
-            if (!onBoard(x + alongX - 1, y + alongY - 1)) continue;
-
-            const auto piece = engine::instantiate(
-                prefab, engine::Placement{.parent = piecesParent(),
-                                          .position = Vector3{x + centreOffset(alongX), y + centreOffset(alongY), 0},
-                                          .rotation = prefab->transform().rotation()});
-            piece->setName(prefab->name());
-            for (int i = 0; i < alongX; ++i) {
-                for (int j = 0; j < alongY; ++j)
-                    SquareList[static_cast<std::size_t>(x + i)][static_cast<std::size_t>(y + j)] = piece;
-            }
-
-            int k = -1;
-            if (v == 76 || (v < 15 && v != 7)) {
-                k = left[0] > 0 ? 0 : left[1] > 0 ? 1 : -1;
-            } else if ((v >= 15 && v <= 21) || v == 24 || v == 73) {
-                k = left[2] > 0 ? 2 : -1;
-            } else if (v >= 30 && v <= 36) {
-                k = left[3] > 0 ? 3 : -1;
-            }
-            if (k >= 0 && placeVehicle(k, x, y)) --left[static_cast<std::size_t>(k)];
+        for (int y = 0; y < SquareH; ++y)
+            storedCells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
+                Preferences::getInt(cellKey(x, y), -1);
+    }
+    for (const Piece& stored : read(storedCells, footprints()).pieces) {
+        const int v = stored.kind;
+        const auto& prefab = PrefabArray[static_cast<std::size_t>(v)];
+        const auto piece = engine::instantiate(
+            prefab, engine::Placement{.parent = piecesParent(),
+                                      .position = Vector3{stored.x + centreOffset(stored.alongX),
+                                                          stored.y + centreOffset(stored.alongY), 0},
+                                      .rotation = prefab->transform().rotation()});
+        piece->setName(prefab->name());
+        for (int i = 0; i < stored.alongX; ++i) {
+            for (int j = 0; j < stored.alongY; ++j)
+                SquareList[static_cast<std::size_t>(stored.x + i)][static_cast<std::size_t>(stored.y + j)] = piece;
         }
+
+        int k = -1;
+        if (v == 76 || (v < 15 && v != 7)) {
+            k = left[0] > 0 ? 0 : left[1] > 0 ? 1 : -1;
+        } else if ((v >= 15 && v <= 21) || v == 24 || v == 73) {
+            k = left[2] > 0 ? 2 : -1;
+        } else if (v >= 30 && v <= 36) {
+            k = left[3] > 0 ? 3 : -1;
+        }
+        if (k >= 0 && placeVehicle(k, stored.x, stored.y)) --left[static_cast<std::size_t>(k)];
     }
 }
 

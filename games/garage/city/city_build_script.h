@@ -78,9 +78,43 @@ public:
     /// Makes a vehicle of template k on the cell's piece, named like the template.
     Handle<SceneObject> placeVehicle(int k, int x, int y);
     static Cells emptyCells();
-    /// Stores the cells that differ from what was stored, and how many vehicles came or went. So a city opened on
-    /// a store that came in late adds what the child built to the stored one, instead of writing over it.
+    /// Stores what changed since the city was read, and how many vehicles came or went. So a city opened on a store
+    /// that came in late adds what the child built to the stored one, instead of writing over it.
     void storeCity(const Cells& cells, const std::array<int, vehicleKinds>& vehicleCounts);
+
+    /// The cells that a piece of a kind covers along the board's x and y, as its template lies; none for a kind
+    /// without a template.
+    struct Footprint {
+        int alongX = 0;
+        int alongY = 0;
+    };
+    /// The footprint of every kind, by its value.
+    std::vector<Footprint> footprints() const;
+
+    /// A piece that stored cells hold: its kind, its lowest cell, and how far it reaches from there.
+    struct Piece {
+        int kind = -1;
+        int x = 0;
+        int y = 0;
+        int alongX = 1;
+        int alongY = 1;
+        bool operator==(const Piece&) const = default;
+    };
+    /// Stored cells read as pieces, the way the city rebuilds them.
+    struct Reading {
+        std::vector<Piece> pieces;
+        /// For each cell, the index of the piece that holds it, or -1.
+        std::array<std::array<int, SquareH>, SquareW> holder{};
+    };
+    /// Scans the cells column by column and rebuilds a piece from each cell that no piece read before holds, over
+    /// its footprint from there. A cell of no kind, or whose footprint runs past the board, gives none.
+    static Reading read(const Cells& cells, const std::vector<Footprint>& footprints);
+    /// The stored city with what was made on a view of it laid in. A piece made meanwhile takes the stored pieces
+    /// that it and the others made meanwhile cover whole, and gives way to one that they would cover only in part. A
+    /// piece taken away meanwhile goes from the store where the store holds it as the view did; a cell emptied
+    /// meanwhile that holds no stored piece is emptied. Every other stored cell is kept, and no piece is cut.
+    static Cells merge(const Cells& stored, const Cells& view, const Cells& made,
+                       const std::vector<Footprint>& footprints);
 
     std::array<std::array<Handle<SceneObject>, SquareH>, SquareW> SquareList;
     std::vector<Handle<SceneObject>> PrefabArray;

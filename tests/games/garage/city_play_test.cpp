@@ -466,6 +466,62 @@ TEST_F(CityPlay, ACityBuiltWhileTheStoreCouldNotBeReadJoinsTheStoredOneOnceItCom
     EXPECT_EQ(board()->CarList.size(), 2u);
 }
 
+TEST_F(CityPlay, ARoadLaidMeanwhileOnTheCornerOfAStoredCrossingGivesWayToTheWholeCrossing) {
+    // A 3 by 3 crossing from an earlier day, with a road along the row above it, in a store held as the app starts.
+    constexpr int crossing = 37;
+    const auto file = dataFolder() / "preferences.db";
+    const auto held = dataFolder() / "held.db";
+    engine::PreferenceChanges stored;
+    for (int x = 13; x <= 15; ++x) {
+        for (int y = 6; y <= 8; ++y) stored.emplace(CityBuildScript::cellKey(x, y), crossing);
+        stored.emplace(CityBuildScript::cellKey(x, 9), straightLR);
+    }
+    engine::writePreferenceFile(held, stored);
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    restart();
+    EXPECT_TRUE(log.takeError("Could not read " + file.string()));
+
+    open();
+    pull("item_AstraitRoadLR", cellPoint(13, 6));  // On the crossing's lowest corner, which the board does not show.
+    pull("item_AstraitRoadLR", cellPoint(10, 6));  // On grass.
+    ASSERT_TRUE(board()->pieceAt(13, 6));
+    ASSERT_TRUE(board()->pieceAt(10, 6));
+    EXPECT_FALSE(board()->Save());
+    EXPECT_TRUE(log.takeError("Could not save the city in"));
+
+    test::exchange(held, file);
+    const auto cellOnDisk = [&](int x, int y) {
+        const auto cells = engine::readPreferenceFile(file);
+        const auto cell = cells.find(CityBuildScript::cellKey(x, y));
+        return cell == cells.end() ? PreferenceValue(-1) : cell->second;
+    };
+    for (int tries = 0; tries < 100 && cellOnDisk(10, 6) != PreferenceValue(straightLR); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        step();
+    }
+    ASSERT_EQ(cellOnDisk(10, 6), PreferenceValue(straightLR));
+    for (int x = 13; x <= 16; ++x) {
+        for (int y = 6; y <= 8; ++y)
+            EXPECT_EQ(cellOnDisk(x, y), PreferenceValue(x <= 15 ? crossing : -1)) << x << ", " << y;
+        EXPECT_EQ(cellOnDisk(x, 9), PreferenceValue(x <= 15 ? straightLR : -1)) << x << ", 9";
+    }
+
+    // Left and opened again, it stays so.
+    restart();
+    open();
+    const auto whole = board()->pieceAt(13, 6);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->name(), "RCrossRoadX2");
+    EXPECT_THAT(whole->transform().position(), test::isNear({14, 7, 0}));
+    EXPECT_EQ(board()->pieceAt(15, 8), whole);
+    for (int x = 13; x <= 15; ++x) EXPECT_EQ(board()->pieceAt(x, 9)->name(), "AstraitRoadLR");
+    EXPECT_FALSE(board()->pieceAt(16, 7));
+    ASSERT_TRUE(board()->Save());
+    for (int x = 13; x <= 15; ++x) EXPECT_EQ(Preferences::getInt(CityBuildScript::cellKey(x, 9)), straightLR);
+    EXPECT_EQ(Preferences::getInt(CityBuildScript::cellKey(16, 6)), -1);
+}
+
 TEST_F(CityPlay, EveryVehicleIsDrawnDrivingOnEachOpeningOfTheCity) {
     // A city read back makes each vehicle just after the piece it stands on, and every piece made later covered it
     // once it drove onto that piece: the vehicles drove on unseen.

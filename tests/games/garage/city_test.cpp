@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/math/random.h"
 #include "engine/storage/preferences.h"
 #include "games/garage/city/car_ai.h"
 #include "games/garage/city/city_build_script.h"
@@ -17,8 +18,90 @@ using Cell = std::pair<int, int>;
 
 constexpr int fireStation = 51;    // Drawn 2 by 2 here.
 constexpr int mayorBuilding = 53;  // Drawn 1 by 3 and turned.
+constexpr int levelCrossing = 37;  // 3 by 3.
+constexpr int trainStation = 55;   // 2 by 3 and turned, as in the game.
+constexpr int farm = 62;           // 4 by 4.
 constexpr int straightLR = 1, straightUD = 2, curveLD = 3, curveLU = 4, curveRD = 5, curveRU = 6, cross = 0;
 constexpr int roadBridge = 7, waterLR = 16, railUD = 32, railBridgeUD = 41;
+
+using Cells = CityBuildScript::Cells;
+using Piece = CityBuildScript::Piece;
+using Footprints = std::vector<CityBuildScript::Footprint>;
+
+constexpr std::array severalCells{fireStation, mayorBuilding, levelCrossing, trainStation, farm};
+
+Piece pieceOf(const Footprints& sizes, int kind, int x, int y) {
+    const auto size = sizes.at(static_cast<std::size_t>(kind));
+    return {kind, x, y, size.alongX, size.alongY};
+}
+
+bool covers(const Piece& piece, int x, int y) {
+    return x >= piece.x && x < piece.x + piece.alongX && y >= piece.y && y < piece.y + piece.alongY;
+}
+
+bool overlap(const Piece& a, const Piece& b) {
+    return a.x < b.x + b.alongX && b.x < a.x + a.alongX && a.y < b.y + b.alongY && b.y < a.y + a.alongY;
+}
+
+int& cellOf(Cells& cells, int x, int y) {
+    return cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+}
+
+int cellOf(const Cells& cells, int x, int y) {
+    return cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+}
+
+Cells cityOf(const std::vector<Piece>& pieces) {
+    Cells cells = CityBuildScript::emptyCells();
+    for (const Piece& piece : pieces) {
+        for (int x = piece.x; x < piece.x + piece.alongX; ++x) {
+            for (int y = piece.y; y < piece.y + piece.alongY; ++y) cellOf(cells, x, y) = piece.kind;
+        }
+    }
+    return cells;
+}
+
+/// The cells in which two cities differ, as "x, y: a not b".
+std::string differences(const Cells& a, const Cells& b) {
+    std::string found;
+    for (int x = 0; x < CityBuildScript::SquareW; ++x) {
+        for (int y = 0; y < CityBuildScript::SquareH; ++y) {
+            if (cellOf(a, x, y) != cellOf(b, x, y))
+                found += fmt::format("{}, {}: {} not {}; ", x, y, cellOf(a, x, y), cellOf(b, x, y));
+        }
+    }
+    return found;
+}
+
+/// Whether the cells hold the piece over its whole footprint.
+bool holds(const Cells& cells, const Piece& piece) {
+    for (int x = piece.x; x < piece.x + piece.alongX; ++x) {
+        for (int y = piece.y; y < piece.y + piece.alongY; ++y) {
+            if (cellOf(cells, x, y) != piece.kind) return false;
+        }
+    }
+    return true;
+}
+
+/// Lays up to that many pieces of random kinds, each where it fits whole above row 0, as play would; half of them
+/// of several cells. The pieces laid.
+std::vector<Piece> layRandom(std::vector<Piece>& city, const Footprints& sizes, int tries) {
+    std::vector<Piece> laid;
+    for (int t = 0; t < tries; ++t) {
+        const int kind =
+            engine::Random::range(0, 2)
+                ? severalCells[static_cast<std::size_t>(engine::Random::range(0, std::ssize(severalCells)))]
+                : engine::Random::range(0, squareKinds);
+        const Piece piece = pieceOf(sizes, kind, engine::Random::range(0, CityBuildScript::SquareW),
+                                    engine::Random::range(1, CityBuildScript::SquareH));
+        if (!CityBuildScript::onBoard(piece.x + piece.alongX - 1, piece.y + piece.alongY - 1) ||
+            std::ranges::any_of(city, [&](const Piece& other) { return overlap(piece, other); }))
+            continue;
+        city.push_back(piece);
+        laid.push_back(piece);
+    }
+    return laid;
+}
 
 /// A board with a template for every kind, each one cell and named after its value, and the four vehicles.
 class City : public test::PlayTest {
@@ -27,6 +110,9 @@ protected:
         for (int k = 0; k < squareKinds; ++k) {
             const char* shape = k == fireStation     ? "scale: [2, 2, 1]"
                                 : k == mayorBuilding ? "scale: [1, 3, 1], rotation: 90"
+                                : k == levelCrossing ? "scale: [3, 3, 1]"
+                                : k == trainStation  ? "scale: [2, 3, 1], rotation: 90"
+                                : k == farm          ? "scale: [4, 4, 1]"
                                                      : "";
             writeResource(fmt::format("city/kind_{}.yaml", k), fmt::format("{{name: kind{}, {}}}", k, shape));
         }
@@ -259,6 +345,168 @@ TEST_F(City, AVehicleWhosePieceWentIntoTheBinTakesTheNextPieceThere) {
     EXPECT_TRUE(ai->WantedSpace);
     const auto visited = drive(board->CarList.at(0), 6);
     EXPECT_GT(visited.size(), 2u) << "It drives on.";
+}
+
+TEST_F(City, APieceMadeMeanwhileTakesTheStoredPiecesItCoversWholeAndGivesWayToOneItWouldCut) {
+    const Footprints sizes = open({})->footprints();
+    const auto at = [&](int kind, int x, int y) { return pieceOf(sizes, kind, x, y); };
+    struct Case {
+        std::string what;
+        std::vector<Piece> stored, view, made, merged;
+    };
+    std::vector<Case> cases{
+        {"a road over a stored road takes it",
+         {at(straightLR, 4, 4)},
+         {},
+         {at(straightUD, 4, 4)},
+         {at(straightUD, 4, 4)}},
+        {"a station over a stored road takes it",
+         {at(straightLR, 10, 10)},
+         {},
+         {at(fireStation, 10, 10)},
+         {at(fireStation, 10, 10)}},
+        {"four roads over a stored station take it",
+         {at(fireStation, 10, 10)},
+         {},
+         {at(cross, 10, 10), at(cross, 11, 10), at(cross, 10, 11), at(cross, 11, 11)},
+         {at(cross, 10, 10), at(cross, 11, 10), at(cross, 10, 11), at(cross, 11, 11)}},
+        {"three roads over a stored station give way, one beside it stays",
+         {at(fireStation, 10, 10)},
+         {},
+         {at(cross, 10, 10), at(cross, 11, 10), at(cross, 10, 11), at(cross, 12, 11)},
+         {at(fireStation, 10, 10), at(cross, 12, 11)}},
+        // The station made meanwhile would cut the second stored one, so it gives way, and then the roads would
+        // cut the first.
+        {"pieces that would cover a stored one whole give way with one beside them that would cut another",
+         {at(fireStation, 10, 10), at(fireStation, 12, 10)},
+         {},
+         {at(cross, 10, 10), at(cross, 10, 11), at(fireStation, 11, 10)},
+         {at(fireStation, 10, 10), at(fireStation, 12, 10)}},
+        {"a piece taken away from the view goes from the store",
+         {at(fireStation, 10, 10), at(straightLR, 5, 5)},
+         {at(fireStation, 10, 10), at(straightLR, 5, 5)},
+         {at(straightLR, 5, 5)},
+         {at(straightLR, 5, 5)}},
+        {"a piece taken away that the store does not hold leaves what it holds there",
+         {at(straightLR, 20, 10)},
+         {at(fireStation, 20, 10)},
+         {},
+         {at(straightLR, 20, 10)}},
+        {"a piece moved on the view moves in the store",
+         {at(farm, 3, 3)},
+         {at(farm, 3, 3)},
+         {at(farm, 4, 3)},
+         {at(farm, 4, 3)}},
+    };
+    for (const int kind : severalCells) {
+        const Piece stored = at(kind, 13, 6);
+        const Piece above = at(straightLR, 13, 6 + stored.alongY);
+        for (const auto& [x, y] : {Cell{13, 6}, Cell{13 + stored.alongX - 1, 6}, Cell{13, 6 + stored.alongY - 1},
+                                   Cell{13 + stored.alongX - 1, 6 + stored.alongY - 1}})
+            cases.push_back({fmt::format("a road on the corner {}, {} of a stored {}", x, y, kind),
+                             {stored, above},
+                             {},
+                             {at(straightLR, x, y)},
+                             {stored, above}});
+    }
+    for (const Case& c : cases)
+        EXPECT_EQ(differences(CityBuildScript::merge(cityOf(c.stored), cityOf(c.view), cityOf(c.made), sizes),
+                              cityOf(c.merged)),
+                  "")
+            << c.what;
+}
+
+TEST_F(City, EveryMergedCityIsOneThatPlayCouldHaveBuilt) {
+    const Footprints sizes = open({})->footprints();
+    engine::Random::seed(35);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Piece> stored;
+        layRandom(stored, sizes, 30);
+        // The view the city was opened on: nothing, as when the store was held from the start, or what an older
+        // store held.
+        std::vector<Piece> view;
+        if (round % 2) {
+            for (const Piece& piece : stored) {
+                if (engine::Random::range(0, 2)) view.push_back(piece);
+            }
+            layRandom(view, sizes, 5);
+        }
+        // What the child made on it: some of it taken away, some laid. One laid again as it was is no change.
+        std::vector<Piece> made;
+        for (const Piece& piece : view) {
+            if (engine::Random::range(0, 4)) made.push_back(piece);
+        }
+        layRandom(made, sizes, 15);
+        const auto lacking = [](const std::vector<Piece>& city) {
+            return [&city](const Piece& piece) { return std::ranges::find(city, piece) == city.end(); };
+        };
+        std::vector<Piece> fresh, takenAway;
+        std::ranges::copy_if(made, std::back_inserter(fresh), lacking(view));
+        std::ranges::copy_if(view, std::back_inserter(takenAway), lacking(made));
+        const Cells merged = CityBuildScript::merge(cityOf(stored), cityOf(view), cityOf(made), sizes);
+
+        // It is made of whole pieces, stored or made meanwhile, that lie apart.
+        std::vector<Piece> standing;
+        for (const auto* pieces : {&stored, &fresh}) {
+            for (const Piece& piece : *pieces) {
+                if (holds(merged, piece) && std::ranges::find(standing, piece) == standing.end())
+                    standing.push_back(piece);
+            }
+        }
+        for (std::size_t i = 0; i < standing.size(); ++i) {
+            for (std::size_t j = i + 1; j < standing.size(); ++j)
+                ASSERT_FALSE(overlap(standing[i], standing[j]))
+                    << round << ": " << standing[i].kind << " and " << standing[j].kind << " share a cell";
+        }
+        ASSERT_EQ(differences(merged, cityOf(standing)), "") << round;
+        // Opened again now and then, every one of them stands whole where the merged city says.
+        if (round % 10 == 0) {
+            std::map<Cell, int> cells;
+            for (int x = 0; x < CityBuildScript::SquareW; ++x) {
+                for (int y = 0; y < CityBuildScript::SquareH; ++y) cells[{x, y}] = cellOf(merged, x, y);
+            }
+            engine::destroy(engine::Scene::find("town"));
+            const auto board = open(cells);
+            std::map<const SceneObject*, std::vector<Cell>> held;
+            for (int x = 0; x < CityBuildScript::SquareW; ++x) {
+                for (int y = 0; y < CityBuildScript::SquareH; ++y) {
+                    const auto piece = board->pieceAt(x, y);
+                    ASSERT_EQ(piece ? board->kindOf(piece) : -1, cellOf(merged, x, y))
+                        << round << ": " << x << ", " << y;
+                    if (piece) held[piece.get()].push_back({x, y});
+                }
+            }
+            ASSERT_EQ(held.size(), standing.size()) << round;
+            for (const auto& [piece, at] : held) {
+                const Piece& origin = *std::ranges::find_if(
+                    standing, [&](const Piece& p) { return p.x == at[0].first && p.y == at[0].second; });
+                ASSERT_EQ(std::ssize(at), origin.alongX * origin.alongY) << round << ": " << piece->name();
+                for (const auto& [x, y] : at) ASSERT_TRUE(covers(origin, x, y)) << round << ": " << piece->name();
+            }
+        }
+
+        // Every stored cell that no piece made meanwhile covers is kept, unless that very piece was taken away.
+        const auto underFresh = [&](int x, int y) {
+            return std::ranges::any_of(fresh, [&](const Piece& piece) { return covers(piece, x, y); });
+        };
+        const Cells before = cityOf(stored);
+        for (int x = 0; x < CityBuildScript::SquareW; ++x) {
+            for (int y = 0; y < CityBuildScript::SquareH; ++y) {
+                if (underFresh(x, y)) continue;
+                const bool gone = std::ranges::any_of(takenAway, [&](const Piece& piece) {
+                    return covers(piece, x, y) && std::ranges::find(stored, piece) != stored.end();
+                });
+                ASSERT_EQ(cellOf(merged, x, y), gone ? -1 : cellOf(before, x, y)) << round << ": " << x << ", " << y;
+            }
+        }
+        // Every piece made meanwhile is there, or gave way to a whole stored one.
+        for (const Piece& piece : fresh) {
+            ASSERT_TRUE(holds(merged, piece) ||
+                        std::ranges::any_of(
+                            stored, [&](const Piece& other) { return overlap(piece, other) && holds(merged, other); }))
+                << round << ": " << piece.kind << " at " << piece.x << ", " << piece.y;
+        }
+    }
 }
 
 }  // namespace
