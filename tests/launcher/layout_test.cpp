@@ -1,12 +1,14 @@
-// The pictures that a child meets, at 4:3 and 16:9: the first screen of every game, and the screens further in that a
-// play-through reaches. None may have a button, piece or goal cut by the screen's edge, scenery in the back arrow's
-// corner, or pieces piled on one another.
+// The pictures that a child meets, at 4:3 and 16:9: the first screen of every game, the screens further in that a
+// play-through reaches, and the rests between bursts of play in every game. None may have a button, piece or goal cut
+// by the screen's edge, scenery in the back arrow's corner, pieces piled on one another, a piece cut by its tray's
+// edge or touching another in it, something to tap that passes through the back arrow's corner, or no way back.
 
 #include <fmt/format.h>
 
 #include <map>
 
 #include "tests/support/play_test.h"
+#include "tools/playtest/route.h"
 
 namespace tovemark {
 namespace {
@@ -105,6 +107,36 @@ std::string testName(const testing::TestParamInfo<Screen>& screen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Picture, testing::ValuesIn(everyScreen()), testName);
+
+/// Bursts of the monkey, each followed by a rest that is watched: what a child leaves behind mid-game.
+constexpr int bursts = 3;
+constexpr int burstSeconds = 6;
+constexpr std::string_view rest = "wait 1\ncheck 3";
+
+class Rests : public test::PlayTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(Rests, HaveNothingCutHiddenOrPiled) {
+    const playtest::Route route{routeFile(GetParam())};
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        start();
+        playtest::Player child = player();
+        route.followFromHome(child);
+        for (int burst = 1; burst <= bursts; ++burst) {
+            SCOPED_TRACE(testing::Message() << "the rest after burst " << burst);
+            route.soak(child, burstSeconds);
+            try {
+                child.run(rest);
+            } catch (const playtest::ScriptError& error) {
+                EXPECT_THAT(faultsOf(GetParam(), error.what()), testing::IsEmpty());
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Rests, testing::ValuesIn(test::PlayTest::routes()),
+                         [](const auto& route) { return route.param; });
 
 }  // namespace
 }  // namespace tovemark
