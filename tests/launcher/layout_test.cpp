@@ -51,6 +51,8 @@ const std::vector<Screen> furtherIn{
     {"cutouts_5", "cutouts", "tap prev\nwait 1\ntap prev\nwait 1"},
     {"cutouts_6", "cutouts", "tap prev\nwait 1"},
     {"garage_interior", "garage", "tap interiorbtn\nwait 1.5"},
+    // Left to wait at its first roll, the die shows a ring and a hand.
+    {"car_race_waiting", "car_race", "tap Button_SinglePlayerGame\nwait 1\ntap Button_Character_Tobbo\nwait 12"},
 };
 
 /// What the check finds on a screen and may stay for now, by screen and by a part of the fault's text, with the reason.
@@ -60,20 +62,32 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> leftAlon
     {"city_cinema", {"controls/panel"}},
     // The snake truck's field is wider than a 4:3 screen, and its fence runs under the back arrow.
     {"snake_truck", {"scenery is in the back arrow's corner"}},
+    // The pieces that the drawer's carousel has scrolled out of its window wait hidden past the screen's edge.
+    {"city at rest", {"controls/carousel/items/"}},
+    {"city_cinema at rest", {"controls/carousel/items/"}},
+    // The canvas fills the screen, and a child's own strokes may reach into the corner.
+    {"finger_paint at rest", {"scenery is in the back arrow's corner"}},
+    {"toy_finger_paint at rest", {"scenery is in the back arrow's corner"}},
+    // The blocks fall where a finger lets them go, and may land on one another, as on a real table.
+    {"sorter at rest", {"lie on one another"}},
 };
 
-/// The faults that a failed check lists, but those left alone on that screen.
+/// The faults that a failed check lists, but those left alone on that screen. What is left alone on a route's first
+/// screen is so at its rests too.
 std::vector<std::string> faultsOf(const std::string& screen, std::string_view message) {
-    const auto alone = leftAlone.find(screen);
+    std::vector<std::string_view> parts;
+    for (const std::string& name : {screen, screen.substr(0, screen.find(" at rest"))}) {
+        if (const auto alone = leftAlone.find(name); alone != leftAlone.end())
+            parts.insert(parts.end(), alone->second.begin(), alone->second.end());
+    }
     std::vector<std::string> faults;
     for (std::size_t start = 0; start < message.size();) {
         const std::size_t end = std::min(message.find('\n', start), message.size());
         const std::string_view line = message.substr(start, end - start);
         start = end + 1;
         if (!line.starts_with("  ")) continue;
-        const bool isLeftAlone = alone != leftAlone.end() && std::ranges::any_of(alone->second, [&](auto part) {
-                                     return line.find(part) != std::string_view::npos;
-                                 });
+        const bool isLeftAlone =
+            std::ranges::any_of(parts, [&](auto part) { return line.find(part) != std::string_view::npos; });
         if (!isLeftAlone) faults.emplace_back(line);
     }
     if (faults.empty() && message.find("the picture is wrong") == std::string_view::npos) faults.emplace_back(message);
@@ -111,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Every, Picture, testing::ValuesIn(everyScreen()), testN
 /// Bursts of the monkey, each followed by a rest that is watched: what a child leaves behind mid-game.
 constexpr int bursts = 3;
 constexpr int burstSeconds = 6;
-constexpr std::string_view rest = "wait 1\ncheck 3";
+/// Long enough for a game to show its hints to a child who waits.
+constexpr std::string_view rest = "wait 10\ncheck 3";
 
 class Rests : public test::PlayTest, public testing::WithParamInterface<std::string> {};
 
@@ -129,7 +144,7 @@ TEST_P(Rests, HaveNothingCutHiddenOrPiled) {
             try {
                 child.run(rest);
             } catch (const playtest::ScriptError& error) {
-                EXPECT_THAT(faultsOf(GetParam(), error.what()), testing::IsEmpty());
+                EXPECT_THAT(faultsOf(GetParam() + " at rest", error.what()), testing::IsEmpty());
             }
         }
     }

@@ -97,6 +97,22 @@ TEST_F(LayoutCheck, FindsWhatIsTappedAsItPassesThroughTheCornerAndAScreenWithNoW
 
     show("  - {name: back, at: [-444, 500], BoxCollider: {size: [104, 104, 1]}}\n", false);
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("there is no way back")));
+
+    // A popup covers the arrow, which takes no taps, and has a way out of its own.
+    show(R"(
+  - {name: back, at: [-444, 316], BoxCollider: {size: [104, 104, 1], enabled: false}, SpriteRenderer: {sprite: textures/white, size: 104}}
+  - {name: btn_close, at: [300, 200], BoxCollider: {size: [100, 100, 1]}}
+)",
+         false);
+    EXPECT_THAT(faults(), testing::IsEmpty());
+}
+
+TEST_F(LayoutCheck, FindsTheLinesOfAPageInTheCorner) {
+    show(
+        "  - {name: page_line, at: [-162, 300, 5], SpriteRenderer: {sprite: textures/white, size: [700, 6], color: "
+        "[.2, "
+        ".2, .25]}}\n");
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("lines are drawn in the back arrow's corner: 4.")));
 }
 
 TEST_F(LayoutCheck, FailsAScriptThatChecksAWrongPicture) {

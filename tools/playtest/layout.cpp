@@ -12,8 +12,11 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/tappable.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "tools/playtest/locator.h"
+#include "tools/playtest/monkey.h"
 
 namespace playtest {
 
@@ -39,8 +42,9 @@ constexpr int standsOut = 64;
 /// flower or a tree draws the eye from it.
 constexpr int leastChroma = 64;
 /// Lines are drawn in the back arrow's corner when more than this share of it is ink: darker than its ground by more
-/// than `inkContrast` in lightness. The kit's own pictures have no lines; a page to colour has.
-constexpr float mostInk = 0.01f;
+/// than `inkContrast` in lightness. The kit's own pictures have no lines, and few dark details, such as the squares of
+/// a flag; a page to colour has lines.
+constexpr float mostInk = 0.02f;
 constexpr int inkContrast = 128;
 /// As many alike tiles as this, side by side, make one backdrop, such as a canvas.
 constexpr std::size_t fewestTiles = 4;
@@ -332,23 +336,54 @@ std::optional<Rect> trayArea(const SceneObject& object, bool isTray = true) {
 }
 
 /// Watches, between the two looks, for what a finger is meant to tap as it passes through the back arrow's corner:
-/// a bug, a mole or a token that is tapped there is a tap on back.
+/// a bug, a mole or a token that is tapped there is a tap on back. What shows only a sliver at the screen's edge, on
+/// its way in or out, is not yet for a finger.
 class CornerWatch {
 public:
-    void sample() {
-        const std::vector<Sight> sights = lookAtObjects();
-        for (const Sight& sight : sights) {
-            if (!isThing(sight) || isOnBackArrow(sight, sights) || passed_.contains(sight.path)) continue;
-            const auto shared = intersect(*sight.tap, backArrowCorner());
-            if (shared && shared->width > slack && shared->height > slack) passed_.emplace(sight.path, *sight.tap);
+    explicit CornerWatch(const std::vector<Sight>& first) {
+        for (const Sight& sight : first) {
+            if (sight.isBackArrow) arrows_.emplace(sight.object, *sight.tap);
         }
     }
 
-    /// Where each thing that passed was first seen in the corner, by its path.
-    const std::map<std::string, Rect>& passed() const { return passed_; }
+    void sample() {
+        const std::vector<Sight> sights = lookAtObjects();
+        for (const Sight& sight : sights) {
+            if (!isThing(sight) || isOnArrow(sight, sights)) continue;
+            if (!Rect({}, Screen::size()).contains(sight.tap->center())) continue;
+            const auto shared = intersect(*sight.tap, backArrowCorner());
+            if (!shared || shared->width <= slack || shared->height <= slack) continue;
+            // Where it was deepest in the corner.
+            const auto [place, isNew] = passed_.try_emplace(sight.path, Passing{*sight.tap, areaOf(*shared)});
+            if (!isNew && areaOf(*shared) > place->second.shared) place->second = {*sight.tap, areaOf(*shared)};
+        }
+    }
+
+    struct Passing {
+        Rect tap;
+        float shared = 0;
+    };
+
+    /// Where each thing that passed was deepest in the corner, by its path.
+    const std::map<std::string, Passing>& passed() const { return passed_; }
 
 private:
-    std::map<std::string, Rect> passed_;
+    /// A button in the corner is the back arrow when its name says that it leaves, or when it stands where a button
+    /// stood at the first look; a bug that flies into the corner does neither.
+    bool isArrow(const Sight& sight) const {
+        if (!sight.isBackArrow) return false;
+        if (Monkey::isWayOut(sight.object->name())) return true;
+        const auto first = arrows_.find(sight.object);
+        return first != arrows_.end() && isSame(first->second, sight.tap);
+    }
+
+    bool isOnArrow(const Sight& sight, const std::vector<Sight>& sights) const {
+        return std::ranges::any_of(
+            sights, [&](const Sight& arrow) { return isArrow(arrow) && (&arrow == &sight || isInside(sight, arrow)); });
+    }
+
+    std::map<const SceneObject*, Rect> arrows_;
+    std::map<std::string, Passing> passed_;
 };
 
 class Judge {
@@ -404,7 +439,8 @@ private:
     }
 
     void checkCorner(const Sight& sight) {
-        if (!sight.drawn || isLarge(*sight.drawn) || isTile(sight) || isOnBackArrow(sight, now_)) return;
+        if (!sight.drawn || isLarge(*sight.drawn) || isTile(sight) || isOnBackArrow(sight, now_) || isResting(sight))
+            return;
         const auto shared = intersect(*sight.drawn, backArrowCorner());
         if (!shared || shared->width <= slack || shared->height <= slack) return;
         faults_.push_back(
@@ -498,18 +534,33 @@ private:
     /// What a finger is meant to tap, seen in the back arrow's corner while it moved; what stood there still is
     /// found by `checkCorner`.
     void checkPassing(const CornerWatch& watch) {
-        for (const auto& [path, tap] : watch.passed()) {
+        for (const auto& [path, passing] : watch.passed()) {
             const std::string still = fmt::format("{} is in the back arrow's corner", path);
             if (std::ranges::any_of(faults_, [&](const std::string& fault) { return fault.starts_with(still); }))
                 continue;
             faults_.push_back(
-                fmt::format("{} passes through the back arrow's corner: taps at {}", path, describe(tap)));
+                fmt::format("{} passes through the back arrow's corner: taps at {}", path, describe(passing.tap)));
         }
     }
 
-    /// Every screen keeps a way back: a button in the back arrow's corner that takes taps.
+    /// A button that leaves, such as the back arrow, and may take no taps for a while: under a popup that has a way
+    /// out of its own.
+    bool isResting(const Sight& sight) const {
+        return std::ranges::any_of(now_, [&](const Sight& way) {
+            const SceneObject& object = *way.object;
+            const bool isButton =
+                !object.getComponents<Tappable>().empty() || !object.getComponents<Collider>().empty();
+            return isButton && Monkey::isWayOut(object.name()) && (&way == &sight || isInside(sight, way));
+        });
+    }
+
+    /// Every screen keeps a way back: a button in the back arrow's corner that takes taps, or, on a popup, one that
+    /// closes it.
     void checkWayBack() {
-        if (std::ranges::any_of(now_, &Sight::isBackArrow)) return;
+        const auto isWayBack = [](const Sight& sight) {
+            return sight.isBackArrow || (isThing(sight) && sight.object->name().find("close") != std::string::npos);
+        };
+        if (std::ranges::any_of(now_, isWayBack)) return;
         faults_.push_back(fmt::format("there is no way back: nothing takes taps in the back arrow's corner at {}",
                                       describe(backArrowCorner())));
     }
@@ -558,7 +609,7 @@ private:
 
 std::vector<std::string> layoutFaults(const std::function<void()>& step, int frames) {
     View before = look();
-    CornerWatch watch;
+    CornerWatch watch(before.sights);
     for (int frame = 1; frame <= frames; ++frame) {
         step();
         if (frame % framesBetweenSamples == 0) watch.sample();
