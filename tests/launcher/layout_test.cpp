@@ -138,9 +138,14 @@ TEST_P(Rests, HaveNothingCutHiddenOrPiled) {
         start();
         playtest::Player child = player();
         route.followFromHome(child);
+        const std::string scene = engine::Scene::name();
         for (int burst = 1; burst <= bursts; ++burst) {
             SCOPED_TRACE(testing::Message() << "the rest after burst " << burst);
             route.soak(child, burstSeconds);
+            if (engine::Scene::name() != scene || route.isAtHub()) {  // The monkey left at the burst's very end.
+                route.walkHome(child);
+                route.followFromHome(child);
+            }
             try {
                 child.run(rest);
             } catch (const playtest::ScriptError& error) {

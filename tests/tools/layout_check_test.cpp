@@ -107,6 +107,13 @@ TEST_F(LayoutCheck, FindsWhatIsTappedAsItPassesThroughTheCornerAndAScreenWithNoW
     EXPECT_THAT(faults(), testing::IsEmpty());
 }
 
+TEST_F(LayoutCheck, LeavesTheScreenWhereTheAppBeginsWithoutAWayBack) {
+    show("  - {name: door, at: [0, 0], BoxCollider: {size: [200, 200, 1]}}\n", false);
+    EXPECT_THAT(faults(), testing::IsEmpty());
+    show("  - {name: door, at: [0, 0], BoxCollider: {size: [200, 200, 1]}}\n", false);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("there is no way back")));
+}
+
 TEST_F(LayoutCheck, FindsTheLinesOfAPageInTheCorner) {
     show(
         "  - {name: page_line, at: [-162, 300, 5], SpriteRenderer: {sprite: textures/white, size: [700, 6], color: "

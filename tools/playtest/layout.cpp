@@ -555,8 +555,9 @@ private:
     }
 
     /// Every screen keeps a way back: a button in the back arrow's corner that takes taps, or, on a popup, one that
-    /// closes it.
+    /// closes it. The scene where the app begins has nowhere to go back to.
     void checkWayBack() {
+        if (Scene::name() == Scene::first()) return;
         const auto isWayBack = [](const Sight& sight) {
             return sight.isBackArrow || (isThing(sight) && sight.object->name().find("close") != std::string::npos);
         };
