@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/time.h"
 #include "engine/storage/files.h"
@@ -489,7 +490,8 @@ TEST_F(CityPlay, EveryVehicleIsDrawnDrivingOnEachOpeningOfTheCity) {
         const engine::Image with = screenshot();
         std::vector<Vector3> points;
         for (const auto& vehicle : board()->CarList) {
-            points.push_back(board()->MainCamera->worldToScreen(vehicle->transform().position()));
+            // The body, which keeps to its lane beside the way that the vehicle drives.
+            points.push_back(board()->MainCamera->worldToScreen(vehicle->transform().child(0).position()));
             vehicle->transform().child(0).sceneObject().getComponent<CarAI>()->Moving = true;
         }
         step();
@@ -605,6 +607,33 @@ TEST_F(CityPlay, ACityThatTheDiskRefusesShakesItsButtonAndIsKeptOnceThereIsRoom)
     stepSeconds(2);
     restart();
     EXPECT_EQ(Preferences::getInt(CityBuildScript::cellKey(12, 6)), 1);
+}
+
+// Two cars that meet on a ring of four curves, as they do on every lap when they go round it both ways, pass side by
+// side: each keeps to the right of its way.
+TEST_F(CityPlay, CarsThatMeetOnARingPassSideBySide) {
+    store({{{8, 6}, curveRD}, {{9, 6}, curveLD}, {{8, 5}, curveRU}, {{9, 5}, curveLU}}, {1, 1, 0, 0});
+    enter("city");
+    ASSERT_EQ(board()->CarList.size(), 2u);
+    // What a car's picture covers of its quad: its width across the way and its length along it, in cells.
+    constexpr Vector2 body{0.31f, 0.54f};
+    const auto drawn = [&](const Handle<engine::SceneObject>& car) {
+        const engine::Transform& quad = car->transform().child(0);
+        const Vector3 a = quad.transformPoint({-body.x / 2, -body.y / 2, 0});
+        const Vector3 b = quad.transformPoint({body.x / 2, body.y / 2, 0});
+        return engine::Rect::fromMinMax(engine::min(a.xy(), b.xy()), engine::max(a.xy(), b.xy()));
+    };
+    int meetings = 0;
+    for (int frame = 0; frame < 40 * 60; ++frame) {
+        step();
+        const auto red = drawn(board()->CarList[0]), blue = drawn(board()->CarList[1]);
+        const bool touch = red.overlaps(blue);
+        meetings += engine::distance(board()->CarList[0]->transform().position(),
+                                     board()->CarList[1]->transform().position()) < 0.1f;
+        ASSERT_FALSE(touch) << "frame " << frame << ": the cars at " << red.center().x << "," << red.center().y
+                            << " and " << blue.center().x << "," << blue.center().y;
+    }
+    EXPECT_GT(meetings, 0);  // They have met on their ways, and passed.
 }
 
 }  // namespace
