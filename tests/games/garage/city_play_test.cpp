@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -7,6 +8,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/text_mesh.h"
+#include "engine/input/input_feed.h"
 #include "engine/scene/time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preference_file.h"
@@ -215,6 +217,55 @@ TEST_F(CityPlay, OneSlowFrameInAFastSwipeLeavesTheCarouselInItsSlots) {
             }
         }
         EXPECT_THAT(menu.ItemList2Test, testing::UnorderedElementsAreArray(items));
+    }
+}
+
+TEST_F(CityPlay, ARunOfLongFramesLeavesTheBarFullAndInItsSlots) {
+    // On a starved machine every frame is long, 0.1 to 0.25 s: the window runs the steps that it owes, at most five,
+    // one after another, and sees the finger anew only before the first. The finger's moves in a fast swipe come in
+    // that step, and it stands still in the others; a rest of four steps was taken for a finger that picks a piece.
+    constexpr int stepsOfFrame[] = {5, 5, 4, 5, 5, 4, 5, 5};
+    const auto longFrame = [&](int n, const std::function<void()>& fingerNow) {
+        fingerNow();
+        engine::input::shareSample(stepsOfFrame[n % std::size(stepsOfFrame)]);
+        step();
+        for (int k = 1; k < stepsOfFrame[n % std::size(stepsOfFrame)]; ++k) step();
+    };
+    const auto full = [&](const std::string& when) {
+        const auto& menu = *carousel();
+        const float slot1 = menu.Positions[1]->transform().position().x;
+        const float slot6 = menu.Positions[6]->transform().position().x;
+        for (std::size_t k = 1; k <= 6; ++k) {
+            const auto& item = menu.ItemList2Test[k]->transform().position();
+            if (item.x < slot1 - menu.DistanceX - 0.01f || item.x > slot6 + 0.01f)
+                return testing::AssertionFailure() << when << ": plate " << k << " at " << item.x;
+            if (std::abs(item.y - menu.Positions[k]->transform().position().y) > 0.01f)
+                return testing::AssertionFailure() << when << ": plate " << k << " lifted to " << item.y;
+            if (k > 1 &&
+                std::abs(item.x - menu.ItemList2Test[k - 1]->transform().position().x - menu.DistanceX) > 0.01f)
+                return testing::AssertionFailure() << when << ": plates " << k - 1 << " and " << k << " apart";
+        }
+        if (board()->wantTobuild || board()->Building) return testing::AssertionFailure() << when << ": a piece taken";
+        return testing::AssertionSuccess();
+    };
+    for (const float pixels : {-150.f, 150.f, -60.f, 60.f}) {
+        SCOPED_TRACE(fmt::format("{} pixels a frame", pixels));
+        open();
+        const std::vector<Handle<SceneObject>> items = carousel()->ItemList2Test;
+        Vector2 at = pointOf(pixels < 0 ? "78%,9%" : "15%,9%");
+        int n = 0;
+        longFrame(n++, [&] { fingerDown(at); });
+        for (int frame = 0; frame < 4; ++frame) {
+            at.x += pixels;
+            longFrame(n++, [&] { fingerMove(at); });
+            ASSERT_TRUE(full(fmt::format("frame {}", n)));
+        }
+        longFrame(n++, [] { fingerUp(); });
+        for (; n < 40; ++n) {
+            longFrame(n, [] {});
+            ASSERT_TRUE(full(fmt::format("frame {}", n)));
+        }
+        EXPECT_THAT(carousel()->ItemList2Test, testing::UnorderedElementsAreArray(items));
     }
 }
 
