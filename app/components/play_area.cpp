@@ -22,6 +22,7 @@ namespace {
 
 constexpr float largestShareOfScreen = 0.25f;
 constexpr float clearance = 1;  // Pixels between a piece and a control.
+constexpr float backCornerShare = 136.0f / 768.0f;
 
 Rect onScreen(const Bounds& bounds, const Camera& camera) {
     Vector2 low{engine::infinity, engine::infinity};
@@ -105,6 +106,14 @@ void settle(engine::SceneObject& piece, const Camera& camera) {
     const auto toWorld = [&](Vector2 point) { return camera.screenToWorld({point, depth}); };
     piece.transform().setPosition(piece.transform().position() + toWorld(best.value_or(dropped)) -
                                   toWorld(area.center()));
+}
+
+Rect backCorner(const Camera& camera) {
+    const Vector2 screen = engine::Screen::size();
+    const float side = screen.y * backCornerShare;
+    const Vector2 low = camera.screenToWorld({0, screen.y - side, 0}).xy();
+    const Vector2 high = camera.screenToWorld({side, screen.y, 0}).xy();
+    return Rect::fromMinMax(engine::min(low, high), engine::max(low, high));
 }
 
 }  // namespace tovemark::playArea

@@ -52,6 +52,9 @@ struct State {
     Vector3 acceleration = Vector3::down();
     std::optional<Quaternion> attitude;
     bool gyroscopeEnabled = false;
+    int framesToShare = 0;  ///< Frames left that see the last reading of the devices.
+    bool newSample = false;
+    bool fresh = true;
 };
 
 State state;
@@ -135,6 +138,10 @@ float gamepadAxis(std::string_view name) {
 
 const std::vector<Touch>& Input::touches() {
     return state.fingers.touches();
+}
+
+bool Input::isFresh() {
+    return state.fresh;
 }
 
 Vector2 Input::mousePosition() {
@@ -261,8 +268,15 @@ void input::setSensors(Vector3 acceleration, std::optional<Quaternion> attitude)
     state.attitude = attitude;
 }
 
+void input::shareSample(int frames) {
+    state.framesToShare = std::max(frames, 1);
+    state.newSample = true;
+}
+
 void input::beginFrame() {
     Waiting waiting = std::exchange(state.waiting, {});
+    state.fresh = state.framesToShare == 0 || std::exchange(state.newSample, false);
+    if (state.framesToShare > 0) --state.framesToShare;
 
     state.fingers.beginFrame();
     state.waiting.keys = applyKeyEvents(waiting.keys);

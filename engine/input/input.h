@@ -28,6 +28,9 @@ public:
     /// Every finger that is down, oldest first; a lifted one stays for one more frame.
     /// The left mouse button counts as a finger.
     static const std::vector<Touch>& touches();
+    /// Whether this frame sees the devices anew. In the frames that a long frame runs after its first to catch up,
+    /// a finger stands still only because nobody has looked at it since.
+    static bool isFresh();
     static int touchCount() { return static_cast<int>(touches().size()); }
 
     /// Throws for an index outside the list.

@@ -43,6 +43,10 @@ void setGamepads(std::vector<Gamepad> gamepads);
 /// The motion sensors as they are now; no attitude means no gyroscope.
 void setSensors(Vector3 acceleration, std::optional<Quaternion> attitude = std::nullopt);
 
+/// The next `frames` frames see the devices as they are now: a long frame runs the frames that it owes one after
+/// another, and the devices are read only before the first. `Input::isFresh` is false in the others.
+void shareSample(int frames);
+
 /// Turns the waiting events into this frame's state.
 void beginFrame();
 

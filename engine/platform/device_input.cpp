@@ -122,6 +122,10 @@ void DeviceInput::poll(float seconds) {
     showOrHideKeyboard();
 }
 
+void DeviceInput::serve(int frames) {
+    input::shareSample(frames);
+}
+
 void DeviceInput::handleFinger(const SDL_Event& event) const {
     // A laptop's touch pad reports fingers too, but they only steer the mouse.
     const SDL_TouchFingerEvent& finger = event.tfinger;

@@ -23,6 +23,8 @@ public:
 
     /// Reads the devices that have a state and no events, `seconds` after the last time.
     void poll(float seconds);
+    /// The engine runs that many frames on what the devices told so far, before they are read again.
+    static void serve(int frames);
 
 private:
     void handleFinger(const SDL_Event& event) const;

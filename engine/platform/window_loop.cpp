@@ -292,6 +292,7 @@ private:
         if (now < redrawUntil_) redraw::mark();
         const bool due = isPictureDue(steps);
         bool drew = false;
+        devices_.serve(steps);
         for (int step = 1; step <= steps; ++step) drew = engine_.step(due && step == steps);
         if (drew) graphics::present();  // Otherwise the last picture is still right.
         devices_.open();

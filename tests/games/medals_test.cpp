@@ -123,22 +123,36 @@ void tapCharacters(Medals& child, float reaction, int letGo) {
 
 // --- Bug catching: a child swings at the first bug on screen, a little ahead of it, but for the swings it misses. ---
 
-void swingAtBugs(Medals& child, int misses, float pause) {
-    const auto flyingBugs = [] {
+void swingAtBugs(Medals& child, int misses, float pause, bool netsJars) {
+    const auto inReach = [](const quern::pooledObject& thing) {
+        return thing.active() && std::abs(thing.position3().x) < 560 && thing.position3().y < 220;
+    };
+    const auto flyingBugs = [&] {
         std::vector<Handle<Game2Entity>> bugs;
         for (const auto& bug : engine::Scene::findComponents<Game2Entity>()) {
-            if (bug->active() && std::abs(bug->position3().x) < 560 && bug->position3().y < 220) bugs.push_back(bug);
+            if (inReach(*bug)) bugs.push_back(bug);
         }
         return bugs;
     };
+    const auto jarInReach = [&]() -> Handle<Game2Powerup> {
+        for (const auto& jar : engine::Scene::findComponents<Game2Powerup>()) {
+            if (inReach(*jar)) return jar;
+        }
+        return nullptr;
+    };
     for (int swing = 1; !Medals::ended() && !Medals::timeIsUp();) {
         const auto bugs = flyingBugs();
-        if (bugs.empty() || bugCatchGame::Instance->BugCatcher->active()) {
+        const auto jar = netsJars ? jarInReach() : nullptr;
+        if ((bugs.empty() && !jar) || bugCatchGame::Instance->BugCatcher->active()) {
             child.step();
             continue;
         }
-        const float lead = swing++ % misses == 0 ? -1.f : 0.2f;
-        child.tap(Medals::onScreen(bugs.front()->position3() + Vector3{bugs.front()->speed() * lead, 0, 0}));
+        if (jar) {
+            child.tap(Medals::onScreen(jar->position3()));
+        } else {
+            const float lead = swing++ % misses == 0 ? -1.f : 0.2f;
+            child.tap(Medals::onScreen(bugs.front()->position3() + Vector3{bugs.front()->speed() * lead, 0, 0}));
+        }
         child.stepSeconds(pause);
     }
 }
@@ -361,9 +375,9 @@ const medalGame games[] = {
      [](Medals& child) { tapCharacters(child, 0.8f, 8); }},
     {"bugs", "bugs", neverTouches,
      // Misses one bug in two, and waits after each swing.
-     [](Medals& child) { swingAtBugs(child, 2, 0.5f); },
-     // Swings soon at every bug, ahead of it, but misses one in five.
-     [](Medals& child) { swingAtBugs(child, 5, 0.2f); }},
+     [](Medals& child) { swingAtBugs(child, 2, 0.5f, false); },
+     // Swings soon at every bug, ahead of it, but misses one in five, and goes for every jar that it sees.
+     [](Medals& child) { swingAtBugs(child, 5, 0.2f, true); }},
     {"movie_memory", "movie_memory", neverTouches,
      // Turns any two cards.
      [](Medals& child) { turnCards(child, false); },

@@ -52,7 +52,10 @@ const std::vector<Screen> furtherIn{
     {"cutouts_6", "cutouts", "tap prev\nwait 1"},
     {"garage_interior", "garage", "tap interiorbtn\nwait 1.5"},
     // Left to wait at its first roll, the die shows a ring and a hand.
-    {"car_race_waiting", "car_race", "tap Button_SinglePlayerGame\nwait 1\ntap Button_Character_Tobbo\nwait 12"},
+    {"car_race_dice", "car_race", "tap Button_SinglePlayerGame\nwait 1\ntap Button_Character_Tobbo\nwait 14"},
+    {"car_race_second_turn", "car_race",
+     "tap Button_SinglePlayerGame\nwait 1\ntap Button_Character_Tobbo\nwait 8\ntap Button_Character_RollDices\nwait "
+     "15"},
 };
 
 /// What the check finds on a screen and may stay for now, by screen and by a part of the fault's text, with the reason.

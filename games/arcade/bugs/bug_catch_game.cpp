@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/components/app_utils.h"
+#include "app/components/play_area.h"
 #include "app/components/texture_resourced.h"
 #include "app/hubs/movie_app.h"
 #include "app/rewards/end_screen.h"
@@ -12,6 +13,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/input/input.h"
@@ -53,6 +55,15 @@ constexpr float jarSpin = 700;
 constexpr float swingSpeedUp = 10;  // Per screen width of leftward movement.
 constexpr float turnThreshold = 12;
 constexpr std::string_view catchClip = "catch";
+constexpr float cornerClearance = 8;  // Units between the back arrow's corner and a bug or jar that passes below it.
+
+/// Half the size that the object draws, turned any way, so that a spinning jar is judged by its widest.
+float halfReach(const quern::pooledObject& thing) {
+    const auto renderer = thing.getComponent<engine::Renderer>();
+    if (!renderer) return 0;
+    const engine::Vector3 extents = renderer->bounds().extents;
+    return std::sqrt(extents.x * extents.x + extents.y * extents.y);
+}
 
 }  // namespace
 
@@ -91,6 +102,7 @@ void Game2Entity::onFixedStep() {
     }
     transform().translate(Vector3((_velocity + _oldVelocity) / 2 * dt), engine::Space::World);
     _oldVelocity = _velocity;
+    keepBelowBackCorner();
     if (position3().x <= XBound) return;
     if (const Handle<bugCatchGame> game = bugCatchGame::Instance) game->LosePoints();
     deSpawn();
@@ -108,6 +120,20 @@ void Game2Entity::chooseTarget(float y) {
     _timer += Random::range(MinTime, MaxTime);
 }
 
+void Game2Entity::keepBelowBackCorner() {
+    const auto camera = engine::Camera::main();
+    if (!camera) return;
+    const engine::Rect corner = playArea::backCorner(*camera);
+    const float reach = halfReach(*this) + cornerClearance;
+    const Vector3 at = position3();
+    const float ceiling = corner.yMin() - reach;
+    if (at.x - reach >= corner.xMax() || at.x + reach <= corner.xMin() || at.y <= ceiling) return;
+    setPosition3({at.x, ceiling, at.z});
+    _velocity.y = std::min(_velocity.y, 0.f);
+    _oldVelocity.y = std::min(_oldVelocity.y, 0.f);
+    _targetYVelocity = -std::abs(_targetYVelocity);
+}
+
 void Game2Powerup::describe(engine::TypeBuilder<Game2Powerup>& type) {
     type.base<quern::pooledObject>().field("RotationSpeed", &Game2Powerup::RotationSpeed);
 }
@@ -116,6 +142,28 @@ void Game2Powerup::spawn() {
     pooledObject::spawn();
     _velocity = {Random::range(200.f, 400.f), Random::range(100.f, 300.f)};
     if (const auto picture = getComponent<quern::spriteEdit>()) picture->Initialize();
+    aimBelowBackCorner();
+}
+
+void Game2Powerup::aimBelowBackCorner() {
+    const auto camera = engine::Camera::main();
+    if (!camera) return;
+    const engine::Rect corner = playArea::backCorner(*camera);
+    const float reach = halfReach(*this) + cornerClearance;
+    const Vector3 at = position3();
+    // Its height after t seconds is at.y + vy t - g t^2 / 2 while it crosses below the corner from tFirst to tLast;
+    // it stays below the ceiling there when vy <= room / t + g t / 2 at every such t, lowest at sqrt(2 room / g).
+    const float gravity = -Gravity / rtime::fixedDelta;
+    const float room = corner.yMin() - reach - at.y;
+    const float tFirst = std::max((corner.xMin() - reach - at.x) / _velocity.x, rtime::fixedDelta);
+    const float tLast = (corner.xMax() + reach - at.x) / _velocity.x;
+    if (tLast <= 0) return;
+    if (room <= 0) {
+        _velocity.y = std::min(_velocity.y, 0.f);
+        return;
+    }
+    const float t = std::clamp(std::sqrt(2 * room / gravity), tFirst, std::max(tFirst, tLast));
+    _velocity.y = std::min(_velocity.y, room / t + gravity * t / 2);
 }
 
 void Game2Powerup::onFixedStep() {

@@ -45,6 +45,8 @@ public:
 private:
     void onFixedStep() override;
     void chooseTarget(float y);
+    /// Holds it below the back arrow's corner while it flies past it, so that a finger aimed at it meets no arrow.
+    void keepBelowBackCorner();
 
     engine::Vector2 _velocity;
     engine::Vector2 _oldVelocity;
@@ -72,6 +74,8 @@ public:
 
 private:
     void onFixedStep() override;
+    /// Throws it low enough that its arc passes below the back arrow's corner.
+    void aimBelowBackCorner();
 
     engine::Vector2 _velocity;
     engine::Vector2 _oldVelocity;

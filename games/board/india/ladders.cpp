@@ -155,6 +155,7 @@ void Game::describe(engine::TypeBuilder<Game>& type) {
         .action("Action_Button_DiceAnimation_TouchDown", &Game::CallDiceAnimation)
         .action("Action_Button_DiceAnimation", [](Game&) {})  // The roll starts at the touch.
         .action("Action_Button_SoundOnOff_Toggle", &Game::toggleSound)
+        .action("Action_Button_GoHomeFrom_PlayerSelectionScreen", &Game::goHome)
         .action("Action_Button_GoHomeFrom_PlayAreaScreen", &Game::goHome)
         .action("Action_Button_GoHomeFrom_LevelCompletionScreen", &Game::goHome)
         .action("Action_Button_Quit", &Game::quit);

@@ -420,6 +420,7 @@ void DragScript::onFrame() {
         ClearTimmer -= Time::delta();
     } else {
         StationaryTimmer = 0;
+        _unconfirmedRest = 0;
     }
 }
 
@@ -432,6 +433,13 @@ void DragScript::onColliderDrag() {
     const auto carousel = MenuObject ? MenuObject->getComponent<MenuScript>() : nullptr;
     ClearTimmer = 0.5f;
     if (carousel) carousel->SaveTimmer = 0.08f;
+    // A long frame catches up on the frames it owes after the first, where nobody has looked at the finger: it only
+    // seems to stand still. It has rested there once the next look finds it where it was.
+    if (!Input::isFresh()) {
+        _unconfirmedRest += Time::delta();
+        return;
+    }
+    const float rested = std::exchange(_unconfirmedRest, 0.f) + Time::delta();
     if (SlideBar) {
         if (carousel) carousel->CheckMove();
         return;
@@ -440,7 +448,7 @@ void DragScript::onColliderDrag() {
     if (Input::touchCount() > 0) {
         const engine::Vector2 d = Input::touch(0).deltaPosition;
         if (std::abs(d.x) < 0.8f * t && StationaryTimmer < restBeforePick) {
-            StationaryTimmer += Time::delta();
+            StationaryTimmer += rested;
             return;
         }
         if (std::abs(d.x) > 2.5f * t) {

@@ -147,6 +147,8 @@ private:
     void onColliderDrag() override;
     void pick();
     bool boardFree() const;
+
+    float _unconfirmedRest = 0;  ///< Seconds that the finger seemed to rest since it was last looked at.
 };
 
 /// The right side panel: a tap on it opens or closes it.

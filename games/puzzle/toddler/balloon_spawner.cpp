@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/components/play_area.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
@@ -24,6 +25,8 @@ constexpr float aboveScreen = 1.32f;
 constexpr float swayRate = 1.6f;
 constexpr float swayWidth = 18;
 constexpr float swayDegrees = 5;
+constexpr float laneJitter = 0.3f;  // Of a lane's width.
+constexpr float cornerClearance = 8;
 /// The sky is not empty when the game opens.
 constexpr float firstHeights[] = {0.5f, 0.3f, 0.1f};
 
@@ -65,8 +68,13 @@ void BalloonSpawner::launch(float height) {
     _lastPicture = (_lastPicture + Random::range(1, static_cast<int>(Pictures.size()))) % Pictures.size();
     balloon->getComponent<engine::SpriteRenderer>()->setSprite(Pictures[_lastPicture]);
     _lastLane = (_lastLane + laneStep) % laneCount;
-    const float across = (_lastLane + 1 + Random::range(-0.3f, 0.3f)) / (laneCount + 1);
-    const engine::Vector2 start = SkyCamera->viewportToWorld({across, height, 0}).xy();
+    // The lanes share the sky right of the back arrow's corner, so that no balloon rises through it and a finger
+    // that goes for one is never a tap on back.
+    const float reach = balloon->getComponent<engine::SpriteRenderer>()->bounds().extents.x + swayWidth;
+    const float left = playArea::backCorner(*SkyCamera).xMax() + reach + cornerClearance;
+    const float right = SkyCamera->viewportToWorld({1, height, 0}).x - reach;
+    const float across = (_lastLane + 0.5f + Random::range(-laneJitter, laneJitter)) / laneCount;
+    const engine::Vector2 start{left + (right - left) * across, SkyCamera->viewportToWorld({0, height, 0}).y};
     fly(_flights.emplace_back(flight{balloon, start, RiseSpeed.pick(), Random::range(0.f, 6.f)}));
 }
 

@@ -64,6 +64,18 @@ TEST_F(InputTest, QuickTapsAreSpreadSoThatNoPressSharesAFrameWithARelease) {
     EXPECT_EQ(frame(), "0 began 7, pressed held mouse 7");
 }
 
+TEST_F(InputTest, OnlyTheFirstOfTheFramesThatShareOneReadingIsFresh) {
+    std::string seen;
+    for (int frames = 0; frames < 2; ++frames) seen += frame(), seen += Input::isFresh() ? " fresh; " : " stale; ";
+    shareSample(3);
+    fingerDown(1, {4, 0});
+    for (int frames = 0; frames < 4; ++frames) {
+        beginFrame();
+        seen += Input::isFresh() ? "fresh " : "stale ";
+    }
+    EXPECT_EQ(seen, "mouse 0 fresh; mouse 0 fresh; fresh stale stale fresh ");
+}
+
 TEST_F(InputTest, LosingFocusCancelsFingersAndKeysEvenThoseNotYetSeen) {
     fingerDown(1, {1, 0});
     keyDown(KeyCode::Space);

@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/input/input_feed.h"
 #include "games/arcade/bugs/bug_catch_game.h"
@@ -158,6 +159,39 @@ TEST_F(BugCatching, FullPoolsSkipBugsAndJarsWithTheirSound) {
     stepSeconds(6);
     for (const auto& bug : engine::Scene::findComponents<Game2Entity>()) EXPECT_FALSE(bug->active());
     EXPECT_EQ(game()->currentState(), State::Running);
+}
+
+TEST_F(BugCatching, BugsAndJarsFlyClearOfTheBackArrowsCorner) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
+        restart(width, height);
+        enter("bugs");
+        game()->StartSpawnRate = 8;  // A crowd, so that many flights pass the corner.
+        game()->PowerUpSpawnRate = 2;
+        const float side = height * 136.0f / 768;
+        const engine::Rect corner{0, height - side, side, side};
+        const auto camera = engine::Camera::main();
+        int seen = 0;
+        for (int frame = 0; frame < 40 * 60; ++frame) {
+            step();
+            std::vector<Handle<quern::pooledObject>> flying;
+            for (const auto& bug : engine::Scene::findComponents<Game2Entity>()) flying.push_back(bug);
+            for (const auto& jar : engine::Scene::findComponents<Game2Powerup>()) flying.push_back(jar);
+            for (const auto& thing : flying) {
+                if (!thing->active()) continue;
+                for (const auto& drawn : thing->sceneObject().getComponentsInChildren<engine::Renderer>()) {
+                    const engine::Bounds box = drawn->bounds();
+                    const auto low = camera->worldToScreen(box.center - box.extents).xy();
+                    const auto high = camera->worldToScreen(box.center + box.extents).xy();
+                    const auto onScreen = engine::Rect::fromMinMax(engine::min(low, high), engine::max(low, high));
+                    if (onScreen.overlaps({0, 0, float(width), float(height)})) ++seen;
+                    ASSERT_FALSE(onScreen.overlaps(corner))
+                        << thing->sceneObject().name() << " at " << width << "x" << height << ", frame " << frame
+                        << ": " << onScreen.x << "," << onScreen.y << " " << onScreen.width << "x" << onScreen.height;
+                }
+            }
+        }
+        EXPECT_GT(seen, 10000);
+    }
 }
 
 }  // namespace

@@ -101,6 +101,23 @@ TEST_F(Ladders, IsPlayedToTheFinishInBothModesByTouchesAndLeftForTheHub) {
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
 }
 
+// The colour choice keeps the back arrow, before and after the first child's pick, and it leads to a fresh choice.
+TEST_F(Ladders, TheColourChoiceHasAWayBackToTheMainScreen) {
+    open("ladders");
+    for (const char* picked : {"", "tap Button_Player_Green\n"}) {
+        SCOPED_TRACE(picked);
+        play(std::string("tap Button_Mode_DoublePlayer\nwait 0.8\n") + picked + "wait 0.5");
+        const engine::Vector2 back = pointOf("Button_GoHomeFrom_PlayerSelectionScreen");
+        EXPECT_LT(back.x, 136);
+        EXPECT_GT(back.y, 768 - 136);
+        play("tap Button_GoHomeFrom_PlayerSelectionScreen\nwait 0.8");
+        EXPECT_TRUE(cameraAt("at_main"));
+        EXPECT_TRUE(game->Player_IndicatorAT_PlayerSelectionScreen_Green->activeSelf());
+    }
+    play("tap Button_Mode_DoublePlayer\nwait 0.8\ntap Button_Player_Red\ntap Button_Player_Green");
+    EXPECT_TRUE(stepUntil([&] { return cameraAt("at_play"); }, 2));
+}
+
 TEST_F(Ladders, TheBoardIsCentredAndTheDieWaitsOnScreenBesideItsSquares) {
     open("ladders");
     play("tap Button_Mode_SinglePlayer\nwait 0.8\ntap Button_Player_Green");

@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
+#include <functional>
 #include <set>
 #include <thread>
 
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/text_mesh.h"
+#include "engine/input/input_feed.h"
 #include "engine/scene/time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preference_file.h"
@@ -214,6 +217,55 @@ TEST_F(CityPlay, OneSlowFrameInAFastSwipeLeavesTheCarouselInItsSlots) {
             }
         }
         EXPECT_THAT(menu.ItemList2Test, testing::UnorderedElementsAreArray(items));
+    }
+}
+
+TEST_F(CityPlay, ARunOfLongFramesLeavesTheBarFullAndInItsSlots) {
+    // On a starved machine every frame is long, 0.1 to 0.25 s: the window runs the steps that it owes, at most five,
+    // one after another, and sees the finger anew only before the first. The finger's moves in a fast swipe come in
+    // that step, and it stands still in the others; a rest of four steps was taken for a finger that picks a piece.
+    constexpr int stepsOfFrame[] = {5, 5, 4, 5, 5, 4, 5, 5};
+    const auto longFrame = [&](int n, const std::function<void()>& fingerNow) {
+        fingerNow();
+        engine::input::shareSample(stepsOfFrame[n % std::size(stepsOfFrame)]);
+        step();
+        for (int k = 1; k < stepsOfFrame[n % std::size(stepsOfFrame)]; ++k) step();
+    };
+    const auto full = [&](const std::string& when) {
+        const auto& menu = *carousel();
+        const float slot1 = menu.Positions[1]->transform().position().x;
+        const float slot6 = menu.Positions[6]->transform().position().x;
+        for (std::size_t k = 1; k <= 6; ++k) {
+            const auto& item = menu.ItemList2Test[k]->transform().position();
+            if (item.x < slot1 - menu.DistanceX - 0.01f || item.x > slot6 + 0.01f)
+                return testing::AssertionFailure() << when << ": plate " << k << " at " << item.x;
+            if (std::abs(item.y - menu.Positions[k]->transform().position().y) > 0.01f)
+                return testing::AssertionFailure() << when << ": plate " << k << " lifted to " << item.y;
+            if (k > 1 &&
+                std::abs(item.x - menu.ItemList2Test[k - 1]->transform().position().x - menu.DistanceX) > 0.01f)
+                return testing::AssertionFailure() << when << ": plates " << k - 1 << " and " << k << " apart";
+        }
+        if (board()->wantTobuild || board()->Building) return testing::AssertionFailure() << when << ": a piece taken";
+        return testing::AssertionSuccess();
+    };
+    for (const float pixels : {-150.f, 150.f, -60.f, 60.f}) {
+        SCOPED_TRACE(fmt::format("{} pixels a frame", pixels));
+        open();
+        const std::vector<Handle<SceneObject>> items = carousel()->ItemList2Test;
+        Vector2 at = pointOf(pixels < 0 ? "78%,9%" : "15%,9%");
+        int n = 0;
+        longFrame(n++, [&] { fingerDown(at); });
+        for (int frame = 0; frame < 4; ++frame) {
+            at.x += pixels;
+            longFrame(n++, [&] { fingerMove(at); });
+            ASSERT_TRUE(full(fmt::format("frame {}", n)));
+        }
+        longFrame(n++, [] { fingerUp(); });
+        for (; n < 40; ++n) {
+            longFrame(n, [] {});
+            ASSERT_TRUE(full(fmt::format("frame {}", n)));
+        }
+        EXPECT_THAT(carousel()->ItemList2Test, testing::UnorderedElementsAreArray(items));
     }
 }
 
@@ -545,7 +597,8 @@ TEST_F(CityPlay, EveryVehicleIsDrawnDrivingOnEachOpeningOfTheCity) {
         const engine::Image with = screenshot();
         std::vector<Vector3> points;
         for (const auto& vehicle : board()->CarList) {
-            points.push_back(board()->MainCamera->worldToScreen(vehicle->transform().position()));
+            // The body, which keeps to its lane beside the way that the vehicle drives.
+            points.push_back(board()->MainCamera->worldToScreen(vehicle->transform().child(0).position()));
             vehicle->transform().child(0).sceneObject().getComponent<CarAI>()->Moving = true;
         }
         step();
@@ -661,6 +714,33 @@ TEST_F(CityPlay, ACityThatTheDiskRefusesShakesItsButtonAndIsKeptOnceThereIsRoom)
     stepSeconds(2);
     restart();
     EXPECT_EQ(Preferences::getInt(CityBuildScript::cellKey(12, 6)), 1);
+}
+
+// Two cars that meet on a ring of four curves, as they do on every lap when they go round it both ways, pass side by
+// side: each keeps to the right of its way.
+TEST_F(CityPlay, CarsThatMeetOnARingPassSideBySide) {
+    store({{{8, 6}, curveRD}, {{9, 6}, curveLD}, {{8, 5}, curveRU}, {{9, 5}, curveLU}}, {1, 1, 0, 0});
+    enter("city");
+    ASSERT_EQ(board()->CarList.size(), 2u);
+    // What a car's picture covers of its quad: its width across the way and its length along it, in cells.
+    constexpr Vector2 body{0.31f, 0.54f};
+    const auto drawn = [&](const Handle<engine::SceneObject>& car) {
+        const engine::Transform& quad = car->transform().child(0);
+        const Vector3 a = quad.transformPoint({-body.x / 2, -body.y / 2, 0});
+        const Vector3 b = quad.transformPoint({body.x / 2, body.y / 2, 0});
+        return engine::Rect::fromMinMax(engine::min(a.xy(), b.xy()), engine::max(a.xy(), b.xy()));
+    };
+    int meetings = 0;
+    for (int frame = 0; frame < 40 * 60; ++frame) {
+        step();
+        const auto red = drawn(board()->CarList[0]), blue = drawn(board()->CarList[1]);
+        const bool touch = red.overlaps(blue);
+        meetings += engine::distance(board()->CarList[0]->transform().position(),
+                                     board()->CarList[1]->transform().position()) < 0.1f;
+        ASSERT_FALSE(touch) << "frame " << frame << ": the cars at " << red.center().x << "," << red.center().y
+                            << " and " << blue.center().x << "," << blue.center().y;
+    }
+    EXPECT_GT(meetings, 0);  // They have met on their ways, and passed.
 }
 
 }  // namespace

@@ -251,11 +251,13 @@ def template():
         "upperLeft_playerIndicatorObject": "corner", "upperLeft_playerIndicatorSourcePosition": "corner_away",
         "upperLeft_playerIndicatorDestinationPosition": "corner_here",
     }
+    # The die waits inside the track, right of the cards' middle: beside the squares it would cover some of them and
+    # pass the edge of a 4:3 screen, with its ring and hand.
     overlay = {
         "name": "overlay", "at": [0, overlay_y, 0],
         "children": [
             {"name": m, "at": a} for m, a in (
-                ("dice_away", [10, -3.6, -1]), ("dice_here", [5.4, -3.6, -1]), ("cards_away", [-2.2, -12, -2]),
+                ("dice_away", [10, -3.6, -1]), ("dice_here", [2.7, -1.4, -1]), ("cards_away", [-2.2, -12, -2]),
                 ("cards_here", [-2.2, 0, -2]), ("panel_away", [0, 7, -1]), ("panel_here", [0, 4.35, -1]),
                 ("banner_up", [0, 8, -3]), ("banner_middle", [0, 0, -3]), ("banner_down", [0, -8, -3]),
                 ("corner_away", [-11, 2.5, -1]), ("corner_here", [-5.9, 2.5, -1]),

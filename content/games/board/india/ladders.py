@@ -33,6 +33,7 @@ SNAKE_HALF = 0.17  # At the head's end; the body narrows to a tail.
 HEAD_RADIUS = 0.22
 RESTARTS = 8
 SNAKE_COLOURS = ("green", "orange", "purple", "teal", "pink", "blue")
+LADDER_COLOURS = ("wood", "red", "navy", "yellow")  # Wood, unless it crosses another ladder.
 
 
 def screen_x(name):
@@ -135,15 +136,29 @@ def number_places(choice):
     return {n: next((c for k, c in enumerate(_corners(n)) if (n, k) not in covered), None) for n in NUMBERED}
 
 
+def _meet(first, second):
+    """Whether two ladders, each from its foot to its top, cross or touch."""
+    (p, q), (r, s) = first, second
+    side = lambda a, b, c: (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
+    near = min(_distance(p, r, s), _distance(q, r, s), _distance(r, p, q), _distance(s, p, q)) < 2 * LADDER_HALF
+    return near or (side(p, q, r) * side(p, q, s) < 0 and side(r, s, p) * side(r, s, q) < 0)
+
+
 def _crossings(choice):
     """Ladders that cross or touch each other."""
     ends = [ladder_ends(a, b, choice[i]) for i, (a, b) in enumerate(LADDERS)]
-    count = 0
-    for (p, q), (r, s) in ((ends[i], ends[j]) for i in range(len(ends)) for j in range(i + 1, len(ends))):
-        side = lambda a, b, c: (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
-        near = min(_distance(p, r, s), _distance(q, r, s), _distance(r, p, q), _distance(s, p, q)) < 2 * LADDER_HALF
-        count += near or (side(p, q, r) * side(p, q, s) < 0 and side(r, s, p) * side(r, s, q) < 0)
-    return count
+    return sum(_meet(ends[i], ends[j]) for i in range(len(ends)) for j in range(i + 1, len(ends)))
+
+
+def ladder_colours(choice):
+    """A colour for each ladder, another than that of every ladder that it crosses or touches, so that the eye can
+    follow each from its foot to its top: some must cross, as 38 -> 45 and 43 -> 47 do on rows that turn back."""
+    ends = [ladder_ends(a, b, choice[i]) for i, (a, b) in enumerate(LADDERS)]
+    colours = []
+    for i, own in enumerate(ends):
+        taken = {colours[j] for j in range(i) if _meet(own, ends[j])}
+        colours.append(next(c for c in LADDER_COLOURS if c not in taken))
+    return colours
 
 
 @functools.cache
@@ -188,17 +203,18 @@ def layout():
     return choice
 
 
-def ladder(a, b, lean):
+def ladder(a, b, lean, colour):
     (x0, y0), (x1, y1) = ladder_ends(a, b, lean)
     dx, dy = x1 - x0, y1 - y0
     length = math.hypot(dx, dy)
     nx, ny = -dy / length * 0.2, dx / length * 0.2
-    rails = [f"line {px((x0 + s * nx, y0 + s * ny))} {px((x1 + s * nx, y1 + s * ny))} wood- w=12" for s in (1, -1)]
+    rails = [f"line {px((x0 + s * nx, y0 + s * ny))} {px((x1 + s * nx, y1 + s * ny))} {colour}- w=12" for s in (1, -1)]
     rungs = []
     for i in range(1, int(length / 0.3)):
         cx, cy = _towards((x0, y0), (x1, y1), i * 0.3 / length)
-        rungs.append(f"line {px((cx + nx, cy + ny))} {px((cx - nx, cy - ny))} wood w=9")
-    return ["group shadow", *(f"  {s}" for s in rungs + rails)]
+        rungs.append(f"line {px((cx + nx, cy + ny))} {px((cx - nx, cy - ny))} {colour} w=9")
+    # A white edge parts it from a ladder that it lies across.
+    return ["group shadow outline=white,6", *(f"  {s}" for s in rungs + rails)]
 
 
 def snake(a, b, shape, colour):
@@ -251,7 +267,8 @@ def draw():
     choice = layout()
     places = number_places(choice)
     squares = [s for n in range(SQUARE_COUNT) for s in square_art(n, places.get(n))]
-    ladders = [s for (a, b), lean in zip(LADDERS, choice) for s in ladder(a, b, lean)]
+    ladders = [s for (a, b), lean, colour in zip(LADDERS, choice, ladder_colours(choice))
+               for s in ladder(a, b, lean, colour)]
     snakes = [s for i, (a, b) in enumerate(SLIDES)
               for s in snake(a, b, choice[len(LADDERS) + i], SNAKE_COLOURS[i % len(SNAKE_COLOURS)])]
     # Ladders lie under the snakes, and both over the squares but clear of their numbers.
@@ -425,6 +442,7 @@ def template():
             sprite("second_pick", "dice_race/chooser_2", 2.4, [0, 3.3, 0], active=False),
             button("Button_Player_Green", "india/choose_green", [-2.4, -1.2, -0.2], 4),
             button("Button_Player_Red", "india/choose_red", [2.4, -1.2, -0.2], 4),
+            {"use": "dice_race/back_button", "name": "Button_GoHomeFrom_PlayerSelectionScreen"},
         ]},
         {"name": "play", "at": [play_x, 0, 0], "children": [
             {"name": "board", "at": [0, 0, 0.5], "SpriteRenderer": {"sprite": "india/board", "height": 10}},

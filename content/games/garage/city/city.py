@@ -238,8 +238,13 @@ for name, w, h, rotation, lines in KINDS:
     upright = f" rot={-rotation}" if rotation else ""
     art(f"icon_{name} 96:\n  group scale={96 / (max(w, h) * CELL):.4f}{upright}\n    " + "\n    ".join(lines)
         + "\n  keep rect 0,0 96x96 r=26")
+# A car keeps to the right of its way, small enough for its lane, so that two that meet pass side by side.
+CARS = ("CarRed", "CarBlue")
+CAR_SCALE = 0.64  # 29 picture units wide, on a lane of 28 with a kerb on its outer side.
+LANE = 16  # From the road's middle to a car's, in picture units.
 for name, lines in VEHICLES:
-    write(f"vehicle_pictures/{name}.bytes", picture(f"{CELL}x{CELL}:{block(lines)}"))
+    drawn = [f"group scale={CAR_SCALE}", *(f"  {line}" for line in lines)] if name in CARS else lines
+    write(f"vehicle_pictures/{name}.bytes", picture(f"{CELL}x{CELL}:{block(drawn)}"))
     art(f"icon_{name} 96:\n  group scale=.9\n    " + "\n    ".join(lines))
 art("zoom_in 64: button sky; magnifying-glass-tilted-left 0,2 44; rect 8,-6 16x4 white; rect 8,-6 4x16 white")
 art("zoom_out 64: button sky; magnifying-glass-tilted-left 0,2 44; rect 8,-6 16x4 white")
@@ -260,10 +265,12 @@ for name, w, h, rotation, _ in KINDS:
 for index, (name, _) in enumerate(VEHICLES):
     # The body stands a little nearer the camera than the pieces, so that it shows over every piece it drives onto,
     # whichever was made first.
+    # The root turns with the way it drives, so a body moved to its right keeps to the right of that way.
+    lane = round(LANE / CELL, 4) if name in CARS else 0
     write(f"vehicles/{name}.yaml", f"""name: {name}
 children:
   - name: body
-    at: [0, 0, -0.1]
+    at: [{lane}, 0, -0.1]
     CarAI: {{vehicule: {index}}}
     MeshRenderer: {{mesh: meshes/quad, material: {{shader: shaders/blended}}}}
     SplashLoader: {{TextureAsset: {HERE}/vehicle_pictures/{name}}}

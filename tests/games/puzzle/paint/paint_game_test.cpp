@@ -1,6 +1,9 @@
 #include "games/puzzle/paint/paint_game.h"
 
+#include <fmt/format.h>
 #include "engine/audio/audio_source.h"
+
+#include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/particle_system.h"
 #include "games/puzzle/paint/toddler_paint2.h"
@@ -34,21 +37,21 @@ TEST_F(MoviePaint, FromTheHomeScreenAndBack) {
     for (int x = 100; x <= 700; ++x) ASSERT_EQ(stroke.at(x, 15), blue) << x;
 
     const Color32 red = choose("red");
-    play("tap bucket\ndrag 324,420 324,700");  // From the roof into the sky.
-    EXPECT_EQ(pixelAt(240, 420), red);
-    EXPECT_EQ(pixelAt(384, 700), white);
+    play("tap bucket\ndrag 330,418 330,638");  // From the roof into the sky.
+    EXPECT_EQ(pixelAt(300, 418), red);
+    EXPECT_EQ(pixelAt(460, 638), white);
     play("tap 10,400");
     EXPECT_EQ(pixelAt(760, 15), red) << "A tap beside the picture fills all around it.";
-    EXPECT_EQ(pixelAt(384, 700), white);
+    EXPECT_EQ(pixelAt(460, 638), white);
 
     play("tap prev");
     EXPECT_FALSE(isActive("lines"));
     EXPECT_EQ(game()->PrevBtn->tint().a, 60);
-    EXPECT_EQ(pixelAt(240, 420), white);
+    EXPECT_EQ(pixelAt(300, 418), white);
     play("tap 300,300");
-    EXPECT_EQ(pixelAt(240, 420), red);
+    EXPECT_EQ(pixelAt(300, 418), red);
     play("tap trash");
-    EXPECT_EQ(pixelAt(240, 420), white);
+    EXPECT_EQ(pixelAt(300, 418), white);
 
     for (std::size_t i = 0; i <= game()->Sets.size(); ++i) play("tap next");
     EXPECT_EQ(game()->currentSetIndex(), std::ssize(game()->Sets) - 1);
@@ -59,6 +62,33 @@ TEST_F(MoviePaint, FromTheHomeScreenAndBack) {
     play("tap 300,15");
     EXPECT_EQ(pixelAt(300, 15), green) << "The second visit has its tiles again.";
     play("tap hub_back\nuntil game_paint\nwait 1\ntap hub_back\nuntil door_movies");
+}
+
+// A stroke begun just inside any page's top left corner paints the page, and the back arrow takes no part in it.
+TEST_F(MoviePaint, EveryPageLiesClearOfTheBackArrowsCornerAndOfThePalette) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
+        restart(width, height);
+        enter("paint");
+        const auto camera = engine::Camera::main();
+        const float side = height * 136.0f / 768;
+        const float palette = camera->worldToScreen({game()->PaletteQuad->getBounds2().min, 0}).x;
+        const Color32 blue = choose("blue");
+        for (int page = 0; page < std::ssize(game()->Sets); ++page) {
+            const auto bounds = game()->TopQuad->getBounds2();
+            const auto low = camera->worldToScreen({bounds.min, 0}).xy();
+            const auto high = camera->worldToScreen({bounds.max, 0}).xy();
+            EXPECT_TRUE(low.x > side || high.y < height - side) << width << "x" << height << ", page " << page;
+            EXPECT_LE(high.x, palette) << width << "x" << height << ", page " << page;
+            EXPECT_GE(low.y, 0);
+            EXPECT_LE(high.y, height);
+            const engine::Vector2 start = engine::Vector2(low.x + 4, high.y - 4);
+            play(fmt::format("tap brush\ndrag {0},{1} {2},{1} 0.2", start.x, start.y, start.x + 40));
+            EXPECT_EQ(pixelAt(static_cast<int>(start.x + 20), static_cast<int>(start.y)), blue) << "page " << page;
+            play("tap next");
+        }
+        play("wait 1.5");
+        EXPECT_TRUE(game() && game()->sceneObject().activeInHierarchy()) << "The child is still painting.";
+    }
 }
 
 TEST_F(MoviePaint, TheBucketReachesTheTopOfALowScreen) {

@@ -2,8 +2,11 @@
 
 #include <set>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "games/puzzle/toddler/balloon_pop_game.h"
+#include "games/puzzle/toddler/balloon_spawner.h"
 #include "games/puzzle/toddler/shape_sorter.h"
 #include "games/puzzle/toddler/toddler_objects_match.h"
 #include "tests/support/play_test.h"
@@ -105,6 +108,32 @@ TEST_F(Toddler, NinePopsLightStarsAndTheTenthBursts) {
     play("until menu 0.2\nwait 1");
     EXPECT_FALSE(isActive("balloon(Clone)"));
     EXPECT_EQ(engine::Scene::name(), "ToddlerApp");
+}
+
+TEST_F(Toddler, BalloonsRiseClearOfTheBackArrowsCorner) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
+        restart(width, height);
+        enter("balloons");
+        const auto camera = engine::Scene::findComponent<BalloonSpawner>()->SkyCamera;
+        const float side = height * 136.0f / 768;
+        const engine::Rect corner{0, height - side, side, side};
+        float leftmost = width;
+        for (int frame = 0; frame < 40 * 60; ++frame) {
+            step();
+            for (const auto& balloon : engine::Scene::findComponents<engine::SpriteRenderer>()) {
+                if (balloon->sceneObject().name() != "balloon(Clone)" || !balloon->sceneObject().activeInHierarchy())
+                    continue;
+                const engine::Bounds box = balloon->bounds();
+                const Vector2 low = camera->worldToScreen(box.center - box.extents).xy();
+                const Vector2 high = camera->worldToScreen(box.center + box.extents).xy();
+                leftmost = std::min(leftmost, low.x);
+                ASSERT_FALSE(engine::Rect::fromMinMax(low, high).overlaps(corner))
+                    << width << "x" << height << ", frame " << frame << ": from " << low.x << "," << low.y << " to "
+                    << high.x << "," << high.y;
+            }
+        }
+        EXPECT_LT(leftmost, side * 2);  // The first lane still lies near the screen's left edge.
+    }
 }
 
 }  // namespace
