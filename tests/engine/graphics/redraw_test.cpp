@@ -217,6 +217,7 @@ TEST_F(Redraw, WhatIsSetAgainAsItStandsAsksForNoPicture) {
              sprite->setSize({30 + by, 30});
          }},
         {"a mesh", [&](float by) { square->setSharedMesh(by == 0 ? twin : quad); }},
+        {"a mesh's colours", [&](float by) { quad->setColors(std::vector<Color32>(4, by == 0 ? red : green)); }},
         {"a text", [&](float by) { text->setText(by == 0 ? "Hopp" : "Hej"); }},
         {"a layer", [&](float by) { text->sceneObject().setLayer(by == 0 ? 5 : 0); }},
         {"a material's colour",
