@@ -73,6 +73,8 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> leftAlon
     {"toy_finger_paint at rest", {"scenery is in the back arrow's corner"}},
     // The blocks fall where a finger lets them go, and may land on one another, as on a real table.
     {"sorter at rest", {"lie on one another"}},
+    // A cut-out piece stays where a finger lets it go, in the tray too, and may land on or beside the pieces there.
+    {"cutouts at rest", {"lie on one another", " touch in "}},
 };
 
 /// The faults that a failed check lists, but those left alone on that screen. What is left alone on a route's first
