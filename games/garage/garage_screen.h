@@ -281,7 +281,7 @@ private:
     engine::Handle<engine::SceneObject> _currentInterior;
     int _selectedInterior = 0;
     std::string _shownCar;            ///< The car as it was put together from the store.
-    bool _shownWithoutStore = false;  ///< Put together while the store could not be read.
+    bool _shownWithoutStore = false;  ///< Put together while the store could not be read, and saved unchanged since.
 
     int _lastButtonPool = -1;
     std::vector<engine::Handle<quern::button>> _activeButtons;

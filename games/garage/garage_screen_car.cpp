@@ -132,6 +132,7 @@ bool GarageScreen::SaveParts() {
     // A car put together on a view that lacked the store is not the child's until the child changes it; the stored
     // one is to take its place, not to be written over by it.
     if (_shownWithoutStore && text == _shownCar) return true;
+    _shownWithoutStore = false;  // Changed by the child, it is the child's from now on, though changed back later.
 
     // The newest car in a garage is the one kept, should the store come in late holding another.
     Preferences::edit([key = _currentGarage->PrefId, text] { Preferences::setString(key, text); });

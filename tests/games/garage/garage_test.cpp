@@ -259,6 +259,35 @@ TEST_F(GarageApp, ACarPassedThroughWhileTheStoreIsHeldGivesWayToTheStoredOne) {
 }
 
 // When the store comes in while the workshop shows a car made from nothing, the workshop takes the stored car, its
+// A car that the child changed is the child's, even once it is changed back to the car made from nothing: the last
+// one left in the workshop is the one kept, not the one saved before it.
+TEST_F(GarageApp, ACarChangedAndChangedBackWhileTheStoreIsHeldIsKeptAsTheChildLeftIt) {
+    holdTheStore("0;2;1;0;2;0;3;1;4;0;5;0;0;5;0;1;5;3;2;5;3;3;2;");
+    enter("garage");
+    const auto leaveAndComeBack = [&](bool saved) {
+        play("tap back2\nwait 1.8");
+        tap(pointOf("tool_games/games"));
+        ASSERT_TRUE(stepUntil([] { return screen().CurrentState() == State::ContentMenu; }));
+        // Saved on a view that lacks the store, the child's car cannot reach the disk yet, and says so.
+        EXPECT_EQ(log.takeError("Could not save the car " + std::string(savedCar)), saved);
+        play(
+            "until game1:BeadGame\nwait 0.7\ntap menu_root/home\nuntil tool_garages/garages\nwait 1\ntap build\n"
+            "wait 2");
+    };
+    dropFromTab(1, part(CarPartId::Front).position2());
+    leaveAndComeBack(true);
+    ASSERT_EQ(part(CarPartId::Front).CarIndex, 1);
+    dropFromTab(0, part(CarPartId::Front).position2());
+    ASSERT_EQ(part(CarPartId::Front).CarIndex, 0);
+    leaveAndComeBack(true);
+
+    letTheStoreGo();
+    step();
+    const std::string fromNothing = "0;0;1;0;2;0;3;0;4;0;5;0;0;5;0;1;5;0;2;5;0;3;0;";
+    EXPECT_EQ(carOnDisk(), fromNothing);
+    EXPECT_THAT(car(), testing::Each(0));
+}
+
 // tab included, and leaving it keeps that car.
 TEST_F(GarageApp, AStoreThatComesInWhileTheWorkshopIsOpenBringsItsCarIntoIt) {
     const std::string built = "0;2;1;0;2;0;3;1;4;0;5;0;0;5;0;1;5;3;2;5;3;3;2;";
