@@ -63,6 +63,10 @@ const std::string& Scene::name() {
     return runningScene;
 }
 
+const std::string& Scene::first() {
+    return firstScene;
+}
+
 bool Scene::loadPending() {
     return !requestedScene.empty();
 }

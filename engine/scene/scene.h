@@ -23,6 +23,8 @@ public:
     static void prepare(std::string_view name);
     /// The running scene's name; empty before the first load.
     static const std::string& name();
+    /// The name of the scene that was loaded first, where the app begins; empty before the first load.
+    static const std::string& first();
     /// Whether a load waits for the frame's end.
     static bool loadPending();
 

@@ -1,12 +1,14 @@
-// The pictures that a child meets, at 4:3 and 16:9: the first screen of every game, and the screens further in that a
-// play-through reaches. None may have a button, piece or goal cut by the screen's edge, scenery in the back arrow's
-// corner, or pieces piled on one another.
+// The pictures that a child meets, at 4:3 and 16:9: the first screen of every game, the screens further in that a
+// play-through reaches, and the rests between bursts of play in every game. None may have a button, piece or goal cut
+// by the screen's edge, scenery in the back arrow's corner, pieces piled on one another, a piece cut by its tray's
+// edge or touching another in it, something to tap that passes through the back arrow's corner, or no way back.
 
 #include <fmt/format.h>
 
 #include <map>
 
 #include "tests/support/play_test.h"
+#include "tools/playtest/route.h"
 
 namespace tovemark {
 namespace {
@@ -49,6 +51,7 @@ const std::vector<Screen> furtherIn{
     {"cutouts_5", "cutouts", "tap prev\nwait 1\ntap prev\nwait 1"},
     {"cutouts_6", "cutouts", "tap prev\nwait 1"},
     {"garage_interior", "garage", "tap interiorbtn\nwait 1.5"},
+    // Left to wait at its first roll, the die shows a ring and a hand.
     {"car_race_dice", "car_race", "tap Button_SinglePlayerGame\nwait 1\ntap Button_Character_Tobbo\nwait 14"},
     {"car_race_second_turn", "car_race",
      "tap Button_SinglePlayerGame\nwait 1\ntap Button_Character_Tobbo\nwait 8\ntap Button_Character_RollDices\nwait "
@@ -62,20 +65,34 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> leftAlon
     {"city_cinema", {"controls/panel"}},
     // The snake truck's field is wider than a 4:3 screen, and its fence runs under the back arrow.
     {"snake_truck", {"scenery is in the back arrow's corner"}},
+    // The pieces that the drawer's carousel has scrolled out of its window wait hidden past the screen's edge.
+    {"city at rest", {"controls/carousel/items/"}},
+    {"city_cinema at rest", {"controls/carousel/items/"}},
+    // The canvas fills the screen, and a child's own strokes may reach into the corner.
+    {"finger_paint at rest", {"scenery is in the back arrow's corner"}},
+    {"toy_finger_paint at rest", {"scenery is in the back arrow's corner"}},
+    // The blocks fall where a finger lets them go, and may land on one another, as on a real table.
+    {"sorter at rest", {"lie on one another"}},
+    // A cut-out piece stays where a finger lets it go, in the tray too, and may land on or beside the pieces there.
+    {"cutouts at rest", {"lie on one another", " touch in "}},
 };
 
-/// The faults that a failed check lists, but those left alone on that screen.
+/// The faults that a failed check lists, but those left alone on that screen. What is left alone on a route's first
+/// screen is so at its rests too.
 std::vector<std::string> faultsOf(const std::string& screen, std::string_view message) {
-    const auto alone = leftAlone.find(screen);
+    std::vector<std::string_view> parts;
+    for (const std::string& name : {screen, screen.substr(0, screen.find(" at rest"))}) {
+        if (const auto alone = leftAlone.find(name); alone != leftAlone.end())
+            parts.insert(parts.end(), alone->second.begin(), alone->second.end());
+    }
     std::vector<std::string> faults;
     for (std::size_t start = 0; start < message.size();) {
         const std::size_t end = std::min(message.find('\n', start), message.size());
         const std::string_view line = message.substr(start, end - start);
         start = end + 1;
         if (!line.starts_with("  ")) continue;
-        const bool isLeftAlone = alone != leftAlone.end() && std::ranges::any_of(alone->second, [&](auto part) {
-                                     return line.find(part) != std::string_view::npos;
-                                 });
+        const bool isLeftAlone =
+            std::ranges::any_of(parts, [&](auto part) { return line.find(part) != std::string_view::npos; });
         if (!isLeftAlone) faults.emplace_back(line);
     }
     if (faults.empty() && message.find("the picture is wrong") == std::string_view::npos) faults.emplace_back(message);
@@ -109,6 +126,42 @@ std::string testName(const testing::TestParamInfo<Screen>& screen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Picture, testing::ValuesIn(everyScreen()), testName);
+
+/// Bursts of the monkey, each followed by a rest that is watched: what a child leaves behind mid-game.
+constexpr int bursts = 3;
+constexpr int burstSeconds = 6;
+/// Long enough for a game to show its hints to a child who waits.
+constexpr std::string_view rest = "wait 10\ncheck 3";
+
+class Rests : public test::PlayTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(Rests, HaveNothingCutHiddenOrPiled) {
+    const playtest::Route route{routeFile(GetParam())};
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        start();
+        playtest::Player child = player();
+        route.followFromHome(child);
+        const std::string scene = engine::Scene::name();
+        for (int burst = 1; burst <= bursts; ++burst) {
+            SCOPED_TRACE(testing::Message() << "the rest after burst " << burst);
+            route.soak(child, burstSeconds);
+            if (engine::Scene::name() != scene || route.isAtHub()) {  // The monkey left at the burst's very end.
+                route.walkHome(child);
+                route.followFromHome(child);
+            }
+            try {
+                child.run(rest);
+            } catch (const playtest::ScriptError& error) {
+                EXPECT_THAT(faultsOf(GetParam() + " at rest", error.what()), testing::IsEmpty());
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Rests, testing::ValuesIn(test::PlayTest::routes()),
+                         [](const auto& route) { return route.param; });
 
 }  // namespace
 }  // namespace tovemark

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/scene/component.h"
 #include "tests/support/play_test.h"
 #include "tools/playtest/layout.h"
@@ -19,18 +21,23 @@ protected:
     LayoutCheck() { types().alias<Drifter>("layout_drifter"); }
 
     std::vector<std::string> faults() {
-        return layoutFaults([this] { step(30); });
+        return layoutFaults([this] { step(); }, 30);
     }
 
-    void show(std::string_view things) {
+    void show(std::string_view things, bool withBack = true) {
         loadScene(std::string(R"(
 objects:
   - {name: camera, at: [0, 0, -100], Camera: {background: "#87ceeb"}}
   - {name: sky, at: [0, 0, 10], SpriteRenderer: {sprite: textures/white, size: [1024, 768], color: [.53, .81, .92]}}
-  - {name: back, at: [-444, 316], BoxCollider: {size: [104, 104, 1]}, SpriteRenderer: {sprite: textures/white, size: 104}}
-)") + std::string(things));
+)") + std::string(withBack ? back : "") +
+                  std::string(things));
         step();
     }
+
+    static constexpr std::string_view back =
+        "  - {name: back, at: [-444, 316], BoxCollider: {size: [104, 104, 1]}, SpriteRenderer: {sprite: "
+        "textures/white, "
+        "size: 104}}\n";
 };
 
 TEST_F(LayoutCheck, FindsACutButtonSceneryInTheCornerAndAPile) {
@@ -58,6 +65,61 @@ TEST_F(LayoutCheck, LeavesAloneWhatMovesWhatFillsTheScreenAndPiecesOnAPanel) {
   - {name: other, at: [0, 100], BoxCollider: {size: [100, 100, 1]}}
 )");
     EXPECT_THAT(faults(), testing::IsEmpty());
+}
+
+// A tray drawn by an object of its own, and one painted into the backdrop and marked by an unseen box.
+class TrayCheck : public LayoutCheck, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(TrayCheck, FindsAPieceThatItsEdgeCutsAndPiecesThatTouch) {
+    show(fmt::format(R"(
+  - {{name: tray, at: [0, -300, 5], SpriteRenderer: {{sprite: textures/white, size: [800, 140], {}}}}}
+  - {{name: whole, at: [-200, -300], BoxCollider: {{size: [100, 100, 1]}}, SpriteRenderer: {{sprite: textures/white, size: 100}}}}
+  - {{name: cut, at: [380, -300], BoxCollider: {{size: [100, 100, 1]}}, SpriteRenderer: {{sprite: textures/white, size: 100}}}}
+  - {{name: left, at: [-40, -300], BoxCollider: {{size: [100, 100, 1]}}, SpriteRenderer: {{sprite: textures/white, size: 100}}}}
+  - {{name: right, at: [60, -290], BoxCollider: {{size: [100, 100, 1]}}, SpriteRenderer: {{sprite: textures/white, size: 100}}}}
+  - {{name: above, at: [-200, -150], BoxCollider: {{size: [100, 100, 1]}}, SpriteRenderer: {{sprite: textures/white, size: 100}}}}
+  - {{name: near, at: [-347, -300], BoxCollider: {{size: [100, 100, 1]}}, SpriteRenderer: {{sprite: textures/white, size: 100}}}}
+)",
+                     GetParam()));
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("cut is cut by the right edge of tray: drawn at 842,34 to 942,134"),
+                                      HasSubstr("left and right touch in tray"),
+                                      HasSubstr("near lies against the left edge of tray")));
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawnOrPainted, TrayCheck, testing::Values("color: [1, 1, 1]", "enabled: false"));
+
+TEST_F(LayoutCheck, FindsWhatIsTappedAsItPassesThroughTheCornerAndAScreenWithNoWayBack) {
+    show(R"(
+  - {name: bug, at: [-560, 300], BoxCollider: {size: [60, 60, 1]}, layout_drifter: {}}
+  - {name: low_bug, at: [-560, -100], BoxCollider: {size: [60, 60, 1]}, layout_drifter: {}}
+)");
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("bug passes through the back arrow's corner: taps at ")));
+
+    show("  - {name: back, at: [-444, 500], BoxCollider: {size: [104, 104, 1]}}\n", false);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("there is no way back")));
+
+    // A popup covers the arrow, which takes no taps, and has a way out of its own.
+    show(R"(
+  - {name: back, at: [-444, 316], BoxCollider: {size: [104, 104, 1], enabled: false}, SpriteRenderer: {sprite: textures/white, size: 104}}
+  - {name: btn_close, at: [300, 200], BoxCollider: {size: [100, 100, 1]}}
+)",
+         false);
+    EXPECT_THAT(faults(), testing::IsEmpty());
+}
+
+TEST_F(LayoutCheck, LeavesTheScreenWhereTheAppBeginsWithoutAWayBack) {
+    show("  - {name: door, at: [0, 0], BoxCollider: {size: [200, 200, 1]}}\n", false);
+    EXPECT_THAT(faults(), testing::IsEmpty());
+    show("  - {name: door, at: [0, 0], BoxCollider: {size: [200, 200, 1]}}\n", false);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("there is no way back")));
+}
+
+TEST_F(LayoutCheck, FindsTheLinesOfAPageInTheCorner) {
+    show(
+        "  - {name: page_line, at: [-162, 300, 5], SpriteRenderer: {sprite: textures/white, size: [700, 6], color: "
+        "[.2, "
+        ".2, .25]}}\n");
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("lines are drawn in the back arrow's corner: 4.")));
 }
 
 TEST_F(LayoutCheck, FailsAScriptThatChecksAWrongPicture) {

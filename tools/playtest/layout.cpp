@@ -6,13 +6,17 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/tappable.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "tools/playtest/locator.h"
+#include "tools/playtest/monkey.h"
 
 namespace playtest {
 
@@ -37,8 +41,22 @@ constexpr int standsOut = 64;
 /// Only colour stands out so: a white cloud or a grey shadow behind the arrow leaves it plain to see, where a sun, a
 /// flower or a tree draws the eye from it.
 constexpr int leastChroma = 64;
+/// Lines are drawn in the back arrow's corner when more than this share of it is ink: darker than its ground by more
+/// than `inkContrast` in lightness. The kit's own pictures have no lines, and few dark details, such as the squares of
+/// a flag; a page to colour has lines.
+constexpr float mostInk = 0.02f;
+constexpr int inkContrast = 128;
 /// As many alike tiles as this, side by side, make one backdrop, such as a canvas.
 constexpr std::size_t fewestTiles = 4;
+/// Pieces in a tray that come nearer to one another than this, in pixels, touch.
+constexpr float apart = 0.5f;
+/// A piece that keeps less room than this, in pixels, from its tray's edge lies against the rim and looks cut by it.
+constexpr float roomInTray = 6;
+/// How often, in frames, the watch between the two looks sees where the things that take taps are.
+constexpr int framesBetweenSamples = 3;
+/// What a tray is called: a panel that pieces lie in, until a finger takes them out. One painted into a backdrop is
+/// marked by an object of this name whose renderer, enabled or not, has its place.
+constexpr std::string_view trayName = "tray";
 
 Rect unite(const std::optional<Rect>& a, const Rect& b) {
     if (!a) return b;
@@ -201,6 +219,40 @@ float stillStandingShare(const Image& before, const Image& now, const Rect& area
     return static_cast<float>(counted) / static_cast<float>(width * height);
 }
 
+int lightnessOf(int r, int g, int b) {
+    return (299 * r + 587 * g + 114 * b) / 1000;
+}
+
+/// How much of an area is dark ink on a light ground in both pictures, such as the lines of a page to colour: a
+/// finger that starts a stroke there starts it on the page.
+float stillInkShare(const Image& before, const Image& now, const Rect& area) {
+    constexpr int sameColour = 8;
+    if (before.width != now.width || before.height != now.height) return 0;
+    const int left = std::clamp(static_cast<int>(area.xMin()), 0, now.width);
+    const int right = std::clamp(static_cast<int>(area.xMax()), 0, now.width);
+    const int bottom = std::clamp(static_cast<int>(area.yMin()), 0, now.height);
+    const int top = std::clamp(static_cast<int>(area.yMax()), 0, now.height);
+    if (right <= left || top <= bottom) return 0;
+
+    std::vector<Color32> all;
+    for (int y = bottom; y < top; ++y) {
+        for (int x = left; x < right; ++x) all.push_back(now.at(x, y));
+    }
+    const auto [r, g, b] = middleColour(all);
+    const int ground = lightnessOf(r, g, b);
+    std::size_t ink = 0;
+    for (int y = bottom; y < top; ++y) {
+        for (int x = left; x < right; ++x) {
+            const Color32 a = before.at(x, y);
+            const Color32 c = now.at(x, y);
+            const bool same = std::abs(a.r - c.r) <= sameColour && std::abs(a.g - c.g) <= sameColour &&
+                              std::abs(a.b - c.b) <= sameColour;
+            if (same && ground - lightnessOf(c.r, c.g, c.b) > inkContrast) ++ink;
+        }
+    }
+    return static_cast<float>(ink) / static_cast<float>(all.size());
+}
+
 Image groundOf(const std::vector<Sight>& sights) {
     std::vector<Handle<Renderer>> hidden;
     for (const Sight& arrow : sights) {
@@ -216,7 +268,7 @@ Image groundOf(const std::vector<Sight>& sights) {
     return picture;
 }
 
-View look() {
+std::vector<Sight> lookAtObjects() {
     std::vector<Sight> sights;
     const std::function<void(const SceneObject&)> visit = [&](const SceneObject& object) {
         if (!object.activeInHierarchy()) return;
@@ -237,6 +289,11 @@ View look() {
         sights[index].drawnTree = tree;
     };
     for (const auto& root : Scene::roots()) visit(*root);
+    return sights;
+}
+
+View look() {
+    std::vector<Sight> sights = lookAtObjects();
     Image ground = groundOf(sights);
     return {std::move(sights), std::move(ground)};
 }
@@ -245,34 +302,124 @@ bool isInside(const Sight& inner, const Sight& outer) {
     return inner.object->transform().isChildOf(outer.object->transform());
 }
 
+/// A button, piece or goal: what takes a finger, and is not a whole panel.
+bool isThing(const Sight& sight) {
+    return sight.tap && !isLarge(*sight.tap) && isOnScreen(*sight.tap) && sight.tap->width >= smallest &&
+           sight.tap->height >= smallest;
+}
+
+bool isOnBackArrow(const Sight& sight, const std::vector<Sight>& sights) {
+    return std::ranges::any_of(
+        sights, [&](const Sight& arrow) { return arrow.isBackArrow && (&arrow == &sight || isInside(sight, arrow)); });
+}
+
+/// How far apart two boxes are, the larger of the gaps across and up; below zero, they overlap.
+float gapBetween(const Rect& a, const Rect& b) {
+    const float across = std::max(a.xMin(), b.xMin()) - std::min(a.xMax(), b.xMax());
+    const float up = std::max(a.yMin(), b.yMin()) - std::min(a.yMax(), b.yMax());
+    return std::max(across, up);
+}
+
+/// The place of a tray: its own renderers', enabled or not, and those of what it holds that takes no taps.
+std::optional<Rect> trayArea(const SceneObject& object, bool isTray = true) {
+    std::optional<Rect> area;
+    for (const auto& renderer : object.getComponents<Renderer>()) {
+        if (!isTray && (!renderer->enabled() || renderer->color().a <= 0.01f)) continue;
+        if (const auto rect = screenAreaOf(renderer->bounds(), object.layer())) area = unite(area, *rect);
+    }
+    for (const auto& child : object.transform().children()) {
+        const SceneObject& held = child->sceneObject();
+        if (!held.activeInHierarchy() || tapBounds(held)) continue;
+        if (const auto rect = trayArea(held, false)) area = unite(area, *rect);
+    }
+    return area;
+}
+
+/// Watches, between the two looks, for what a finger is meant to tap as it passes through the back arrow's corner:
+/// a bug, a mole or a token that is tapped there is a tap on back. What shows only a sliver at the screen's edge, on
+/// its way in or out, is not yet for a finger.
+class CornerWatch {
+public:
+    explicit CornerWatch(const std::vector<Sight>& first) {
+        for (const Sight& sight : first) {
+            if (sight.isBackArrow) arrows_.emplace(sight.object, *sight.tap);
+        }
+    }
+
+    void sample() {
+        const std::vector<Sight> sights = lookAtObjects();
+        for (const Sight& sight : sights) {
+            if (!isThing(sight) || isOnArrow(sight, sights)) continue;
+            if (!Rect({}, Screen::size()).contains(sight.tap->center())) continue;
+            const auto shared = intersect(*sight.tap, backArrowCorner());
+            if (!shared || shared->width <= slack || shared->height <= slack) continue;
+            // Where it was deepest in the corner.
+            const auto [place, isNew] = passed_.try_emplace(sight.path, Passing{*sight.tap, areaOf(*shared)});
+            if (!isNew && areaOf(*shared) > place->second.shared) place->second = {*sight.tap, areaOf(*shared)};
+        }
+    }
+
+    struct Passing {
+        Rect tap;
+        float shared = 0;
+    };
+
+    /// Where each thing that passed was deepest in the corner, by its path.
+    const std::map<std::string, Passing>& passed() const { return passed_; }
+
+private:
+    /// A button in the corner is the back arrow when its name says that it leaves, or when it stands where a button
+    /// stood at the first look; a bug that flies into the corner does neither.
+    bool isArrow(const Sight& sight) const {
+        if (!sight.isBackArrow) return false;
+        if (Monkey::isWayOut(sight.object->name())) return true;
+        const auto first = arrows_.find(sight.object);
+        return first != arrows_.end() && isSame(first->second, sight.tap);
+    }
+
+    bool isOnArrow(const Sight& sight, const std::vector<Sight>& sights) const {
+        return std::ranges::any_of(
+            sights, [&](const Sight& arrow) { return isArrow(arrow) && (&arrow == &sight || isInside(sight, arrow)); });
+    }
+
+    std::map<const SceneObject*, Rect> arrows_;
+    std::map<std::string, Passing> passed_;
+};
+
 class Judge {
 public:
     Judge(View before, View now) : now_(std::move(now.sights)) {
         for (Sight& sight : before.sights) before_.emplace(sight.object, std::move(sight));
     }
 
-    std::vector<std::string> faults(const Image& groundBefore, const Image& groundNow) {
+    std::vector<std::string> faults(const Image& groundBefore, const Image& groundNow, const CornerWatch& watch) {
+        findTrays();
         for (const Sight& sight : now_) {
             if (!isStill(sight)) continue;
             checkEdges(sight);
             checkCorner(sight);
         }
         checkPiles();
+        checkTrays();
         checkGround(groundBefore, groundNow);
+        checkInk(groundBefore, groundNow);
+        checkPassing(watch);
+        checkWayBack();
         return std::move(faults_);
     }
 
 private:
+    /// A tray and the pieces that lie in it.
+    struct Tray {
+        const Sight* sight;
+        Rect area;
+        std::vector<const Sight*> pieces;
+    };
+
     bool isStill(const Sight& sight) const {
         const auto before = before_.find(sight.object);
         return before != before_.end() && before->second.path == sight.path &&
                isSame(before->second.drawnTree, sight.drawnTree) && isSame(before->second.tap, sight.tap);
-    }
-
-    /// A button, piece or goal: what takes a finger, and is not a whole panel.
-    static bool isThing(const Sight& sight) {
-        return sight.tap && !isLarge(*sight.tap) && isOnScreen(*sight.tap) && sight.tap->width >= smallest &&
-               sight.tap->height >= smallest;
     }
 
     void checkEdges(const Sight& sight) {
@@ -291,14 +438,9 @@ private:
                                       describe(drawn)));
     }
 
-    bool isOnBackArrow(const Sight& sight) const {
-        return std::ranges::any_of(now_, [&](const Sight& arrow) {
-            return arrow.isBackArrow && (&arrow == &sight || isInside(sight, arrow));
-        });
-    }
-
     void checkCorner(const Sight& sight) {
-        if (!sight.drawn || isLarge(*sight.drawn) || isTile(sight) || isOnBackArrow(sight)) return;
+        if (!sight.drawn || isLarge(*sight.drawn) || isTile(sight) || isOnBackArrow(sight, now_) || isResting(sight))
+            return;
         const auto shared = intersect(*sight.drawn, backArrowCorner());
         if (!shared || shared->width <= slack || shared->height <= slack) return;
         faults_.push_back(
@@ -315,7 +457,8 @@ private:
             for (std::size_t j = i + 1; j < things.size(); ++j) {
                 const Sight& a = *things[i];
                 const Sight& b = *things[j];
-                if (isInside(a, b) || isInside(b, a) || (a.isBackArrow && b.isBackArrow)) continue;
+                if (isInside(a, b) || isInside(b, a) || (a.isBackArrow && b.isBackArrow) || isInSameTray(a, b))
+                    continue;
                 const auto shared = intersect(*a.tap, *b.tap);
                 const float smaller = std::min(areaOf(*a.tap), areaOf(*b.tap));
                 const float larger = std::max(areaOf(*a.tap), areaOf(*b.tap));
@@ -327,12 +470,116 @@ private:
         }
     }
 
+    /// The trays on the screen, and the pieces that lie still in each: what takes taps with its middle in the tray.
+    void findTrays() {
+        for (const Sight& tray : now_) {
+            if (tray.object->name() != trayName || !isStill(tray)) continue;
+            const auto area = trayArea(*tray.object);
+            if (!area) continue;
+            Tray& found = trays_.emplace_back(Tray{&tray, *area, {}});
+            for (const Sight& piece : now_) {
+                if (&piece == &tray || !isThing(piece) || !isStill(piece) || isInside(tray, piece)) continue;
+                if (area->contains(piece.tap->center())) found.pieces.push_back(&piece);
+            }
+        }
+    }
+
+    bool isInSameTray(const Sight& a, const Sight& b) const {
+        return std::ranges::any_of(trays_, [&](const Tray& tray) {
+            return std::ranges::count(tray.pieces, &a) > 0 && std::ranges::count(tray.pieces, &b) > 0;
+        });
+    }
+
+    /// Every piece in a tray shows whole and apart: the tray's edge cuts none, and none touches another.
+    void checkTrays() {
+        for (const Tray& tray : trays_) {
+            for (std::size_t i = 0; i < tray.pieces.size(); ++i) {
+                const Sight& piece = *tray.pieces[i];
+                const Rect drawn = piece.drawnTree.value_or(*piece.tap);
+                checkTrayEdges(piece.path, drawn, tray);
+                for (std::size_t j = i + 1; j < tray.pieces.size(); ++j) {
+                    const Sight& other = *tray.pieces[j];
+                    const Rect otherDrawn = other.drawnTree.value_or(*other.tap);
+                    if (gapBetween(drawn, otherDrawn) >= apart) continue;
+                    faults_.push_back(fmt::format("{} and {} touch in {}: drawn at {} and {}", piece.path, other.path,
+                                                  tray.sight->path, describe(drawn), describe(otherDrawn)));
+                }
+            }
+        }
+    }
+
+    /// A piece that reaches over its tray's edge is cut by it; one that lies against the edge looks cut by it too.
+    void checkTrayEdges(const std::string& path, const Rect& drawn, const Tray& tray) {
+        // How far inside the tray the piece keeps from each edge.
+        const std::array<std::pair<const char*, float>, 4> inside{{
+            {"left", drawn.xMin() - tray.area.xMin()},
+            {"right", tray.area.xMax() - drawn.xMax()},
+            {"bottom", drawn.yMin() - tray.area.yMin()},
+            {"top", tray.area.yMax() - drawn.yMax()},
+        }};
+        std::vector<std::string> cut;
+        std::vector<std::string> against;
+        for (const auto& [edge, room] : inside) {
+            if (room < -slack)
+                cut.emplace_back(edge);
+            else if (room < roomInTray)
+                against.emplace_back(edge);
+        }
+        if (cut.empty() && against.empty()) return;
+        faults_.push_back(fmt::format(
+            "{} {} the {} edge of {}: drawn at {}, the tray at {}", path, cut.empty() ? "lies against" : "is cut by",
+            fmt::join(cut.empty() ? against : cut, " and "), tray.sight->path, describe(drawn), describe(tray.area)));
+    }
+
+    /// What a finger is meant to tap, seen in the back arrow's corner while it moved; what stood there still is
+    /// found by `checkCorner`.
+    void checkPassing(const CornerWatch& watch) {
+        for (const auto& [path, passing] : watch.passed()) {
+            const std::string still = fmt::format("{} is in the back arrow's corner", path);
+            if (std::ranges::any_of(faults_, [&](const std::string& fault) { return fault.starts_with(still); }))
+                continue;
+            faults_.push_back(
+                fmt::format("{} passes through the back arrow's corner: taps at {}", path, describe(passing.tap)));
+        }
+    }
+
+    /// A button that leaves, such as the back arrow, and may take no taps for a while: under a popup that has a way
+    /// out of its own.
+    bool isResting(const Sight& sight) const {
+        return std::ranges::any_of(now_, [&](const Sight& way) {
+            const SceneObject& object = *way.object;
+            const bool isButton =
+                !object.getComponents<Tappable>().empty() || !object.getComponents<Collider>().empty();
+            return isButton && Monkey::isWayOut(object.name()) && (&way == &sight || isInside(sight, way));
+        });
+    }
+
+    /// Every screen keeps a way back: a button in the back arrow's corner that takes taps, or, on a popup, one that
+    /// closes it. The scene where the app begins has nowhere to go back to.
+    void checkWayBack() {
+        if (Scene::name() == Scene::first()) return;
+        const auto isWayBack = [](const Sight& sight) {
+            return sight.isBackArrow || (isThing(sight) && sight.object->name().find("close") != std::string::npos);
+        };
+        if (std::ranges::any_of(now_, isWayBack)) return;
+        faults_.push_back(fmt::format("there is no way back: nothing takes taps in the back arrow's corner at {}",
+                                      describe(backArrowCorner())));
+    }
+
     /// What is drawn in the back arrow's corner, with the arrow hidden: a picture that fills the screen may hold a sun
     /// or a flower there, which no box of its own gives away.
     void checkGround(const Image& before, const Image& now) {
         const float share = stillStandingShare(before, now, backArrowCorner());
         if (share <= busiestShare) return;
         faults_.push_back(fmt::format("scenery is in the back arrow's corner: {:.0f}% of the picture at {} stands out",
+                                      share * 100, describe(backArrowCorner())));
+    }
+
+    /// The lines of a page in the back arrow's corner, with the arrow hidden: a stroke begun there is a tap on back.
+    void checkInk(const Image& before, const Image& now) {
+        const float share = stillInkShare(before, now, backArrowCorner());
+        if (share <= mostInk) return;
+        faults_.push_back(fmt::format("lines are drawn in the back arrow's corner: {:.1f}% of the picture at {} is ink",
                                       share * 100, describe(backArrowCorner())));
     }
 
@@ -355,18 +602,23 @@ private:
 
     std::map<const SceneObject*, Sight> before_;
     std::vector<Sight> now_;
+    std::vector<Tray> trays_;
     std::vector<std::string> faults_;
 };
 
 }  // namespace
 
-std::vector<std::string> layoutFaults(const std::function<void()>& runAWhile) {
+std::vector<std::string> layoutFaults(const std::function<void()>& step, int frames) {
     View before = look();
-    runAWhile();
+    CornerWatch watch(before.sights);
+    for (int frame = 1; frame <= frames; ++frame) {
+        step();
+        if (frame % framesBetweenSamples == 0) watch.sample();
+    }
     View now = look();
     const Image groundBefore = std::move(before.ground);
     const Image groundNow = std::move(now.ground);
-    return Judge(std::move(before), std::move(now)).faults(groundBefore, groundNow);
+    return Judge(std::move(before), std::move(now)).faults(groundBefore, groundNow, watch);
 }
 
 }  // namespace playtest

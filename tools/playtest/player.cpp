@@ -30,6 +30,7 @@ constexpr int pressFrames = 4;
 
 constexpr const char* defaultDragSeconds = "0.5";
 constexpr const char* defaultUntilSeconds = "10";
+constexpr const char* defaultCheckSeconds = "0.5";
 constexpr float longestSeconds = 24 * 60 * 60;
 
 /// The finger of `tap` and `drag`, which may be used while numbered ones are down.
@@ -110,7 +111,7 @@ void Player::runLine(std::string_view line) {
         {"tree", "nothing", 0, 0, &Player::tree},
         {"record", "FILE.wav SECONDS", 2, 2, &Player::record},
         {"monkey", "SECONDS", 1, 1, &Player::monkey},
-        {"check", "nothing", 0, 0, &Player::check},
+        {"check", "[SECONDS]", 0, 1, &Player::check},
     };
 
     Words words = splitWords(line);
@@ -208,9 +209,9 @@ void Player::tree(const Words&) {
     printTree(out_);
 }
 
-void Player::check(const Words&) {
-    constexpr int framesBetweenLooks = 30;
-    const auto faults = layoutFaults([this] { step(framesBetweenLooks); });
+void Player::check(const Words& words) {
+    const int framesBetweenLooks = std::max(1, parseFrames(words.empty() ? defaultCheckSeconds : words[0]));
+    const auto faults = layoutFaults([this] { step(); }, framesBetweenLooks);
     if (!faults.empty())
         throw std::runtime_error(fmt::format("the picture is wrong:\n  {}", fmt::join(faults, "\n  ")));
 }

@@ -156,10 +156,11 @@ Vector3 hiddenCharacterGame::worldAt(Vector3 screen) const {
 void hiddenCharacterGame::onFirstFrame() {
     const float width = static_cast<float>(MainCamera->pixelWidth());
     const float height = static_cast<float>(MainCamera->pixelHeight());
+    // Back keeps the top left, as on every screen of the app, so the row of stars takes the middle of the top.
     placeInCorner(HelpButton, {width, height}, {-1, -1});
     placeInCorner(Portriat, {0, 0}, {1, 1});
-    placeInCorner(StarCheck, {0, height}, {1, -1});
-    placeInCorner(BackButton, {width, 0}, {-1, 1});
+    placeInCorner(StarCheck, {width / 2, height}, {0, -1});
+    placeInCorner(BackButton, {0, height}, {1, -1});
 
     const scene first = sceneOf(0);
     AllCharactherList = *first.portraits;

@@ -164,6 +164,15 @@ void puzzleGame1::releasePointer(inputPointer2&) {
         if (fromHomeSquared <= SnapPieceThreshold * SnapPieceThreshold) {
             _snappingPiece = _currentDragPiece;
         } else {
+            // A piece let go of stays where it is; back in the tray it takes the tray's size again, around its middle,
+            // so that it does not cover the pieces lying there.
+            const Vector2 center = _currentDragPiece->getCenter2();
+            const bool inTray = center.x >= ShuffleBoundMin.x && center.x <= ShuffleBoundMax.x &&
+                                center.y >= ShuffleBoundMin.y && center.y <= ShuffleBoundMax.y;
+            if (inTray) {
+                const float scale = CurrentPuzzle().trayScale();
+                _currentDragPiece->transform().setLocalScale({scale, scale, 1});
+            }
             playArea::settle(_currentDragPiece->sceneObject(), *engine::Camera::main());
         }
     }

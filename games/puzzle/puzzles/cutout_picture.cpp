@@ -23,7 +23,7 @@ namespace {
 
 constexpr engine::Vector3 justBehindHome{0, 0, 1};
 /// The largest size of a piece in the tray; a finger that picks one up makes it whole.
-constexpr float trayScale = 0.8f;
+constexpr float largestTrayScale = 0.8f;
 /// The tray's sizes tried, from the largest down, until every piece fits.
 constexpr float trayScaleStep = 0.05f;
 constexpr float smallestTrayScale = 0.4f;
@@ -157,7 +157,7 @@ void Game1PuzzleContainer::shufflePieces(Vector2 min, Vector2 max, colorLottery&
     if (pieces.empty()) return;
 
     const Vector2 box = max - min;
-    float scale = trayScale;
+    float scale = largestTrayScale;
     auto rows = rowsAcross(pieces, box.x, scale);
     const auto fits = [&] {
         return heightOf(rows, scale) <= box.y &&
@@ -168,6 +168,7 @@ void Game1PuzzleContainer::shufflePieces(Vector2 min, Vector2 max, colorLottery&
         rows = rowsAcross(pieces, box.x, scale);
     }
     Random::shuffle(rows);
+    _trayScale = scale;
 
     const auto share = [](float room, float taken, std::size_t count) {
         return (room - taken) / static_cast<float>(count + 1) + trayGap;

@@ -64,6 +64,8 @@ public:
     void setTexture(const Handle<engine::Texture>& drawing, const Handle<engine::Material>& outline);
     /// Lays the pieces out in rows in a box, each whole and apart from the others, in a colour of its own.
     void shufflePieces(engine::Vector2 min, engine::Vector2 max, colorLottery& colors);
+    /// The size at which the last shuffle laid the pieces in the tray, of their full size.
+    float trayScale() const { return _trayScale; }
     /// Plays the picture's sound, or `HonkInternal` when it has none.
     void doTheHonk();
 
@@ -87,6 +89,7 @@ private:
     void dropSound();
 
     std::vector<Handle<engine::SceneObject>> _hidePieces;
+    float _trayScale = 1;
 };
 
 }  // namespace tovemark::movies

@@ -143,8 +143,9 @@ BOARDS = [
         backdrop="town",
         figures=("police-car", "police-car"),
         track=along(
-            # The top row lies low enough for a token's pin to stay on the screen.
-            [(-436, -160), (-436, 330), (-235, 330), (-235, -246), (-30, -246), (-30, 330), (175, 330), (175, -246)]
+            # The top row lies low enough for a token's pin to stay on the screen, and the start low enough for the
+            # tokens waiting on it to keep out of the back arrow's corner.
+            [(-436, -130), (-436, 330), (-235, 330), (-235, -246), (-30, -246), (-30, 330), (175, 330), (175, -246)]
             + [(345, -246), (345, -130), (440, -130), (440, -10)],
             51,
         ),
@@ -158,7 +159,7 @@ BOARDS = [
             rect grass+; oval -340,60 70,-40 620,200 -620,-120 300x520 grass++ a=.5
             rect 600,0 80x768 silver+ mirror; rect 600,0 60x768 road+ mirror; line 600,-384 600,384 cream w=5 dash=26,30 mirror
             oncoming-taxi -600,-90 62; oncoming-bus 600,110 66; oncoming-automobile -600,230 600,-170 58
-            tree 668,-280 668,-40 668,170 668,320 96 mirror; bush 530,350 535,-210 -530,40 70
+            tree 668,-150 668,40 668,200 668,340 96 mirror; bush 530,350 535,-210 -530,40 70
             townhouse -338,-190 150 rose; hospital -338,-44 104; tree -338,76 104; cottage -338,206 104 red+
             school -132,-186 108; fountain -132,-66 84; townhouse -132,66 140 sand; dog -132,186 62; apple_tree -132,296 110
             apple_tree 72,-316 100; townhouse 72,-176 140 lilac; pond 72,-62 112; duck 72,-82 46

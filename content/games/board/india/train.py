@@ -44,7 +44,7 @@ COUNTS = [4, 4, 4, 3, 4, 5, 6, 7, 5]  # What the board's links assume.
 # wheel's angle (a turn of z degrees brings the sector at 360 - z under the pointer).
 SECTORS = [(-30, 33, 3), (33, 93, 2), (93, 150, 1), (150, 210, 3), (210, 270, 2), (270, 330, 1)]
 SECTOR_COLOURS = {1: "sky", 2: "yellow", 3: "orange"}
-WHEEL = 2.4  # Its diameter.
+WHEEL = 2.25  # Its diameter: turned at any angle, its square picture stays on a 4:3 screen.
 
 HANDS = {"rock": ("raised-fist", 196, 149), "paper": ("hand-with-fingers-splayed", 199, 211),
          "scissor": ("victory-hand", 191, 202)}
@@ -219,14 +219,14 @@ def play_screen():
             markers.append({"name": f"square{index}", "at": units(SQUARES[index])})
             index += 1
     markers += [{"name": name, "at": units(point)} for name, (_, point) in SPECIAL.items()]
-    wheel_at = [5.1, -1.3, -0.5]
-    wheel = {"name": "Wheel", "at": wheel_at, "BoxCollider": {"size": [2.7, 2.7, 0.01]},
+    wheel_at = [5.0, -1.3, -0.5]
+    wheel = {"name": "Wheel", "at": wheel_at, "BoxCollider": {"size": [2.55, 2.55, 0.01]},
              "ButtonX": {"Target": {"LocalScale": [0.9, 0.9, 1]}, "AnimationLength": 0.18,
                          "FromNormalToClickedAnimation": [[0, 0, 0, 3], [0.6, 1.25], [1, 1]]},
              "children": [{"name": "_AnimationChild",
-                           "SpriteRenderer": {"sprite": "india/train_back_green", "height": 2.9},
+                           "SpriteRenderer": {"sprite": "india/train_back_green", "height": 2.7},
                            "children": [sprite("disc", "india/train_wheel", WHEEL, [0, 0, -0.05]),
-                                        sprite("pointer", "india/train_pointer", 0.55, [0, 1.28, -0.1])]}]}
+                                        sprite("pointer", "india/train_pointer", 0.55, [0, 1.2, -0.1])]}]}
     hands = [button(hand.capitalize(), f"india/train_{hand}_button", [x, -2.3, -0.3], size)
              for hand, x, size in (("rock", -2.7, 1.6), ("paper", 0, 2.1), ("scissor", 2.7, 2.1))]
     board_width = 3.3  # The score board's scale: the duel slides it in and out by its width.

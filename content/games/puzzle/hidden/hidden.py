@@ -36,7 +36,7 @@ hidden_star_slot 120: star 104 solid=ink a=.3
 hidden_stars 640x140: rect 0,4 630x126 r=60 ink/20; rect 630x126 r=60 white/80
 hidden_check 260: circle 0,8 240 ink/20; circle 240 white; circle 214 green; icon_yes 0,-2 170 white
 hidden_help 160: button yellow; magnifying-glass-tilted-left 0,-4 96
-hidden_back 160: button purple; icon_menu 0,-2 128 white
+hidden_back 180: btn_back 160
 hidden_quit 160: btn_back
 hidden_day 360: circle 0,10 340 ink/20; circle 340 white; circle 310 sky+; sun-with-face 0,-10 200; hill 0,110 300x80 grass
 hidden_night 360: circle 0,10 340 ink/20; circle 340 white; circle 310 night; crescent-moon 0,-10 180; star -90,-90 70,-110 40

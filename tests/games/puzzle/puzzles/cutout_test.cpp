@@ -168,6 +168,24 @@ TEST_F(Cutouts, APieceReleasedTooFarFromHomeStaysAndIsPickedWithin150) {
     step();
 }
 
+// Taken from the tray a piece grows to its full size; let go of there again, it stays where it is at the tray's size,
+// and let go of on the board it keeps its full size.
+TEST_F(Cutouts, APieceLetGoOfInTheTrayTakesTheTraySizeAgain) {
+    const float trayScale = piece(0).transform().localScale().x;
+    ASSERT_LT(trayScale, 1);
+    const Vector2 inTray = (game->ShuffleBoundMin + game->ShuffleBoundMax) / 2 + Vector2{0, 40};
+    drag(onScreen(piece(0).getCenter2()), onScreen(inTray));
+    step();
+    EXPECT_FLOAT_EQ(piece(0).transform().localScale().x, trayScale);
+    EXPECT_THAT(piece(0).getCenter2(), test::isNear(inTray, 0.5f));
+
+    const Vector2 onBoard = homeOf(piece(0)) + Vector2{-120, 0};
+    drag(onScreen(piece(0).getCenter2()), onScreen(onBoard));
+    step();
+    EXPECT_FLOAT_EQ(piece(0).transform().localScale().x, 1);
+    EXPECT_THAT(piece(0).getCenter2(), test::isNear(onBoard, 0.5f));
+}
+
 TEST_F(Cutouts, TurningThePageStopsASlidingPiece) {
     Game1PuzzlePiece& sliding = piece(0);
     bring(sliding, {9, 0});

@@ -130,17 +130,26 @@ TEST_F(Jigsaws, TheMiniGameSizesPiecesByTheirImages) {
     EXPECT_TRUE(log.hasInfo("Loading Level: 9"));
 }
 
-// In every hub's tray, each piece of every picture lies apart from the next one, tabs and all.
+// In every hub's tray, each piece of every picture lies apart from the next one, tabs and all, and whole within the
+// tray's panel with room to spare.
 TEST_F(Jigsaws, EveryTrayLaysItsPiecesApart) {
+    constexpr float room = 8;
     for (const char* route : {"jigsaw", "movie_jigsaw", "toy_jigsaw", "toddler_jigsaw"}) {
         restart();
         enter(route);
         const auto game = engine::Scene::findComponent<Jigsaw>();
+        const engine::Bounds tray = find<engine::Renderer>("tray")->bounds();
         for (std::size_t shown = 0; shown < game->Levels.size(); ++shown) {
             game->LoadNext();
             game->Reset();
             std::vector<engine::Bounds> drawn;
-            for (const auto& piece : game->PieceHolders) drawn.push_back(piece->renderer()->bounds());
+            for (const auto& piece : game->PieceHolders) {
+                const engine::Bounds box = piece->renderer()->bounds();
+                const Vector2 inside = engine::min(box.min() - tray.min(), tray.max() - box.max()).xy();
+                EXPECT_GE(std::min(inside.x, inside.y), room)
+                    << route << ", picture " << game->currentLevelIndex() << ", " << piece->name();
+                drawn.push_back(box);
+            }
             std::ranges::sort(drawn, {}, [](const engine::Bounds& box) { return box.min().x; });
             for (std::size_t i = 1; i < drawn.size(); ++i) {
                 EXPECT_LT(drawn[i - 1].max().x, drawn[i].min().x)
