@@ -167,5 +167,40 @@ TEST_F(Hidden, BackEndsACheckAndAFlightSoThatTheNextRoundStartsClean) {
     EXPECT_EQ(litStars(), 1) << "The first catch of the round earns its star.";
 }
 
+// The menu's day and night buttons stand on open sky and grass: nothing of the owl's tree, the bushes or the animals
+// painted into the backdrop lies under them, where a button would hide it.
+TEST_F(Hidden, TheMenuButtonsHideNothingOfTheBackdrop) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        enter("hidden");
+        std::vector<std::pair<std::string, engine::Bounds>> buttons;
+        for (const char* name : {"day", "night"}) {
+            const auto button = engine::Scene::find(name);
+            ASSERT_TRUE(button) << name;
+            buttons.emplace_back(name, button->getComponent<engine::SpriteRenderer>()->bounds());
+            button->setActive(false);
+        }
+        step();
+        const engine::Image backdrop = screenshot();
+        for (const auto& [name, bounds] : buttons) {
+            const Vector3 low = camera().worldToScreen(bounds.center - bounds.extents);
+            const Vector3 high = camera().worldToScreen(bounds.center + bounds.extents);
+            int painted = 0, all = 0;
+            for (int y = std::max(0, static_cast<int>(low.y)); y < std::min(backdrop.height, static_cast<int>(high.y));
+                 ++y) {
+                for (int x = std::max(0, static_cast<int>(low.x));
+                     x < std::min(backdrop.width, static_cast<int>(high.x)); ++x) {
+                    const engine::Color32 c = backdrop.at(x, y);
+                    painted += c.r + c.g + c.b < 420;  // Leaves, bark, fur: darker than the sky and the grass.
+                    ++all;
+                }
+            }
+            ASSERT_GT(all, 0) << name;
+            EXPECT_LT(static_cast<double>(painted) / all, 0.02) << name << ": " << painted << " of " << all;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tovemark
