@@ -164,16 +164,20 @@ TEST_F(Helicopter, TheLightsBoxShowsBothLampsUnlitUntilEachComesOn) {
         const engine::Vector2 at = engine::Camera::main()->worldToScreen(light.transform().position()).xy();
         return screen.at(static_cast<int>(at.x), static_cast<int>(at.y));
     };
-    const auto brightness = [](engine::Color32 c) { return c.r + c.g + c.b; };
     const engine::Image unlit = screenshot();
     const engine::Color32 red = lamp(unlit, *heli().RedLigth), green = lamp(unlit, *heli().GreenLigth);
     EXPECT_GT(red.r, red.g + 40);
     EXPECT_GT(green.g, green.r + 20);
 
+    // A lit lamp glows in its own colour, far stronger than the dim one under it, and not washed out to white.
     ASSERT_TRUE(stepUntil([] { return heli().RedLigth->activeSelf(); }));
-    EXPECT_GT(brightness(lamp(screenshot(), *heli().RedLigth)), brightness(red) + 150);
+    const engine::Color32 litRed = lamp(screenshot(), *heli().RedLigth);
+    EXPECT_GT(litRed.r, red.r + 80);
+    EXPECT_GT(litRed.r, litRed.g + 150);
     ASSERT_TRUE(stepUntil([] { return heli().GreenLigth->activeSelf(); }));
-    EXPECT_GT(brightness(lamp(screenshot(), *heli().GreenLigth)), brightness(green) + 150);
+    const engine::Color32 litGreen = lamp(screenshot(), *heli().GreenLigth);
+    EXPECT_GT(litGreen.g, green.g + 80);
+    EXPECT_GT(litGreen.g, litGreen.r + 120);
 }
 
 TEST_F(Helicopter, DamageCostsALifeAndProtectsForAMoment) {
