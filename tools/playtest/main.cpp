@@ -83,6 +83,7 @@ void play(Arguments arguments) {
             engine.step(true);
             check->throwIfMissed();
         };
+        player.resting = [&](bool resting) { resting ? check->beginRest() : check->endRest(); };
     }
     std::string done;
     for (const std::string& script : arguments.scripts) {
