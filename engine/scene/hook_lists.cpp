@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/scene/marker_watch.h"
 #include "engine/scene/prefetch.h"
-#include "engine/scene/redraw.h"
 #include "engine/scene/transform.h"
 
 namespace engine {

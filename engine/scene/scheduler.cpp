@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/scene/redraw.h"
+#include "engine/scene/marker_watch.h"
 #include "engine/scene/time.h"
 
 namespace engine {

@@ -16,6 +16,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/component.h"
+#include "engine/scene/marker_watch.h"
 #include "engine/scene/redraw.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"

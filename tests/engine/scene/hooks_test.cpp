@@ -1,4 +1,4 @@
-#include "engine/scene/redraw.h"
+#include "engine/scene/marker_watch.h"
 #include "tests/engine/scene/probe.h"
 #include "tests/support/engine_test.h"
 
