@@ -31,8 +31,9 @@ namespace {
 /// At most this many objects are named in a failure.
 constexpr std::size_t namedObjects = 12;
 
-/// A rest may draw this many frames for nothing, as when a tween ends with steps too small to show.
-constexpr int fewFrames = 5;
+/// A rest may draw this many frames for nothing, a quarter of a second, as when a pressed button bounces on under the
+/// cover of the screen that it opens.
+constexpr int fewFrames = 15;
 
 /// The objects whose hooks marked a change since the last frame was watched, each once.
 std::set<std::string> markers;
@@ -187,6 +188,8 @@ void FrameCheck::beginRest() {
 void FrameCheck::endRest() {
     redraw::watchMarkers(nullptr);
     resting_ = false;
+    wastedInAll_ += wasted_;
+    mostWasted_ = std::max(mostWasted_, wasted_);
     if (wasted_ <= fewFrames) return;
 
     std::vector<std::pair<int, std::string>> byCount;

@@ -24,6 +24,9 @@ public:
     /// The frames so far that were drawn, and those that were not and matched the picture on screen.
     int drawnFrames() const { return drawn_; }
     int checkedFrames() const { return checked_; }
+    /// The frames so far that rests drew for nothing, and the most in one rest.
+    int wastedFrames() const { return wastedInAll_; }
+    int mostWastedInARest() const { return mostWasted_; }
 
     /// From now on, until `endRest`, every frame that is drawn is compared with the picture on screen before it too.
     void beginRest();
@@ -50,6 +53,8 @@ private:
     std::string changed_;  ///< The objects whose renderers changed in it, as far as can be seen from outside.
     /// The objects whose hooks marked the wasted frames, and how many of them each marked.
     std::map<std::string, int> wastedBy_;
+    int wastedInAll_ = 0;
+    int mostWasted_ = 0;
 };
 
 }  // namespace playtest
