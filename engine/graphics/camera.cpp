@@ -15,6 +15,16 @@ constexpr int wakeOrder = -1'000'000;
 
 std::vector<Handle<Camera>> enabledCameras;
 
+/// Whether the camera fills the whole screen, so that what was there before does not matter.
+bool clearsScreen(const Handle<Camera>& camera) {
+    return !camera->target() && camera->clearMode() == ClearMode::Color;
+}
+
+bool hasListeners(const Camera& camera) {
+    constexpr std::size_t transformAndCamera = 2;
+    return camera.sceneObject().components().size() > transformAndCamera;
+}
+
 }  // namespace
 
 void Camera::describe(TypeBuilder<Camera>& type) {
@@ -45,6 +55,17 @@ std::vector<Handle<Camera>> Camera::all() {
     std::ranges::sort(enabledCameras, {},
                       [](const Handle<Camera>& camera) { return std::pair(camera->depth_, camera->instanceId()); });
     return enabledCameras;
+}
+
+std::vector<Handle<Camera>> Camera::drawing() {
+    std::vector<Handle<Camera>> cameras = all();
+    std::vector<Handle<Camera>> drawn;
+    for (auto next = cameras.begin(); next != cameras.end();) {
+        const Handle<Camera>& camera = *next++;
+        const bool wipedOut = !camera->target() && std::any_of(next, cameras.end(), clearsScreen);
+        if (!wipedOut || hasListeners(*camera)) drawn.push_back(camera);
+    }
+    return drawn;
 }
 
 Handle<Camera> Camera::main() {

@@ -28,63 +28,36 @@ public:
     static Handle<Camera> main();
     /// The enabled cameras, in the order in which they draw.
     static std::vector<Handle<Camera>> all();
+    /// Those of them that draw: one that a later camera would wipe out is skipped, unless other components on its
+    /// object wait for it to draw. What only a skipped camera would see is not in view.
+    static std::vector<Handle<Camera>> drawing();
 
     bool orthographic() const { return orthographic_; }
-    void setOrthographic(bool orthographic) {
-        redraw::mark();
-        orthographic_ = orthographic;
-    }
+    void setOrthographic(bool orthographic) { redraw::assign(orthographic_, orthographic); }
     /// Half the height that an orthographic camera sees.
     float orthographicSize() const { return size_; }
-    void setOrthographicSize(float size) {
-        redraw::mark();
-        size_ = size;
-    }
+    void setOrthographicSize(float size) { redraw::assign(size_, size); }
     /// The vertical angle of a perspective camera, in degrees.
     float fieldOfView() const { return fieldOfView_; }
-    void setFieldOfView(float degrees) {
-        redraw::mark();
-        fieldOfView_ = degrees;
-    }
+    void setFieldOfView(float degrees) { redraw::assign(fieldOfView_, degrees); }
     float nearClip() const { return near_; }
-    void setNearClip(float distance) {
-        redraw::mark();
-        near_ = distance;
-    }
+    void setNearClip(float distance) { redraw::assign(near_, distance); }
     float farClip() const { return far_; }
-    void setFarClip(float distance) {
-        redraw::mark();
-        far_ = distance;
-    }
+    void setFarClip(float distance) { redraw::assign(far_, distance); }
 
     /// Cameras of greater depth draw later, on top.
     float depth() const { return depth_; }
-    void setDepth(float depth) {
-        redraw::mark();
-        depth_ = depth;
-    }
+    void setDepth(float depth) { redraw::assign(depth_, depth); }
     /// The layers that it sees.
     LayerMask cullingMask() const { return cullingMask_; }
-    void setCullingMask(LayerMask mask) {
-        redraw::mark();
-        cullingMask_ = mask;
-    }
+    void setCullingMask(LayerMask mask) { redraw::assign(cullingMask_, mask); }
     ClearMode clearMode() const { return clear_; }
-    void setClearMode(ClearMode mode) {
-        redraw::mark();
-        clear_ = mode;
-    }
+    void setClearMode(ClearMode mode) { redraw::assign(clear_, mode); }
     Color background() const { return background_; }
-    void setBackground(Color color) {
-        redraw::mark();
-        background_ = color;
-    }
+    void setBackground(Color color) { redraw::assign(background_, color); }
     /// What it draws into; none for the screen.
     const Handle<RenderTexture>& target() const { return target_; }
-    void setTarget(Handle<RenderTexture> target) {
-        redraw::mark();
-        target_ = std::move(target);
-    }
+    void setTarget(Handle<RenderTexture> target) { redraw::assign(target_, std::move(target)); }
 
     /// The size of the screen, or of the target.
     int pixelWidth() const;

@@ -83,25 +83,20 @@ void drawCamera(Camera& camera) {
     popPassesDownTo(outerPasses);
 }
 
-/// Whether the camera fills the whole screen, so that what was there before does not matter.
-bool clearsScreen(const Handle<Camera>& camera) {
-    return camera && !camera->target() && camera->clearMode() == ClearMode::Color;
-}
-
 void drawScene(const Painter::Pass& screen, bool surveyIsStale) {
     Painter& painter = Painter::instance();
     const std::size_t outerPasses = painter.passCount();
-    const std::vector<Handle<Camera>> cameras = Camera::all();
+    const std::vector<Handle<Camera>> cameras = Camera::drawing();
     painter.statistics = {};
     device::DriverTime::seconds = 0;
     painter.pushPass(screen);
-    if (std::ranges::none_of(cameras, clearsScreen)) painter.clear(Color::black());
+    const auto fillsScreen = [](const Handle<Camera>& camera) {
+        return !camera->target() && camera->clearMode() == ClearMode::Color;
+    };
+    if (std::ranges::none_of(cameras, fillsScreen)) painter.clear(Color::black());
 
-    for (auto next = cameras.begin(); next != cameras.end();) {
-        const Handle<Camera>& camera = *next++;
+    for (const Handle<Camera>& camera : cameras) {
         if (!camera || !camera->isActiveAndEnabled()) continue;
-        const bool wipedOut = !camera->target() && std::any_of(next, cameras.end(), clearsScreen);
-        if (wipedOut && !hasListeners(*camera)) continue;
         if (surveyIsStale) Stage::instance().survey();
         surveyIsStale = hasListeners(*camera);
         drawCamera(*camera);

@@ -17,6 +17,15 @@ T lookUp(const NamedValues<T>& values, std::string_view name, T fallback) {
     return entry == values.byName.end() ? fallback : entry->second;
 }
 
+/// A value new to the material is marked even when it is the fallback, since what drawing fell back to may differ.
+template <class T, class U>
+void assignNamed(NamedValues<T>& values, std::string_view name, U&& value) {
+    const auto entry = values.byName.find(name);
+    if (entry != values.byName.end()) return redraw::assign(entry->second, std::forward<U>(value));
+    redraw::mark();
+    values.byName.emplace(std::string(name), std::forward<U>(value));
+}
+
 }  // namespace
 
 void Material::describe(TypeBuilder<Material>& type) {
@@ -54,8 +63,8 @@ Handle<Texture> Material::texture(std::string_view property) const {
 }
 
 void Material::setTexture(std::string_view property, Handle<Texture> texture) {
-    redraw::mark();
-    (property == mainTextureName ? texture_ : textures_.byName[std::string(property)]) = std::move(texture);
+    if (property == mainTextureName) return setMainTexture(std::move(texture));
+    assignNamed(textures_, property, std::move(texture));
 }
 
 Color Material::color(std::string_view property) const {
@@ -63,8 +72,8 @@ Color Material::color(std::string_view property) const {
 }
 
 void Material::setColor(std::string_view property, Color color) {
-    redraw::mark();
-    (property == colorName ? color_ : colors_.byName[std::string(property)]) = color;
+    if (property == colorName) return setColor(color);
+    assignNamed(colors_, property, color);
 }
 
 float Material::number(std::string_view property) const {
@@ -72,8 +81,7 @@ float Material::number(std::string_view property) const {
 }
 
 void Material::setNumber(std::string_view property, float number) {
-    redraw::mark();
-    numbers_.byName[std::string(property)] = number;
+    assignNamed(numbers_, property, number);
 }
 
 }  // namespace engine

@@ -37,52 +37,28 @@ public:
     Handle<Material> copy() const;
 
     const Handle<Shader>& shader() const { return shader_; }
-    void setShader(Handle<Shader> shader) {
-        redraw::mark();
-        shader_ = std::move(shader);
-    }
+    void setShader(Handle<Shader> shader) { redraw::assign(shader_, std::move(shader)); }
     /// Without a main texture it draws plain colour; with a destroyed one, nothing.
     const Handle<Texture>& mainTexture() const { return texture_; }
-    void setMainTexture(Handle<Texture> texture) {
-        redraw::mark();
-        texture_ = std::move(texture);
-    }
+    void setMainTexture(Handle<Texture> texture) { redraw::assign(texture_, std::move(texture)); }
     Color color() const { return color_; }
-    void setColor(Color color) {
-        redraw::mark();
-        color_ = color;
-    }
+    void setColor(Color color) { redraw::assign(color_, color); }
 
     /// Texture coordinates are multiplied by the scale, then moved by the offset.
     Vector2 textureOffset() const { return offset_; }
-    void setTextureOffset(Vector2 offset) {
-        redraw::mark();
-        offset_ = offset;
-    }
+    void setTextureOffset(Vector2 offset) { redraw::assign(offset_, offset); }
     Vector2 textureScale() const { return scale_; }
-    void setTextureScale(Vector2 scale) {
-        redraw::mark();
-        scale_ = scale;
-    }
+    void setTextureScale(Vector2 scale) { redraw::assign(scale_, scale); }
 
     /// Whether triangles seen from behind are left out.
     bool cullsBackFaces() const { return cull_; }
-    void setCullsBackFaces(bool cull) {
-        redraw::mark();
-        cull_ = cull;
-    }
+    void setCullsBackFaces(bool cull) { redraw::assign(cull_, cull); }
     /// Lower queues are drawn first. It is the shader's until set; -1 goes back to that.
     int renderQueue() const;
-    void setRenderQueue(int queue) {
-        redraw::mark();
-        queue_ = queue;
-    }
+    void setRenderQueue(int queue) { redraw::assign(queue_, queue); }
     /// Words that files carry; drawing does not use them.
     const std::vector<std::string>& keywords() const { return keywords_; }
-    void setKeywords(std::vector<std::string> keywords) {
-        redraw::mark();
-        keywords_ = std::move(keywords);
-    }
+    void setKeywords(std::vector<std::string> keywords) { redraw::assign(keywords_, std::move(keywords)); }
 
     /// Named properties, which fill the shader's uniforms. One never set reads as none, transparent black or 0.
     Handle<Texture> texture(std::string_view property) const;

@@ -65,10 +65,7 @@ public:
     const std::vector<Vector4>& tangents() const { return tangents_; }
     void setTangents(ListOf<Vector4> tangents);
     int subMeshCount() const { return subMeshCount_; }
-    void setSubMeshCount(int count) {
-        redraw::mark();
-        subMeshCount_ = count;
-    }
+    void setSubMeshCount(int count) { redraw::assign(subMeshCount_, count); }
 
     /// For each bone, from the mesh's space to the bone's.
     const std::vector<Matrix4>& bindPoses() const { return bindPoses_; }

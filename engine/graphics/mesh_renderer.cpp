@@ -11,8 +11,8 @@ void MeshRenderer::describe(TypeBuilder<MeshRenderer>& type) {
 }
 
 void MeshRenderer::setSharedMesh(Handle<Mesh> mesh) {
-    redraw::mark();
     if (mesh_ && mesh == mesh_) return;
+    redraw::mark();
     dropOwnCopy(mesh_, ownsMesh_);
     mesh_ = std::move(mesh);
 }
@@ -23,7 +23,6 @@ const Handle<Mesh>& MeshRenderer::mesh() {
 }
 
 void MeshRenderer::setMesh(Handle<Mesh> mesh) {
-    redraw::mark();
     setSharedMesh(std::move(mesh));
     ownsMesh_ = true;
 }

@@ -42,10 +42,7 @@ public:
     static void describe(TypeBuilder<SkinnedMeshRenderer>& type);
 
     const std::vector<Handle<Transform>>& bones() const { return bones_; }
-    void setBones(std::vector<Handle<Transform>> bones) {
-        redraw::mark();
-        bones_ = std::move(bones);
-    }
+    void setBones(std::vector<Handle<Transform>> bones) { redraw::assign(bones_, std::move(bones)); }
 
     /// Where the vertices are now, in world space.
     std::vector<Vector3> posedVertices() const;

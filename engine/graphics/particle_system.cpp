@@ -82,9 +82,11 @@ void ParticleSystem::onDeactivated() {
 }
 
 void ParticleSystem::onLateFrame() {
-    const bool wasPlaying = isPlaying();
-    if (Time::delta() > 0) advance(Time::delta());
-    if (wasPlaying || isPlaying()) redraw::mark();
+    // Stopped time holds the particles as they are, and a round that throws out none draws nothing.
+    if (Time::delta() <= 0) return;
+    const bool hadParticles = !particles_.empty();
+    advance(Time::delta());
+    if (hadParticles || !particles_.empty()) markChange();
 }
 
 void ParticleSystem::play() {
@@ -104,6 +106,7 @@ void ParticleSystem::restart() {
 }
 
 void ParticleSystem::emit(int count) {
+    if (count > 0 && particleCount() < maxParticles) markChange();
     for (; count > 0 && particleCount() < maxParticles; --count) particles_.push_back(makeParticle());
 }
 

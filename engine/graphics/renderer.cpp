@@ -19,10 +19,21 @@ void Renderer::setSharedMaterial(Handle<Material> material) {
 }
 
 const Handle<Material>& Renderer::material() {
-    redraw::mark();
-    if (!ownsMaterial_ || !material_) material_ = material_ ? material_->copy() : create<Material>();
+    // A copy draws as the material that it copies, and what is changed through it marks by itself.
+    if (!ownsMaterial_ || !material_) {
+        redraw::mark();
+        material_ = material_ ? material_->copy() : create<Material>();
+    }
     ownsMaterial_ = true;
     return material_;
+}
+
+void Renderer::markChange() {
+    if (visible_) {
+        redraw::mark();
+    } else {
+        changedUnseen_ = true;
+    }
 }
 
 void Renderer::onEnable() {

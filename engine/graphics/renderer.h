@@ -26,16 +26,10 @@ public:
 
     /// A tint over everything that it draws.
     Color color() const { return color_; }
-    void setColor(Color color) {
-        redraw::mark();
-        color_ = color;
-    }
+    void setColor(Color color) { redraw::assign(color_, color); }
     /// A higher order draws on top, whatever the distance.
     int sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int order) {
-        redraw::mark();
-        sortingOrder_ = order;
-    }
+    void setSortingOrder(int order) { redraw::assign(sortingOrder_, order); }
 
     /// The box around it in world space; always up to date, also while it is switched off.
     virtual Bounds bounds() const = 0;
@@ -55,6 +49,9 @@ protected:
     virtual void draw(Painter& painter) = 0;
     /// The mesh that `draw` will read, if any, so that it can be fetched from memory ahead of time.
     virtual const Mesh* drawnMesh() const { return nullptr; }
+    /// Marks a change that it makes by itself, such as its particles' flight. While no camera sees it, the mark waits
+    /// until one does.
+    void markChange();
 
     /// Destroys a private copy unless someone else has come to use it, so that spawning does not pile them up.
     template <class T>
@@ -72,6 +69,7 @@ private:
     bool shown_ = false;
     bool onStage_ = false;
     bool visible_ = false;
+    bool changedUnseen_ = false;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& type) {
 }
 
 void SpriteRenderer::setSize(Vector2 size) {
+    if (redraw::detail::same(size_, size) && width_ == 0 && height_ == 0) return;
     redraw::mark();
     size_ = size;
     width_ = height_ = 0;

@@ -14,10 +14,7 @@ public:
     static void describe(TypeBuilder<SpriteRenderer>& type);
 
     const Handle<Sprite>& sprite() const { return sprite_; }
-    void setSprite(Handle<Sprite> sprite) {
-        redraw::mark();
-        sprite_ = std::move(sprite);
-    }
+    void setSprite(Handle<Sprite> sprite) { redraw::assign(sprite_, std::move(sprite)); }
 
     /// The size that it is drawn at, in the object's units. Inline, as the pivot, since drawing asks every frame.
     [[gnu::always_inline]] Vector2 size() const {
@@ -36,22 +33,13 @@ public:
         if (pivot_) return *pivot_;
         return sprite_ ? sprite_->pivot() : Vector2(0.5f, 0.5f);
     }
-    void setPivot(Vector2 pivot) {
-        redraw::mark();
-        pivot_ = pivot;
-    }
+    void setPivot(Vector2 pivot) { redraw::assign(pivot_, pivot); }
 
     /// Mirrors the sprite about its pivot.
     bool flipX() const { return flipX_; }
-    void setFlipX(bool flip) {
-        redraw::mark();
-        flipX_ = flip;
-    }
+    void setFlipX(bool flip) { redraw::assign(flipX_, flip); }
     bool flipY() const { return flipY_; }
-    void setFlipY(bool flip) {
-        redraw::mark();
-        flipY_ = flip;
-    }
+    void setFlipY(bool flip) { redraw::assign(flipY_, flip); }
 
     /// The box that it fills in its object's space.
     Bounds localBounds() const;

@@ -14,6 +14,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/platform/workers.h"
 #include "engine/scene/prefetch.h"
+#include "engine/scene/redraw.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -164,7 +165,7 @@ constexpr std::size_t chunkEntries = 512;
 
 class Stage::Survey {
 public:
-    explicit Survey(Stage& stage) : stage_(stage), cameras_(Camera::all()) {
+    explicit Survey(Stage& stage) : stage_(stage), cameras_(Camera::drawing()) {
         for (const Handle<Camera>& camera : cameras_) views_.emplace_back(*camera);
         camera = cameras_.size() == 1 ? cameras_.front().get() : nullptr;
         forward_ = camera ? camera->transform().forward() : Vector3();
@@ -418,6 +419,7 @@ bool Stage::sendViewEvents() {
         if (found_.viewChanges == 0) break;
         if (entry.inView == entry.visible) continue;
         entry.visible = entry.renderer->visible_ = entry.inView;
+        if (entry.inView && std::exchange(entry.renderer->changedUnseen_, false)) redraw::mark();
         changed.emplace_back(entry.renderer);
         --found_.viewChanges;
     }

@@ -19,55 +19,28 @@ public:
     static void describe(TypeBuilder<TextMesh>& type);
 
     const std::string& text() const { return text_; }
-    void setText(std::string_view text) {
-        redraw::mark();
-        text_ = text;
-    }
+    void setText(std::string_view text) { redraw::assign(text_, text); }
     /// With none it uses the standard font.
     const Handle<Font>& font() const { return font_; }
-    void setFont(Handle<Font> font) {
-        redraw::mark();
-        font_ = std::move(font);
-    }
+    void setFont(Handle<Font> font) { redraw::assign(font_, std::move(font)); }
     /// 0 stands for the default size.
     float fontSize() const { return fontSize_; }
-    void setFontSize(float size) {
-        redraw::mark();
-        fontSize_ = size;
-    }
+    void setFontSize(float size) { redraw::assign(fontSize_, size); }
     float characterSize() const { return characterSize_; }
-    void setCharacterSize(float size) {
-        redraw::mark();
-        characterSize_ = size;
-    }
+    void setCharacterSize(float size) { redraw::assign(characterSize_, size); }
     bool bold() const { return bold_; }
-    void setBold(bool bold) {
-        redraw::mark();
-        bold_ = bold;
-    }
+    void setBold(bool bold) { redraw::assign(bold_, bold); }
 
     TextAnchor anchor() const { return anchor_; }
-    void setAnchor(TextAnchor anchor) {
-        redraw::mark();
-        anchor_ = anchor;
-    }
+    void setAnchor(TextAnchor anchor) { redraw::assign(anchor_, anchor); }
     /// Until it is set, lines keep to the anchor's side.
-    void setAlignment(TextAlignment alignment) {
-        redraw::mark();
-        alignment_ = alignment;
-    }
+    void setAlignment(TextAlignment alignment) { redraw::assign(alignment_, alignment); }
     /// A factor on the distance between lines.
     float lineSpacing() const { return lineSpacing_; }
-    void setLineSpacing(float spacing) {
-        redraw::mark();
-        lineSpacing_ = spacing;
-    }
+    void setLineSpacing(float spacing) { redraw::assign(lineSpacing_, spacing); }
     /// Lines longer than this, in the object's units, break at a space. 0 never breaks them.
     float wrapWidth() const { return wrapWidth_; }
-    void setWrapWidth(float width) {
-        redraw::mark();
-        wrapWidth_ = width;
-    }
+    void setWrapWidth(float width) { redraw::assign(wrapWidth_, width); }
 
     /// The box that it fills in its object's space.
     Bounds localBounds() const;

@@ -30,32 +30,17 @@ public:
     int mipmapCount() const;
 
     FilterMode filter() const { return filter_; }
-    void setFilter(FilterMode filter) {
-        redraw::mark();
-        filter_ = filter;
-    }
+    void setFilter(FilterMode filter) { redraw::assign(filter_, filter); }
     TextureWrap wrap() const { return wrap_; }
-    void setWrap(TextureWrap wrap) {
-        redraw::mark();
-        wrap_ = wrap;
-    }
+    void setWrap(TextureWrap wrap) { redraw::assign(wrap_, wrap); }
 
     /// Settings that files carry; drawing does not use them.
     int anisotropy() const { return anisotropy_; }
-    void setAnisotropy(int level) {
-        redraw::mark();
-        anisotropy_ = level;
-    }
+    void setAnisotropy(int level) { redraw::assign(anisotropy_, level); }
     float mipmapBias() const { return mipmapBias_; }
-    void setMipmapBias(float bias) {
-        redraw::mark();
-        mipmapBias_ = bias;
-    }
+    void setMipmapBias(float bias) { redraw::assign(mipmapBias_, bias); }
     bool linearColor() const { return linearColor_; }
-    void setLinearColor(bool linear) {
-        redraw::mark();
-        linearColor_ = linear;
-    }
+    void setLinearColor(bool linear) { redraw::assign(linearColor_, linear); }
 
 protected:
     /// Throws for a side below 1 or above `maxImageSide`.

@@ -36,9 +36,8 @@ std::string SceneObject::path() const {
 }
 
 void SceneObject::setLayer(int layer) {
-    redraw::mark();
     if (layer < 0 || layer >= Layers::count) throw std::out_of_range(fmt::format("There is no layer {}.", layer));
-    transform_.objectLayer_ = layer;
+    redraw::assign(transform_.objectLayer_, layer);
 }
 
 void SceneObject::setActive(bool active) {
