@@ -31,9 +31,9 @@ namespace {
 /// At most this many objects are named in a failure.
 constexpr std::size_t namedObjects = 12;
 
-/// A rest may draw this many frames for nothing, a quarter of a second, as when a pressed button bounces on under the
-/// cover of the screen that it opens.
-constexpr int fewFrames = 15;
+/// A rest may draw this many frames for nothing, half a second, as when a pressed button bounces on, or a stage's
+/// curtain closes, under the cover of the screen that comes next.
+constexpr int fewFrames = 30;
 
 /// The objects whose hooks marked a change since the last frame was watched, each once.
 std::set<std::string> markers;
