@@ -201,18 +201,20 @@ void FrameCheck::endRest() {
         "{} of the {} frames of the rest were drawn for nothing, each the same picture as the one before it (at most "
         "{} may be); the objects whose hooks marked them: {}; in the first, frame {}, the objects whose renderers "
         "differ from the picture before: {}",
-        wasted_, restFrames_, fewFrames, named(markedBy, "none, so the engine marked them outside the hooks"),
-        firstWasted_, changed_));
+        wasted_, restFrames_, fewFrames, named(markedBy, "none"), firstWasted_, changed_));
 }
 
 void FrameCheck::watchRest() {
     Image picture = graphics::shownPicture();
-    if (samePicture(picture, shown_)) {
+    // A frame that the loading of pictures asks for, and no hook, draws to go on loading.
+    const bool loading = std::exchange(loading_, graphics::statistics().leftOut) && markers.empty();
+    if (samePicture(picture, shown_) && !loading) {
         if (wasted_++ == 0) {
             firstWasted_ = Time::frameCount();
             changed_ = named(differences(looks_, looksNow()), "none");
         }
         for (const std::string& marker : markers) ++wastedBy_[marker];
+        if (markers.empty()) ++wastedBy_["no hook, so the engine itself (input or physics)"];
     }
     shown_ = std::move(picture);
 }
@@ -225,6 +227,7 @@ void FrameCheck::watch(bool drawn) {
         if (resting_) {
             watchRest();
         } else {
+            loading_ = graphics::statistics().leftOut;
             shownIsRead_ = false;  // It stays on screen until the next picture, so it is read only when needed.
         }
         looks_ = looksNow();

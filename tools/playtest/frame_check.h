@@ -53,6 +53,7 @@ private:
     std::string changed_;  ///< The objects whose renderers changed in it, as far as can be seen from outside.
     /// The objects whose hooks marked the wasted frames, and how many of them each marked.
     std::map<std::string, int> wastedBy_;
+    bool loading_ = false;  ///< The last frame drawn left out pictures still loading.
     int wastedInAll_ = 0;
     int mostWasted_ = 0;
 };
