@@ -1,6 +1,8 @@
 #include "engine/graphics/mesh.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/graphics/built_in.h"
 #include "engine/scene/redraw.h"
@@ -12,6 +14,14 @@ template <class T>
 void replace(std::vector<T>& list, ListOf<T> values) {
     if (values.data() == list.data()) return list.resize(values.size());
     list.assign(values.begin(), values.end());
+}
+
+/// Whether the list holds exactly these values, bit for bit: a list set again as it stands changes nothing drawn.
+template <class T>
+bool holds(const std::vector<T>& list, ListOf<T> values) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return list.size() == values.size() &&
+           (values.empty() || std::memcmp(list.data(), values.data(), values.size() * sizeof(T)) == 0);
 }
 
 int checkedSet(int set) {
@@ -42,6 +52,7 @@ void Mesh::onFieldsSet() {
 }
 
 void Mesh::setVertices(ListOf<Vector3> vertices) {
+    if (holds(vertices_, vertices)) return;
     redraw::mark();
     restamp();
     if (vertices.size() != vertices_.size()) valid_.reset();
@@ -50,6 +61,7 @@ void Mesh::setVertices(ListOf<Vector3> vertices) {
 }
 
 void Mesh::setTriangles(ListOf<int> triangles) {
+    if (holds(triangles_, triangles)) return;
     redraw::mark();
     restamp();
     valid_.reset();
@@ -61,33 +73,40 @@ const std::vector<Vector2>& Mesh::uv(int set) const {
 }
 
 void Mesh::setUv(ListOf<Vector2> uv, int set) {
+    std::vector<Vector2>& list = checkedSet(set) == 0 ? uv_ : moreUv_[set - 1];
+    if (holds(list, uv)) return;
     redraw::mark();
     restamp();
-    replace(checkedSet(set) == 0 ? uv_ : moreUv_[set - 1], uv);
+    replace(list, uv);
 }
 
 void Mesh::setColors(ListOf<Color32> colors) {
+    if (holds(colors_, colors)) return;
     redraw::mark();
     restamp();
     replace(colors_, colors);
 }
 
 void Mesh::setNormals(ListOf<Vector3> normals) {
+    if (holds(normals_, normals)) return;
     redraw::mark();
     replace(normals_, normals);
 }
 
 void Mesh::setTangents(ListOf<Vector4> tangents) {
+    if (holds(tangents_, tangents)) return;
     redraw::mark();
     replace(tangents_, tangents);
 }
 
 void Mesh::setBindPoses(ListOf<Matrix4> poses) {
+    if (holds(bindPoses_, poses)) return;
     redraw::mark();
     replace(bindPoses_, poses);
 }
 
 void Mesh::setBoneWeights(ListOf<BoneWeight> weights) {
+    if (holds(boneWeights_, weights)) return;
     redraw::mark();
     replace(boneWeights_, weights);
 }

@@ -107,6 +107,16 @@ TEST_F(CameraTest, ViewEventsFireWithoutDrawingAndReachDisabledComponents) {
     camera->setCullingMask(0);
     step(2);
     EXPECT_EQ(watcher->events, "+-+-");
+
+    // What only a camera that a later one wipes out sees is out of view.
+    camera->setCullingMask(-1);
+    step(2);
+    const auto cover = add<Camera>("{at: [1000, 60, -100], Camera: {size: 60, depth: 1}}");
+    step(2);
+    EXPECT_FALSE(renderer->isVisible());
+    cover->setClearMode(ClearMode::Depth);
+    step(2);
+    EXPECT_EQ(watcher->events, "+-+-+-+");
 }
 
 TEST_F(CameraTest, ImmediateDrawingShowsOnlyAfterRender) {

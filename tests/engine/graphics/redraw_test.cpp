@@ -6,6 +6,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite_animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/animation.h"
@@ -190,6 +191,9 @@ TEST_F(Redraw, AScreenCaptureAlwaysDraws) {
 TEST_F(Redraw, WhatIsSetAgainAsItStandsAsksForNoPicture) {
     // A screen that writes its poses every frame stays still while they stay the same.
     const Handle<Material> plain = create<Material>(), other = create<Material>();
+    writeResource("dots.png", encodePng(Image(8, 8, blue)));
+    const Handle<Sprite> quarters = sprite->sprite(), dots = Resources::load<Sprite>("dots");
+    const Handle<Mesh> quad = square->sharedMesh(), twin = quad->copy();
     const std::pair<const char*, std::function<void(float)>> sets[] = {
         {"a place",
          [&](float by) {
@@ -204,6 +208,35 @@ TEST_F(Redraw, WhatIsSetAgainAsItStandsAsksForNoPicture) {
              square->transform().setLocalScale(Vector3{20 + by, 20, 1});
          }},
         {"a material", [&](float by) { square->setSharedMaterial(by == 0 ? plain : other); }},
+        {"a tint",
+         [&](float by) {
+             sprite->setColor({1, by, 0, 1});
+         }},
+        {"an order", [&](float by) { text->setSortingOrder(by == 0 ? 3 : 4); }},
+        {"a sprite", [&](float by) { sprite->setSprite(by == 0 ? dots : quarters); }},
+        {"a mirror", [&](float by) { sprite->setFlipX(by == 0); }},
+        {"a sprite's size",
+         [&](float by) {
+             sprite->setSize({30 + by, 30});
+         }},
+        {"a mesh", [&](float by) { square->setSharedMesh(by == 0 ? twin : quad); }},
+        {"a mesh's colours", [&](float by) { quad->setColors(std::vector<Color32>(4, by == 0 ? red : green)); }},
+        {"a text", [&](float by) { text->setText(by == 0 ? "Hopp" : "Hej"); }},
+        {"a layer", [&](float by) { text->sceneObject().setLayer(by == 0 ? 5 : 0); }},
+        {"a material's colour",
+         [&](float by) {
+             other->setColor({0, 0, 1 - by, 1});
+         }},
+        {"a named colour",
+         [&](float by) {
+             other->setColor("_TintColor", {0, by, 1, 1});
+         }},
+        {"a camera's size", [&](float by) { camera->setOrthographicSize(50 + by); }},
+        // The first read makes the renderer a material of its own; what is changed through it is drawn.
+        {"a material read",
+         [&](float by) {
+             sprite->material()->setTextureOffset({by, 0});
+         }},
     };
     for (const auto& [what, set] : sets) {
         SCOPED_TRACE(what);
@@ -216,6 +249,55 @@ TEST_F(Redraw, WhatIsSetAgainAsItStandsAsksForNoPicture) {
         set(1e-4f);  // Less than the rounding that == allows for, but a change all the same.
         EXPECT_EQ(picturesIn(1), 1);
     }
+}
+
+TEST_F(Redraw, AnAnimatorDrawsOnlyWhenItShowsAnotherSprite) {
+    writeResource("dots.png", encodePng(Image(8, 8, blue)));
+    add<SpriteAnimator>("{at: [40, 60], SpriteRenderer: quarters, SpriteAnimator: {frames: [quarters, dots], fps: 2}}");
+    settle();
+    EXPECT_EQ(picturesIn(60), 2);
+}
+
+TEST_F(Redraw, ParticlesThatNoDrawingCameraSeesOrThatStandInStoppedTimeAskForNoPicture) {
+    particles->lifetime = 5;
+    particles->emit(5);
+    EXPECT_EQ(picturesIn(2), 2);
+    Time::setScale(0);
+    EXPECT_EQ(picturesIn(30), 0);
+    particles->emit(1);  // Thrown out while time stands, it shows all the same.
+    EXPECT_EQ(picturesIn(1), 1);
+    EXPECT_EQ(picturesIn(30), 0);
+    Time::setScale(1);
+    EXPECT_EQ(picturesIn(3), 3);
+    particles->clear();
+    settle();
+
+    // A round that throws out nothing draws nothing.
+    particles->play();
+    EXPECT_EQ(picturesIn(30), 0);
+
+    // Off screen they fly unseen, and the frame in which they come into view draws them.
+    particles->transform().setPosition({-200, 60, 0});
+    particles->direction = 0;
+    particles->spread = 0;
+    particles->speed = 300;
+    particles->size = 4;
+    settle();
+    particles->emit(1);
+    int unseen = 0, last = 0;
+    for (int frame = 0; frame < 60 && !particles->isVisible(); ++frame) unseen += std::exchange(last, picturesIn(1));
+    EXPECT_TRUE(particles->isVisible());
+    EXPECT_EQ(unseen, 0);
+    EXPECT_EQ(last, 1);
+    EXPECT_EQ(differingPixels(graphics::shownPicture(), screenshot()), 0);
+
+    // Nor does a camera that a later one wipes out see them.
+    const auto cover = add<Camera>("{at: [1000, 60, -100], Camera: {size: 60, depth: 1}}");
+    settle();
+    particles->emit(5);
+    EXPECT_EQ(picturesIn(30), 0);
+    cover->setClearMode(ClearMode::Depth);
+    EXPECT_EQ(picturesIn(3), 3);
 }
 
 TEST_F(Redraw, APictureAtHalfSizeStaysSoUntilItIsDecodedWhole) {
