@@ -65,6 +65,8 @@ protected:
 };
 
 TEST_F(Redraw, AStillSceneDrawsNoPictureButAnyChangeDrawsOne) {
+    const Handle<Transform> shelf = &spawn("{name: shelf, at: [20, 10]}")->transform();
+    settle();
     EXPECT_EQ(picturesIn(60), 0);
 
     const std::pair<const char*, std::function<void()>> changes[] = {
@@ -83,6 +85,7 @@ TEST_F(Redraw, AStillSceneDrawsNoPictureButAnyChangeDrawsOne) {
         {"a picture's pixels", [&] { sprite->sprite()->texture()->setPixel(0, 0, white); }},
         {"a mesh", [&] { square->mesh()->setColors(std::vector<Color32>(4, red)); }},
         {"a text", [&] { text->setText("Hopp"); }},
+        {"a parent", [&] { sprite->transform().setParent(shelf, false); }},
         {"a camera", [&] { camera->setOrthographicSize(50); }},
         {"a hidden object", [&] { sprite->sceneObject().setActive(false); }},
         {"a shown object", [&] { sprite->sceneObject().setActive(true); }},
