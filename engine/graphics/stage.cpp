@@ -16,6 +16,7 @@
 #include "engine/scene/prefetch.h"
 #include "engine/scene/redraw.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 namespace {
@@ -168,6 +169,7 @@ public:
     explicit Survey(Stage& stage) : stage_(stage), cameras_(Camera::drawing()) {
         for (const Handle<Camera>& camera : cameras_) views_.emplace_back(*camera);
         camera = cameras_.size() == 1 ? cameras_.front().get() : nullptr;
+        stage.surveyCameras_ = cameras_;
         forward_ = camera ? camera->transform().forward() : Vector3();
     }
 
@@ -413,13 +415,38 @@ std::uint32_t* Stage::copy(Entry& entry, std::size_t place, std::size_t from, Qu
     return nullptr;
 }
 
+void Stage::noteUnseenPlaces() const {
+    const auto setAll = [](Transform* place, bool unseen) {
+        for (; place; place = place->parent_) place->unseen_ = unseen;
+    };
+    // Those out of view first, then those in view and whatever moves them, so that a place above both is seen.
+    for (const Entry& entry : entries_) {
+        if (!entry.inView) setAll(&entry.renderer->transform(), true);
+    }
+    for (const Entry& entry : entries_) {
+        if (!entry.inView) continue;
+        setAll(&entry.renderer->transform(), false);
+        if (entry.kind != Drawn::ByRenderer) continue;
+        if (const auto* skin = dynamic_cast<const SkinnedMeshRenderer*>(entry.renderer)) {
+            for (const Handle<Transform>& bone : skin->bones()) {
+                if (bone) setAll(bone.get(), false);
+            }
+        }
+    }
+    for (const Handle<Camera>& camera : surveyCameras_) {
+        if (camera) setAll(&camera->transform(), false);
+    }
+}
+
 bool Stage::sendViewEvents() {
+    noteUnseenPlaces();
     std::vector<Handle<Renderer>> changed = std::exchange(switchedOff_, {});
     for (Entry& entry : entries_) {
         if (found_.viewChanges == 0) break;
         if (entry.inView == entry.visible) continue;
         entry.visible = entry.renderer->visible_ = entry.inView;
-        if (entry.inView && std::exchange(entry.renderer->changedUnseen_, false)) redraw::mark();
+        // Out of view, its changes marked nothing.
+        if (entry.inView) redraw::mark();
         changed.emplace_back(entry.renderer);
         --found_.viewChanges;
     }
