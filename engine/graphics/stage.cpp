@@ -415,26 +415,37 @@ std::uint32_t* Stage::copy(Entry& entry, std::size_t place, std::size_t from, Qu
     return nullptr;
 }
 
-void Stage::noteUnseenPlaces() const {
-    const auto setAll = [](Transform* place, bool unseen) {
-        for (; place; place = place->parent_) place->unseen_ = unseen;
-    };
-    // Those out of view first, then those in view and whatever moves them, so that a place above both is seen.
-    for (const Entry& entry : entries_) {
-        if (!entry.inView) setAll(&entry.renderer->transform(), true);
+void Stage::noteUnseenPlaces() {
+    for (const Handle<Transform>& place : unseenPlaces_) {
+        if (place) place->unseen_ = false;
     }
+    unseenPlaces_.clear();
+    // Those out of view first, each up to a place that another has reached; then those in view and whatever moves
+    // them, so that a place above both is seen. With nothing out of view, nothing is unseen.
+    for (const Entry& entry : entries_) {
+        if (entry.inView) continue;
+        for (Transform* place = &entry.renderer->transform(); place && !place->unseen_; place = place->parent_) {
+            place->unseen_ = true;
+            unseenPlaces_.emplace_back(place);
+        }
+    }
+    if (unseenPlaces_.empty()) return;
+
+    const auto see = [](Transform* place) {
+        for (; place; place = place->parent_) place->unseen_ = false;
+    };
     for (const Entry& entry : entries_) {
         if (!entry.inView) continue;
-        setAll(&entry.renderer->transform(), false);
+        see(&entry.renderer->transform());
         if (entry.kind != Drawn::ByRenderer) continue;
         if (const auto* skin = dynamic_cast<const SkinnedMeshRenderer*>(entry.renderer)) {
             for (const Handle<Transform>& bone : skin->bones()) {
-                if (bone) setAll(bone.get(), false);
+                if (bone) see(bone.get());
             }
         }
     }
     for (const Handle<Camera>& camera : surveyCameras_) {
-        if (camera) setAll(&camera->transform(), false);
+        if (camera) see(&camera->transform());
     }
 }
 

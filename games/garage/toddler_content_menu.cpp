@@ -166,7 +166,8 @@ void ToddlerContentMenu::onFrame() {
 
 void ToddlerContentMenu::spawnClouds() {
     _cloudSpawnTimer += quern::rtime::delta;
-    if (_cloudSpawnTimer <= cloudInterval || CloudPools.empty()) return;
+    // Under a film nothing shows the sky, and the clouds wait for it.
+    if (_cloudSpawnTimer <= cloudInterval || CloudPools.empty() || (MenuRoot && !MenuRoot->activeInHierarchy())) return;
     const auto cloud = CloudPools[_lastCloudPool]
                            .spawnGet(engine::Vector3{cloudStartX, engine::Random::range(lowestCloud, highestCloud), 0})
                            .as<MenuCloud>();
