@@ -52,6 +52,7 @@ bench: build
 	build/bench --benchmark_list_tests | cut -d/ -f1 | uniq | xargs -I % build/bench --benchmark_filter=^%
 	python3 -B bench/sprite_peer.py build/bench
 	build/frame_times tests/routes
+	build/frame_times --rest tests/routes
 	python3 -B bench/start_up.py build/tovemark build/empty_window
 
 # Every route's first screen at 4:3 and 16:9 on build/screens.png, and the README's picture.

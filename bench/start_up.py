@@ -2,7 +2,7 @@
 of the processor while the home screen stands still and while its window is hidden; in the first runs it then goes on
 through the garage's star door into the city, with an empty board and with one of roads in turn, and measures it still.
 Starts an empty window in turn with it, the floor that nothing drawn with OpenGL ES can go below, and prints the app's
-start and memory as ratios to it."""
+start and memory as ratios to it, and its processor use still beside the empty window's."""
 
 import mmap
 import os
@@ -107,13 +107,12 @@ def run_once(program, display, folder, is_app=True, city=None):
         milliseconds = (time.perf_counter() - start) * 1000
         time.sleep(1)
         memory = resident_mebibytes(app)
-        if not is_app:
-            return milliseconds, memory
-
         time.sleep(1)  # The cover has lifted and the doors have settled.
         before = processor_seconds(app)
         time.sleep(2)
         shown = (processor_seconds(app) - before) * 50
+        if not is_app:
+            return milliseconds, memory, shown
 
         subprocess.run(["xdotool", "search", "--name", "Tovemark", "windowunmap", "--sync"], env=environment, check=True)
         time.sleep(0.3)
@@ -153,6 +152,8 @@ def main(program, floor):
         if index < 2:
             base = statistics.median(run[index] for run in floors)
             line += f" {base:.0f} | {statistics.median(values) / base:.2f} |"
+        elif index == 2:
+            line += f" {statistics.median(run[index] for run in floors):.0f} | |"
         else:
             line += " | |"
         print(line)

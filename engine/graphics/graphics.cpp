@@ -153,6 +153,7 @@ bool runFrame(bool draw) {
     drawingFrame = false;
     Painter::instance().spreadsLoading = false;
     DebugDraw::age(Time::delta());
+    Painter::instance().statistics.leftOut = Painter::instance().leftOut;
     if (Painter::instance().leftOut) redraw::mark();
     if (asked && frameWatcher) {
         // What the watcher draws must not change what the next frame decides.

@@ -18,6 +18,7 @@ struct Statistics {
     int renderers = 0;         ///< Counted once for each camera that drew them.
     double driverSeconds = 0;  ///< Time spent inside the driver's clear, upload and draw calls.
     int uploads = 0;           ///< Textures that were sent to the device, whole or in part.
+    bool leftOut = false;      ///< Pictures still loading were left out or drawn at half size, so the next frame draws.
 };
 
 /// Notes when a frame begins, which the loading of pictures keeps within its time.

@@ -29,11 +29,7 @@ const Handle<Material>& Renderer::material() {
 }
 
 void Renderer::markChange() {
-    if (visible_) {
-        redraw::mark();
-    } else {
-        changedUnseen_ = true;
-    }
+    if (visible_) redraw::mark();
 }
 
 void Renderer::onEnable() {

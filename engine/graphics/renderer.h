@@ -26,7 +26,11 @@ public:
 
     /// A tint over everything that it draws.
     Color color() const { return color_; }
-    void setColor(Color color) { redraw::assign(color_, color); }
+    void setColor(Color color) {
+        if (redraw::detail::same(color_, color)) return;
+        color_ = color;
+        markChange();
+    }
     /// A higher order draws on top, whatever the distance.
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order) { redraw::assign(sortingOrder_, order); }
@@ -49,8 +53,8 @@ protected:
     virtual void draw(Painter& painter) = 0;
     /// The mesh that `draw` will read, if any, so that it can be fetched from memory ahead of time.
     virtual const Mesh* drawnMesh() const { return nullptr; }
-    /// Marks a change that it makes by itself, such as its particles' flight. While no camera sees it, the mark waits
-    /// until one does.
+    /// Marks a change of how it looks, such as its tint or its particles' flight. While no camera sees it, none is
+    /// needed: coming into view marks one.
     void markChange();
 
     /// Destroys a private copy unless someone else has come to use it, so that spawning does not pile them up.
@@ -69,7 +73,6 @@ private:
     bool shown_ = false;
     bool onStage_ = false;
     bool visible_ = false;
-    bool changedUnseen_ = false;
 };
 
 }  // namespace engine

@@ -14,7 +14,11 @@ public:
     static void describe(TypeBuilder<SpriteRenderer>& type);
 
     const Handle<Sprite>& sprite() const { return sprite_; }
-    void setSprite(Handle<Sprite> sprite) { redraw::assign(sprite_, std::move(sprite)); }
+    void setSprite(Handle<Sprite> sprite) {
+        if (sprite_ == sprite) return;
+        sprite_ = std::move(sprite);
+        markChange();
+    }
 
     /// The size that it is drawn at, in the object's units. Inline, as the pivot, since drawing asks every frame.
     [[gnu::always_inline]] Vector2 size() const {
@@ -37,9 +41,13 @@ public:
 
     /// Mirrors the sprite about its pivot.
     bool flipX() const { return flipX_; }
-    void setFlipX(bool flip) { redraw::assign(flipX_, flip); }
+    void setFlipX(bool flip) {
+        if (std::exchange(flipX_, flip) != flip) markChange();
+    }
     bool flipY() const { return flipY_; }
-    void setFlipY(bool flip) { redraw::assign(flipY_, flip); }
+    void setFlipY(bool flip) {
+        if (std::exchange(flipY_, flip) != flip) markChange();
+    }
 
     /// The box that it fills in its object's space.
     Bounds localBounds() const;

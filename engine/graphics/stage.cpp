@@ -16,6 +16,7 @@
 #include "engine/scene/prefetch.h"
 #include "engine/scene/redraw.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 namespace {
@@ -168,6 +169,7 @@ public:
     explicit Survey(Stage& stage) : stage_(stage), cameras_(Camera::drawing()) {
         for (const Handle<Camera>& camera : cameras_) views_.emplace_back(*camera);
         camera = cameras_.size() == 1 ? cameras_.front().get() : nullptr;
+        stage.surveyCameras_ = cameras_;
         forward_ = camera ? camera->transform().forward() : Vector3();
     }
 
@@ -413,13 +415,49 @@ std::uint32_t* Stage::copy(Entry& entry, std::size_t place, std::size_t from, Qu
     return nullptr;
 }
 
+void Stage::noteUnseenPlaces() {
+    for (const Handle<Transform>& place : unseenPlaces_) {
+        if (place) place->unseen_ = false;
+    }
+    unseenPlaces_.clear();
+    // Those out of view first, each up to a place that another has reached; then those in view and whatever moves
+    // them, so that a place above both is seen. With nothing out of view, nothing is unseen.
+    for (const Entry& entry : entries_) {
+        if (entry.inView) continue;
+        for (Transform* place = &entry.renderer->transform(); place && !place->unseen_; place = place->parent_) {
+            place->unseen_ = true;
+            unseenPlaces_.emplace_back(place);
+        }
+    }
+    if (unseenPlaces_.empty()) return;
+
+    const auto see = [](Transform* place) {
+        for (; place; place = place->parent_) place->unseen_ = false;
+    };
+    for (const Entry& entry : entries_) {
+        if (!entry.inView) continue;
+        see(&entry.renderer->transform());
+        if (entry.kind != Drawn::ByRenderer) continue;
+        if (const auto* skin = dynamic_cast<const SkinnedMeshRenderer*>(entry.renderer)) {
+            for (const Handle<Transform>& bone : skin->bones()) {
+                if (bone) see(bone.get());
+            }
+        }
+    }
+    for (const Handle<Camera>& camera : surveyCameras_) {
+        if (camera) see(&camera->transform());
+    }
+}
+
 bool Stage::sendViewEvents() {
+    noteUnseenPlaces();
     std::vector<Handle<Renderer>> changed = std::exchange(switchedOff_, {});
     for (Entry& entry : entries_) {
         if (found_.viewChanges == 0) break;
         if (entry.inView == entry.visible) continue;
         entry.visible = entry.renderer->visible_ = entry.inView;
-        if (entry.inView && std::exchange(entry.renderer->changedUnseen_, false)) redraw::mark();
+        // Out of view, its changes marked nothing.
+        if (entry.inView) redraw::mark();
         changed.emplace_back(entry.renderer);
         --found_.viewChanges;
     }

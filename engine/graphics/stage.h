@@ -14,6 +14,7 @@ class Camera;
 class Mesh;
 class Painter;
 class Renderer;
+class Transform;
 
 /// The enabled renderers: which of them each camera sees, and in what order they draw. For the engine's own use.
 class Stage {
@@ -29,7 +30,8 @@ public:
 
     /// Notes where every renderer is now, and whether any camera sees it.
     void survey();
-    /// Tells the objects that came into view, or left it, by the last survey. True when any was told.
+    /// Tells the objects that came into view, or left it, by the last survey, and marks a change for those that came.
+    /// True when any was told.
     bool sendViewEvents();
     /// Draws what the camera sees of the last survey.
     void draw(const Camera& camera, Painter& painter);
@@ -100,6 +102,9 @@ private:
     void surveyShared(const Survey& survey);
     /// Takes in a chunk's findings and the entries it left, in order.
     void merge(const Survey& survey, Part& part, std::size_t begin, std::size_t end, std::vector<std::uint32_t>& gone);
+    /// Notes on each renderer's transform and its ancestors whether all renderers below them are out of view, so
+    /// that moving them marks nothing (`Transform::unseen_`). Cameras, and the bones of a skin in view, are seen.
+    void noteUnseenPlaces();
     /// Drops the entries that are gone from all lists.
     void compact(std::vector<std::uint32_t>& gone);
 
@@ -124,7 +129,9 @@ private:
     std::uint64_t listChanges_ = 0;  ///< Counts the changes to the list of entries and their order.
     bool inOrder_ = true;
     std::vector<Handle<Renderer>> switchedOff_;
-    const Camera* surveyCamera_ = nullptr;  ///< The only camera that the last survey saw through.
+    const Camera* surveyCamera_ = nullptr;         ///< The only camera that the last survey saw through.
+    std::vector<Handle<Camera>> surveyCameras_;    ///< All that it saw through.
+    std::vector<Handle<Transform>> unseenPlaces_;  ///< Those that `noteUnseenPlaces` left unseen.
     Findings found_;
     /// The turns of the survey's camera, by entry.
     std::vector<Turn> surveyTurns_;

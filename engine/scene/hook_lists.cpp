@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/scene/marker_watch.h"
 #include "engine/scene/prefetch.h"
 #include "engine/scene/transform.h"
 
@@ -73,7 +74,7 @@ void HookLists::runFirstFrames() {
             if (!component->running_) continue;
             component->started_ = true;
             list(*component);
-            guarded(*component, [&] { component->onFirstFrame(); });
+            redraw::runOnBehalfOf(*component, [&] { guarded(*component, [&] { component->onFirstFrame(); }); });
         }
     }
 }
@@ -91,8 +92,10 @@ void HookLists::run(FrameHook frameHook) {
     for (auto& [order, group] : groups[hook]) {
         for (std::size_t i = 0; i < group.walkEnd; ++i) {
             prefetchAhead(group.components, i);
-            if (Component* component = group.components[i])
-                guarded(*component, [&] { (component->*hookMethods[hook])(); });
+            if (Component* component = group.components[i]) {
+                redraw::runOnBehalfOf(*component,
+                                      [&] { guarded(*component, [&] { (component->*hookMethods[hook])(); }); });
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/scene/marker_watch.h"
 #include "engine/scene/time.h"
 
 namespace engine {
@@ -117,7 +118,7 @@ void Scheduler::resumeRoutines(Wait::Kind kind) {
         RoutineState& state = *routines[i];
         if (state.ended || state.wait->kind != kind || state.awaited.running()) continue;
         const bool timeIsUp = state.waitFrame < Time::framesBegun() && Time::reached(state.wakeTime);
-        if (kind == Wait::Kind::EndOfFrame || timeIsUp) step(state);
+        if (kind == Wait::Kind::EndOfFrame || timeIsUp) redraw::runOnBehalfOf(*state.owner, [&] { step(state); });
     }
 }
 
@@ -159,7 +160,7 @@ void Scheduler::runDueCalls() {
         if (!owner || !call->pending) continue;
         call->pending = call->interval > 0;
         call->due += call->interval;
-        guarded(*owner, call->call);
+        redraw::runOnBehalfOf(*owner, [&] { guarded(*owner, call->call); });
     }
 }
 

@@ -100,7 +100,7 @@ Vector3 Transform::inverseTransformPoint(const Vector3& world) const {
 }
 
 void Transform::invalidateTree() {
-    redraw::mark();
+    if (!unseen_) redraw::mark();
     stale_ = true;
     if (hasChildren_) {
         for (Transform* child : children_) child->invalidate();

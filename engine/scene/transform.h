@@ -112,6 +112,7 @@ protected:
 
 private:
     friend class SceneObject;
+    friend class Stage;
     friend class TreeBuilder;
 
     /// Exactly equal: what is set again as it stands changes nothing drawn. (`==` allows for rounding.)
@@ -122,7 +123,8 @@ private:
 
     void invalidate() {
         if (!stale_) return invalidateTree();
-        if (std::exchange(unkept_, false)) redraw::mark();  // Drawn as it was, it has changed since.
+        // Drawn as it was, it has changed since.
+        if (std::exchange(unkept_, false) && !unseen_) redraw::mark();
     }
     void invalidateTree();
     void refresh() const;
@@ -137,6 +139,9 @@ private:
     Vector3 scale_{1, 1, 1};
     mutable bool stale_ = true;  ///< When set, it is set on all descendants too.
     bool hasChildren_ = false;
+    /// Every renderer on it and below it was out of every drawing camera's view at the last survey, and it is none:
+    /// moving it changes nothing on screen until one comes into view, which the survey marks.
+    bool unseen_ = false;
     mutable std::uint32_t version_ = 0;
     Transform* parent_ = nullptr;
     int objectLayer_ = 0;          ///< Its scene object's, here since drawing reads it with the pose.

@@ -37,6 +37,7 @@ void MenuCloud::onSpawn() {
 }
 
 void MenuCloud::onFrame() {
+    if (menu && !menu->activeInHierarchy()) return;
     engine::Vector3 position = transform().localPosition();
     position.x += rtime::smoothDelta * _speedX;
     position.y =

@@ -18,6 +18,9 @@ public:
     float maxSpeed = 200;
     float endX = 2400;
     std::vector<std::string> sprites;  ///< Each flight takes one of them.
+    /// The menu that it drifts over. While that is hidden, under a film or a game, nothing shows the cloud, and it
+    /// waits where it is.
+    engine::Handle<engine::SceneObject> menu;
 
 private:
     void onFrame() override;

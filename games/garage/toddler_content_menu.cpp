@@ -16,6 +16,7 @@
 #include "engine/platform/log.h"
 #include "games/garage/garage_app.h"
 #include "games/garage/garage_screen.h"
+#include "games/garage/menu_cloud.h"
 #include "games/garage/star_score_screen.h"
 #include "media/movie_auto_player.h"
 #include "media/movie_linker.h"
@@ -165,8 +166,12 @@ void ToddlerContentMenu::onFrame() {
 
 void ToddlerContentMenu::spawnClouds() {
     _cloudSpawnTimer += quern::rtime::delta;
-    if (_cloudSpawnTimer <= cloudInterval || CloudPools.empty()) return;
-    CloudPools[_lastCloudPool].spawn(engine::Vector3{cloudStartX, engine::Random::range(lowestCloud, highestCloud), 0});
+    // Under a film nothing shows the sky, and the clouds wait for it.
+    if (_cloudSpawnTimer <= cloudInterval || CloudPools.empty() || (MenuRoot && !MenuRoot->activeInHierarchy())) return;
+    const auto cloud = CloudPools[_lastCloudPool]
+                           .spawnGet(engine::Vector3{cloudStartX, engine::Random::range(lowestCloud, highestCloud), 0})
+                           .as<MenuCloud>();
+    if (cloud) cloud->menu = MenuRoot;
     _lastCloudPool = (_lastCloudPool + 1) % CloudPools.size();
     _cloudSpawnTimer = 0;
 }

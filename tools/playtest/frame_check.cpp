@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <typeinfo>
 #include <utility>
@@ -14,9 +15,12 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_mesh.h"
+#include "engine/scene/component.h"
+#include "engine/scene/marker_watch.h"
 #include "engine/scene/redraw.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "engine/scene/type_info.h"
 
 namespace playtest {
 
@@ -26,6 +30,17 @@ namespace {
 
 /// At most this many objects are named in a failure.
 constexpr std::size_t namedObjects = 12;
+
+/// A rest may draw this many frames for nothing, half a second, as when a pressed button bounces on, or a stage's
+/// curtain closes, under the cover of the screen that comes next.
+constexpr int fewFrames = 30;
+
+/// The objects whose hooks marked a change since the last frame was watched, each once.
+std::set<std::string> markers;
+
+void noteMarker(const Component& component) {
+    markers.insert(fmt::format("{} ({})", component.sceneObject().path(), component.typeInfo().shortName()));
+}
 
 std::string text(Vector3 v) {
     return fmt::format("({} {} {})", v.x, v.y, v.z);
@@ -111,6 +126,18 @@ std::vector<std::string> differences(const std::map<int, std::pair<std::string, 
     return paths;
 }
 
+/// The first few of the paths, or `none`.
+std::string named(const std::vector<std::string>& paths, std::string_view none) {
+    std::string names = paths.empty() ? std::string(none) : "";
+    for (std::size_t i = 0; i < paths.size() && i < namedObjects; ++i) names += (i == 0 ? "" : ", ") + paths[i];
+    if (paths.size() > namedObjects) names += fmt::format(" and {} more", paths.size() - namedObjects);
+    return names;
+}
+
+bool samePicture(const Image& a, const Image& b) {
+    return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
 /// How many pixels differ, and the rectangle around them.
 std::string pixelDifference(const Image& shown, const Image& scene) {
     if (shown.width != scene.width || shown.height != scene.height) {
@@ -142,20 +169,72 @@ FrameCheck::FrameCheck() {
 
 FrameCheck::~FrameCheck() {
     graphics::watchFrames(nullptr);
+    redraw::watchMarkers(nullptr);
 }
 
 void FrameCheck::throwIfMissed() const {
     if (missed_) throw std::runtime_error(*missed_);
 }
 
+void FrameCheck::beginRest() {
+    resting_ = true;
+    restFrames_ = wasted_ = 0;
+    wastedBy_.clear();
+    if (!std::exchange(shownIsRead_, true)) shown_ = graphics::shownPicture();
+    markers.clear();
+    redraw::watchMarkers(noteMarker);
+}
+
+void FrameCheck::endRest() {
+    redraw::watchMarkers(nullptr);
+    resting_ = false;
+    wastedInAll_ += wasted_;
+    mostWasted_ = std::max(mostWasted_, wasted_);
+    if (wasted_ <= fewFrames) return;
+
+    std::vector<std::pair<int, std::string>> byCount;
+    for (const auto& [marker, count] : wastedBy_) byCount.emplace_back(-count, marker);
+    std::ranges::sort(byCount);
+    std::vector<std::string> markedBy;
+    for (const auto& [count, marker] : byCount) markedBy.push_back(fmt::format("{} in {}", marker, -count));
+    throw std::runtime_error(fmt::format(
+        "{} of the {} frames of the rest were drawn for nothing, each the same picture as the one before it (at most "
+        "{} may be); the objects whose hooks marked them: {}; in the first, frame {}, the objects whose renderers "
+        "differ from the picture before: {}",
+        wasted_, restFrames_, fewFrames, named(markedBy, "none"), firstWasted_, changed_));
+}
+
+void FrameCheck::watchRest() {
+    Image picture = graphics::shownPicture();
+    // A frame that the loading of pictures asks for, and no hook, draws to go on loading.
+    const bool loading = std::exchange(loading_, graphics::statistics().leftOut) && markers.empty();
+    if (samePicture(picture, shown_) && !loading) {
+        if (wasted_++ == 0) {
+            firstWasted_ = Time::frameCount();
+            changed_ = named(differences(looks_, looksNow()), "none");
+        }
+        for (const std::string& marker : markers) ++wastedBy_[marker];
+        if (markers.empty()) ++wastedBy_["no hook, so the engine itself (input or physics)"];
+    }
+    shown_ = std::move(picture);
+}
+
 void FrameCheck::watch(bool drawn) {
     if (missed_) return;
+    restFrames_ += resting_ ? 1 : 0;
     if (drawn) {
         ++drawn_;
-        shownIsRead_ = false;  // It stays on screen until the next picture, so it is read only when needed.
+        if (resting_) {
+            watchRest();
+        } else {
+            loading_ = graphics::statistics().leftOut;
+            shownIsRead_ = false;  // It stays on screen until the next picture, so it is read only when needed.
+        }
         looks_ = looksNow();
+        markers.clear();
         return;
     }
+    markers.clear();
 
     if (!std::exchange(shownIsRead_, true)) shown_ = graphics::shownPicture();
     const std::string difference = pixelDifference(shown_, graphics::captureScreen());
@@ -164,14 +243,11 @@ void FrameCheck::watch(bool drawn) {
         return;
     }
 
-    std::vector<std::string> objects = differences(looks_, looksNow());
-    std::string named = objects.empty() ? "none, so a texture, mesh or after-render drawing changed" : "";
-    for (std::size_t i = 0; i < objects.size() && i < namedObjects; ++i) named += (i == 0 ? "" : ", ") + objects[i];
-    if (objects.size() > namedObjects) named += fmt::format(" and {} more", objects.size() - namedObjects);
     missed_ = fmt::format(
         "frame {} was not drawn, but the scene differs from the picture on screen ({}); the objects "
         "whose renderers differ from that picture: {}",
-        Time::frameCount(), difference, named);
+        Time::frameCount(), difference,
+        named(differences(looks_, looksNow()), "none, so a texture, mesh or after-render drawing changed"));
 }
 
 }  // namespace playtest

@@ -83,6 +83,7 @@ void play(Arguments arguments) {
             engine.step(true);
             check->throwIfMissed();
         };
+        player.resting = [&](bool resting) { resting ? check->beginRest() : check->endRest(); };
     }
     std::string done;
     for (const std::string& script : arguments.scripts) {
@@ -99,8 +100,10 @@ void play(Arguments arguments) {
         done += (done.empty() ? "" : ", ") + (script == "-" ? std::string("standard input") : script);
     }
     if (check) {
-        std::cout << fmt::format("{} frames drawn, and {} not drawn that matched the picture on screen\n",
-                                 check->drawnFrames(), check->checkedFrames());
+        std::cout << fmt::format(
+            "{} frames drawn, and {} not drawn that matched the picture on screen; {} drawn for nothing at rest, at "
+            "most {} in one rest\n",
+            check->drawnFrames(), check->checkedFrames(), check->wastedFrames(), check->mostWastedInARest());
     }
 }
 

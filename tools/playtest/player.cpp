@@ -100,6 +100,7 @@ void Player::runLine(std::string_view line) {
     };
     static constexpr Command commands[] = {
         {"wait", "SECONDS", 1, 1, &Player::wait},
+        {"rest", "SECONDS", 1, 1, &Player::rest},
         {"tap", "TARGET", 1, 1, &Player::tap},
         {"drag", "TARGET TARGET [SECONDS]", 2, 3, &Player::drag},
         {"down", "FINGER TARGET", 2, 2, &Player::down},
@@ -143,6 +144,13 @@ void Player::throwIfErrorLogged() const {
 
 void Player::wait(const Words& words) {
     step(parseFrames(words[0]));
+}
+
+void Player::rest(const Words& words) {
+    const int frames = parseFrames(words[0]);
+    if (resting) resting(true);
+    step(frames);
+    if (resting) resting(false);
 }
 
 void Player::tap(const Words& words) {

@@ -38,6 +38,8 @@ public:
 
     /// Runs one frame. A tool may replace it, to draw or to measure.
     std::function<void()> frame;
+    /// Told when a `rest` begins (true) and ends (false), so that a tool can hold the frames between to being still.
+    std::function<void(bool resting)> resting;
 
 private:
     using Words = std::vector<std::string>;
@@ -47,6 +49,7 @@ private:
     void throwIfErrorLogged() const;
 
     void wait(const Words& words);
+    void rest(const Words& words);
     void tap(const Words& words);
     void drag(const Words& words);
     void down(const Words& words);

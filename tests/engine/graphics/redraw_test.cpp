@@ -65,6 +65,8 @@ protected:
 };
 
 TEST_F(Redraw, AStillSceneDrawsNoPictureButAnyChangeDrawsOne) {
+    const Handle<Transform> shelf = &spawn("{name: shelf, at: [20, 10]}")->transform();
+    settle();
     EXPECT_EQ(picturesIn(60), 0);
 
     const std::pair<const char*, std::function<void()>> changes[] = {
@@ -83,6 +85,7 @@ TEST_F(Redraw, AStillSceneDrawsNoPictureButAnyChangeDrawsOne) {
         {"a picture's pixels", [&] { sprite->sprite()->texture()->setPixel(0, 0, white); }},
         {"a mesh", [&] { square->mesh()->setColors(std::vector<Color32>(4, red)); }},
         {"a text", [&] { text->setText("Hopp"); }},
+        {"a parent", [&] { sprite->transform().setParent(shelf, false); }},
         {"a camera", [&] { camera->setOrthographicSize(50); }},
         {"a hidden object", [&] { sprite->sceneObject().setActive(false); }},
         {"a shown object", [&] { sprite->sceneObject().setActive(true); }},
@@ -295,6 +298,84 @@ TEST_F(Redraw, ParticlesThatNoDrawingCameraSeesOrThatStandInStoppedTimeAskForNoP
     EXPECT_EQ(picturesIn(30), 0);
     cover->setClearMode(ClearMode::Depth);
     EXPECT_EQ(picturesIn(3), 3);
+}
+
+TEST_F(Redraw, WhatNoDrawingCameraSeesDrawsOnlyAsItComesIntoViewOrLeavesIt) {
+    writeResource("dots.png", encodePng(Image(8, 8, blue)));
+    const Handle<Sprite> dots = Resources::load<Sprite>("dots");
+    const Handle<Transform> holder = &spawn("{name: holder, at: [-200, 60]}")->transform();
+    const auto stray = add<SpriteRenderer>("{name: stray, SpriteRenderer: quarters}");
+    stray->transform().setParent(holder, false);
+    settle();
+
+    const std::pair<const char*, std::function<void()>> unseen[] = {
+        {"a move",
+         [&] {
+             stray->transform().translate({0, 3, 0});
+         }},
+        {"its parent's move",
+         [&] {
+             holder->translate({-2, 0, 0});
+         }},
+        {"a tint", [&] { stray->setColor(Color::green()); }},
+        {"a sprite", [&] { stray->setSprite(dots); }},
+        {"a flip", [&] { stray->setFlipX(!stray->flipX()); }},
+    };
+    for (const auto& [what, change] : unseen) {
+        SCOPED_TRACE(what);
+        change();
+        EXPECT_EQ(picturesIn(10), 0);
+    }
+
+    // It is drawn in the frame that brings it into view, as it is now, and in the one that takes it out.
+    const Image empty = graphics::shownPicture();
+    holder->setPosition({60, 60, 0});
+    EXPECT_EQ(picturesIn(1), 1);
+    EXPECT_GT(differingPixels(graphics::shownPicture(), empty), 0);
+    EXPECT_EQ(differingPixels(graphics::shownPicture(), screenshot()), 0);
+    stray->transform().translate({300, 0, 0});
+    EXPECT_EQ(picturesIn(1), 1);
+    EXPECT_EQ(differingPixels(graphics::shownPicture(), empty), 0);
+    EXPECT_EQ(picturesIn(10), 0);
+
+    // A place above something in view, a camera, and a bone that a skin in view follows are seen, whatever is out of
+    // view below them.
+    const auto seenToo = add<SpriteRenderer>("{at: [100, 60], SpriteRenderer: quarters}");
+    seenToo->transform().setParent(holder);
+    const auto hanger = add<SpriteRenderer>("{SpriteRenderer: quarters}");
+    hanger->transform().setParent(&camera->transform(), false);
+    hanger->transform().setLocalPosition({-300, 0, 100});
+    const auto bone = add<SpriteRenderer>("{at: [-200, 20], SpriteRenderer: quarters}");
+    const auto skin = add<SkinnedMeshRenderer>("{at: [0, 0], SkinnedMeshRenderer: {}}");
+    skin->mesh()->setVertices({{0, 0, 0}, {0, 20, 0}, {20, 0, 0}});
+    skin->mesh()->setTriangles({0, 1, 2});
+    skin->mesh()->setBoneWeights({{0}, {0}, {0}});
+    skin->mesh()->setBindPoses({Matrix4::translation({250, 0, 0})});
+    skin->setBones({&bone->transform()});
+    settle();
+    const std::pair<const char*, std::function<void()>> seen[] = {
+        {"a parent of one in view",
+         [&] {
+             holder->translate({0, 5, 0});
+         }},
+        {"a camera",
+         [&] {
+             camera->transform().translate({4, 0, 0});
+         }},
+        {"a bone",
+         [&] {
+             bone->transform().translate({0, 6, 0});
+         }},
+    };
+    for (const auto& [what, change] : seen) {
+        SCOPED_TRACE(what);
+        const Image before = graphics::shownPicture();
+        change();
+        EXPECT_EQ(picturesIn(1), 1);
+        EXPECT_GT(differingPixels(graphics::shownPicture(), before), 0);
+        EXPECT_EQ(differingPixels(graphics::shownPicture(), screenshot()), 0);
+        EXPECT_EQ(picturesIn(10), 0);
+    }
 }
 
 TEST_F(Redraw, APictureAtHalfSizeStaysSoUntilItIsDecodedWhole) {

@@ -1,3 +1,4 @@
+#include "engine/scene/marker_watch.h"
 #include "tests/engine/scene/probe.h"
 #include "tests/support/engine_test.h"
 
@@ -302,6 +303,43 @@ TEST_F(Hooks, ParentingKeepsTheWorldPoseAndFollowsTheParentsActivity) {
     child.setParent(nullptr, false);
     EXPECT_EQ(child.position(), Vector3(2, 0, 0));
     EXPECT_THROW(parent.setParent(&parent), std::invalid_argument);
+}
+
+TEST_F(Hooks, AWatcherOfMarkersHearsOfEveryHookThatMarksAndTheMarksStay) {
+    struct Marking : Probe {
+        Routine run() {
+            for (;;) {
+                co_await nextFrame();
+                redraw::mark();
+            }
+        }
+    };
+    static std::string told;
+    const auto marks = [](const std::string& hook) {
+        if (hook == "frame" || hook == "ping") redraw::mark();
+    };
+    const auto first = makeProbe("first"), second = makeProbe("second");
+    const auto routine = makeProbe<Marking>("routine");
+    makeProbe("quiet");
+    step();
+    first->react = second->react = marks;
+    second->invoke("ping", 0);
+    routine->startRoutine(routine->run());
+    redraw::take();
+
+    redraw::watchMarkers([](const Component& component) { told += component.name() + ' '; });
+    step();
+    EXPECT_EQ(told, "first second second routine ");  // Each, though the first had marked already.
+    EXPECT_TRUE(redraw::take());
+
+    told.clear();
+    first->react = second->react = {};
+    routine->stopAllRoutines();
+    redraw::mark();  // Made outside the hooks, it is no hook's, and the quiet hooks leave it standing.
+    step();
+    EXPECT_EQ(told, "");
+    EXPECT_TRUE(redraw::take());
+    redraw::watchMarkers(nullptr);
 }
 
 }  // namespace
