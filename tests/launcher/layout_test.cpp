@@ -75,6 +75,8 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> leftAlon
     {"sorter at rest", {"lie on one another"}},
     // A cut-out piece stays where a finger lets it go, in the tray too, and may land on or beside the pieces there.
     {"cutouts at rest", {"lie on one another", " touch in "}},
+    // Under a film the garage's clouds wait where they are, behind the film's cover, which hides them.
+    {"films at rest", {"_cloud(Clone) is in the back arrow's corner"}},
 };
 
 /// The faults that a failed check lists, but those left alone on that screen. What is left alone on a route's first
