@@ -109,6 +109,21 @@ protected:
         for (int i = 0; i < 4; ++i)
             Preferences::setInt(CityBuildScript::vehicleKey(i), counts[static_cast<std::size_t>(i)]);
     }
+
+    /// What a stored file holds for a cell, -1 where it holds nothing.
+    static PreferenceValue cellOnDisk(const std::filesystem::path& file, int x, int y) {
+        const auto cells = engine::readPreferenceFile(file);
+        const auto cell = cells.find(CityBuildScript::cellKey(x, y));
+        return cell == cells.end() ? PreferenceValue(-1) : cell->second;
+    }
+
+    /// Plays on, for up to five seconds, until a store that came free holds a cell as the city writes it.
+    void awaitCellOnDisk(const std::filesystem::path& file, int x, int y, int kind) {
+        for (int tries = 0; tries < 100 && cellOnDisk(file, x, y) != PreferenceValue(kind); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            step();
+        }
+    }
 };
 
 TEST_F(CityPlay, TheCarouselOffersEveryKindWithTheFootprintItTakesOnTheBoard) {
@@ -497,15 +512,8 @@ TEST_F(CityPlay, ACityBuiltWhileTheStoreCouldNotBeReadJoinsTheStoredOneOnceItCom
     EXPECT_TRUE(log.takeError("Could not save the city in"));
 
     test::exchange(held, file);
-    const auto cellOnDisk = [&](int x, int y) {
-        const auto cells = engine::readPreferenceFile(file);
-        const auto cell = cells.find(CityBuildScript::cellKey(x, y));
-        return cell == cells.end() ? PreferenceValue(-1) : cell->second;
-    };
-    for (int tries = 0; tries < 100 && cellOnDisk(10, 6) != PreferenceValue(curveRD); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        step();
-    }
+    awaitCellOnDisk(file, 10, 6, curveRD);
+    const auto cellOnDisk = [&](int x, int y) { return CityPlay::cellOnDisk(file, x, y); };
     for (const auto& [cell, kind] : earlier) EXPECT_EQ(cellOnDisk(cell.first, cell.second), PreferenceValue(kind));
     EXPECT_EQ(cellOnDisk(10, 6), PreferenceValue(curveRD));
     EXPECT_EQ(cellOnDisk(11, 5), PreferenceValue(curveLU));
@@ -543,15 +551,8 @@ TEST_F(CityPlay, ARoadLaidMeanwhileOnTheCornerOfAStoredCrossingGivesWayToTheWhol
     EXPECT_TRUE(log.takeError("Could not save the city in"));
 
     test::exchange(held, file);
-    const auto cellOnDisk = [&](int x, int y) {
-        const auto cells = engine::readPreferenceFile(file);
-        const auto cell = cells.find(CityBuildScript::cellKey(x, y));
-        return cell == cells.end() ? PreferenceValue(-1) : cell->second;
-    };
-    for (int tries = 0; tries < 100 && cellOnDisk(10, 6) != PreferenceValue(straightLR); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        step();
-    }
+    awaitCellOnDisk(file, 10, 6, straightLR);
+    const auto cellOnDisk = [&](int x, int y) { return CityPlay::cellOnDisk(file, x, y); };
     ASSERT_EQ(cellOnDisk(10, 6), PreferenceValue(straightLR));
     for (int x = 13; x <= 16; ++x) {
         for (int y = 6; y <= 8; ++y)
