@@ -106,7 +106,8 @@ void Race::describe(engine::TypeBuilder<Race>& type) {
         .field("DoublePlayerObjectAtPlayerSelectionScreen", &Race::DoublePlayerObjectAtPlayerSelectionScreen)
         .field("FireWorkParticle", &Race::FireWorkParticle)
         .field("hintIndicastorObject_Around_Dice", &Race::hintIndicastorObject_Around_Dice)
-        .field("MENU_SCENE", &Race::MENU_SCENE);
+        .field("MENU_SCENE", &Race::MENU_SCENE)
+        .field("followViewBounds", &Race::followViewBounds);
 
     // Delayed calls, by name.
     type.action("diceAnimation", &Race::diceAnimation)

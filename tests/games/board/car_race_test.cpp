@@ -5,6 +5,7 @@
 #include "games/board/india/sounds.h"
 #include "games/garage/star_score_screen.h"
 #include "tests/support/play_test.h"
+#include "tools/playtest/player.h"
 #include "vantu/animation2d.h"
 #include "vantu/keepbox.h"
 
@@ -126,6 +127,31 @@ TEST_F(CarRace, IsRacedToTheFinishInBothModesByTouchesAndLeftForTheHub) {
     play("tap Quit");
     EXPECT_TRUE(stepUntil([] { return Scene::name() == "IndaiScene"; }, 3));
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+// The view that follows a car round the whole board, at both sizes: it shows nothing past the board's lawn, and only
+// the play screen's arrow leads back.
+TEST_F(CarRace, TheViewThatFollowsACarStaysOnTheBoardWithOneWayBack) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        open("car_race_garage");
+        play("tap Button_SinglePlayerGame\nwait 1.2\ntap Button_Character_Tobbo\nwait 7");
+        race->DiceValueToBemoved = UIControllerScript::finish - 1;
+        race->invoke("callMovementForPlaye_1", 0);
+        std::vector<std::string> faults;
+        while (race->DiceValueToBemoved > 0 && faults.size() < 3) {
+            try {
+                play("check 0.3");
+            } catch (const playtest::ScriptError& error) {
+                const std::string_view what = error.what();
+                if (what.find("clear colour") != what.npos || what.find("ways back") != what.npos)
+                    faults.emplace_back(what);
+            }
+        }
+        EXPECT_THAT(faults, testing::IsEmpty());
+        EXPECT_EQ(race->square(1), UIControllerScript::finish - 1);
+    }
 }
 
 TEST_F(CarRace, InTheGaragePaysFifteenStarsForPlayer1AndClosesToTheContentMenu) {
