@@ -15,7 +15,7 @@ OUTER, INNER = (5.5, 3.8), (4.65, 2.95)  # Half sizes of the two lanes' loops.
 CENTRE = (0, -0.6)  # The loops' middle, on the track.
 SQUARE = 0.62
 START = (3.162, 3.216)  # Between the two cars' start places.
-STEP = 17.77778
+STEP = 20  # Apart by the board's half width and a 16:9 screen's, so that no view of the board shows its neighbours.
 SCREENS = ("main", "select", "board", "done")
 TRACK_Z = -10  # The track's depth: its squares lie at 10, the cars just in front.
 
