@@ -107,6 +107,20 @@ TEST_F(LayoutCheck, FindsWhatIsTappedAsItPassesThroughTheCornerAndAScreenWithNoW
     EXPECT_THAT(faults(), testing::IsEmpty());
 }
 
+TEST_F(LayoutCheck, FindsTwoWaysBackThatTakeTapsAtOnce) {
+    // The arrow of the screen beside, seen as a view passes, takes taps as well as this one's.
+    show("  - {name: Button_BackFromNextScreen, at: [400, 200], BoxCollider: {size: [104, 104, 1]}}\n");
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("two ways back take taps at once: back at 16,648 to 120,752, "
+                                                "Button_BackFromNextScreen at 860,532 to 964,636")));
+
+    // One that takes no taps, one off the screen and a picture within the arrow leave it one way back.
+    show(R"(
+  - {name: Button_BackFromNextScreen, at: [480, 200], BoxCollider: {size: [104, 104, 1], enabled: false}}
+  - {name: home, at: [700, 200], BoxCollider: {size: [104, 104, 1]}}
+)");
+    EXPECT_THAT(faults(), testing::IsEmpty());
+}
+
 TEST_F(LayoutCheck, LeavesTheScreenWhereTheAppBeginsWithoutAWayBack) {
     show("  - {name: door, at: [0, 0], BoxCollider: {size: [200, 200, 1]}}\n", false);
     EXPECT_THAT(faults(), testing::IsEmpty());

@@ -461,6 +461,7 @@ public:
         checkInk(groundBefore, groundNow);
         checkPassing(watch);
         checkWayBack();
+        checkWaysBack();
         return std::move(faults_);
     }
 
@@ -620,6 +621,22 @@ private:
         if (std::ranges::any_of(now_, isWayBack)) return;
         faults_.push_back(fmt::format("there is no way back: nothing takes taps in the back arrow's corner at {}",
                                       describe(backArrowCorner())));
+    }
+
+    /// One way back at a time: two buttons that leave, both taking taps on the screen, leave a child to guess which
+    /// one goes where, such as the arrow of the screen beside, seen past the edge of this one.
+    void checkWaysBack() {
+        std::vector<const Sight*> ways;
+        for (const Sight& sight : now_) {
+            if (!sight.tap || !Monkey::isWayOut(sight.object->name())) continue;
+            if (!Rect({}, Screen::size()).contains(sight.tap->center())) continue;
+            if (std::ranges::any_of(ways, [&](const Sight* way) { return isInside(sight, *way); })) continue;
+            ways.push_back(&sight);
+        }
+        if (ways.size() < 2) return;
+        std::vector<std::string> each;
+        for (const Sight* way : ways) each.push_back(fmt::format("{} at {}", way->path, describe(*way->tap)));
+        faults_.push_back(fmt::format("two ways back take taps at once: {}", fmt::join(each, ", ")));
     }
 
     /// What is drawn in the back arrow's corner, with the arrow hidden: a picture that fills the screen may hold a sun
