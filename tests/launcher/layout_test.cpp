@@ -2,7 +2,7 @@
 // play-through reaches, and the rests between bursts of play in every game. None may have a button, piece or goal cut
 // by the screen's edge, scenery in the back arrow's corner, pieces piled on one another, a piece cut by its tray's
 // edge or touching another in it, something to tap that passes through the back arrow's corner, a view that shows
-// its clear colour beyond its scenery, or no way back.
+// its clear colour beyond its scenery, two ways back that take taps at once, or no way back.
 
 #include <fmt/format.h>
 
@@ -64,6 +64,9 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> leftAlon
     // The city's drawer of pieces waits closed at the right edge, with only its handle showing.
     {"city", {"controls/panel"}},
     {"city_cinema", {"controls/panel"}},
+    // The garage's button to its menu of films and games is called back2, as its scene has it; it leads on, not back.
+    {"garage", {"menu_button/back2"}},
+    {"garage_interior", {"menu_button/back2"}},
     // The snake truck's field is wider than a 4:3 screen, and its fence runs under the back arrow.
     {"snake_truck", {"scenery is in the back arrow's corner"}},
     // The pieces that the drawer's carousel has scrolled out of its window wait hidden past the screen's edge.

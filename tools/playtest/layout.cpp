@@ -628,7 +628,7 @@ private:
     void checkWaysBack() {
         std::vector<const Sight*> ways;
         for (const Sight& sight : now_) {
-            if (!sight.tap || !Monkey::isWayOut(sight.object->name())) continue;
+            if (!isThing(sight) || !Monkey::isWayOut(sight.object->name())) continue;
             if (!Rect({}, Screen::size()).contains(sight.tap->center())) continue;
             if (std::ranges::any_of(ways, [&](const Sight* way) { return isInside(sight, *way); })) continue;
             ways.push_back(&sight);
