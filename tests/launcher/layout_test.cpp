@@ -65,13 +65,14 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> leftAlon
     {"city", {"controls/panel"}},
     {"city_cinema", {"controls/panel"}},
     // The garage's button to its menu of films and games is called back2, as its scene has it; it leads on, not back.
-    {"garage", {"menu_button/back2"}},
-    {"garage_interior", {"menu_button/back2"}},
+    // Every game that the garage opens may come back to it.
+    {"every screen", {"menu_button/back2"}},
     // The snake truck's field is wider than a 4:3 screen, and its fence runs under the back arrow.
     {"snake_truck", {"scenery is in the back arrow's corner"}},
     // The pieces that the drawer's carousel has scrolled out of its window wait hidden past the screen's edge.
-    {"city at rest", {"controls/carousel/items/"}},
-    {"city_cinema at rest", {"controls/carousel/items/"}},
+    // Zoomed out or panned to its edge, the city shows its camera's grass past the dotted ground.
+    {"city at rest", {"controls/carousel/items/", "the view shows its clear colour"}},
+    {"city_cinema at rest", {"controls/carousel/items/", "the view shows its clear colour"}},
     // The canvas fills the screen, and a child's own strokes may reach into the corner.
     {"finger_paint at rest", {"scenery is in the back arrow's corner"}},
     {"toy_finger_paint at rest", {"scenery is in the back arrow's corner"}},
@@ -83,11 +84,11 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> leftAlon
     {"films at rest", {"_cloud(Clone) is in the back arrow's corner"}},
 };
 
-/// The faults that a failed check lists, but those left alone on that screen. What is left alone on a route's first
-/// screen is so at its rests too.
+/// The faults that a failed check lists, but those left alone on that screen or on every screen. What is left alone on
+/// a route's first screen is so at its rests too.
 std::vector<std::string> faultsOf(const std::string& screen, std::string_view message) {
     std::vector<std::string_view> parts;
-    for (const std::string& name : {screen, screen.substr(0, screen.find(" at rest"))}) {
+    for (const std::string& name : {screen, screen.substr(0, screen.find(" at rest")), std::string("every screen")}) {
         if (const auto alone = leftAlone.find(name); alone != leftAlone.end())
             parts.insert(parts.end(), alone->second.begin(), alone->second.end());
     }
