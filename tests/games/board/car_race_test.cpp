@@ -1,3 +1,4 @@
+#include "engine/graphics/screen.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/preferences.h"
@@ -5,6 +6,7 @@
 #include "games/board/india/sounds.h"
 #include "games/garage/star_score_screen.h"
 #include "tests/support/play_test.h"
+#include "tools/playtest/locator.h"
 #include "tools/playtest/player.h"
 #include "vantu/animation2d.h"
 #include "vantu/keepbox.h"
@@ -151,6 +153,38 @@ TEST_F(CarRace, TheViewThatFollowsACarStaysOnTheBoardWithOneWayBack) {
         }
         EXPECT_THAT(faults, testing::IsEmpty());
         EXPECT_EQ(race->square(1), UIControllerScript::finish - 1);
+    }
+}
+
+// Through a whole turn start, at both sizes, the turn banner passes beside the die that waits, and beside its hint.
+TEST_F(CarRace, TheTurnBannerKeepsOffTheWaitingDieAndItsHint) {
+    const auto areaOf = [](const Handle<SceneObject>& object) {
+        const auto renderer = object->getComponentInChildren<engine::SpriteRenderer>(true);
+        return playtest::screenAreaOf(renderer->bounds(), object->layer());
+    };
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        open("car_race");
+        play(
+            "tap Button_SinglePlayerGame\nwait 1.2\ntap Button_Character_Tobbo\nwait 7\ntap "
+            "Button_Character_RollDices");
+        const Handle<SceneObject> banner = Scene::find(root + "overlay/banner");
+        int seen = 0;
+        for (int frame = 0; frame < 60 * 20; frame += 3) {
+            step(3);
+            const auto dice = race->DiceIndicatorObject;
+            if (!dice->activeInHierarchy()) continue;
+            const auto bannerArea = areaOf(banner);
+            const auto diceArea = areaOf(dice);
+            const auto hintArea = areaOf(race->hintIndicastorObject_Around_Dice);
+            ASSERT_TRUE(bannerArea && diceArea && hintArea);
+            if (!bannerArea->overlaps(engine::Rect({}, engine::Screen::size()))) continue;
+            ++seen;
+            for (const auto& waiting : {*diceArea, *hintArea})
+                ASSERT_FALSE(bannerArea->overlaps(waiting)) << "at frame " << frame;
+        }
+        EXPECT_GT(seen, 60) << "the banner slid in and out";
     }
 }
 

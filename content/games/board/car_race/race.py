@@ -18,6 +18,8 @@ START = (3.162, 3.216)  # Between the two cars' start places.
 STEP = 20  # Apart by the board's half width and a 16:9 screen's, so that no view of the board shows its neighbours.
 SCREENS = ("main", "select", "board", "done")
 TRACK_Z = -10  # The track's depth: its squares lie at 10, the cars just in front.
+# The turn banner slides down left of the middle, between the back arrow's corner and the die that waits with its hint.
+BANNER_X = -1.7
 
 
 def screen_x(name):
@@ -260,7 +262,8 @@ def template():
             {"name": m, "at": a} for m, a in (
                 ("dice_away", [10, -3.6, -1]), ("dice_here", [2.7, -1.4, -1]), ("cards_away", [-2.2, -12, -2]),
                 ("cards_here", [-2.2, 0, -2]), ("panel_away", [0, 7, -1]), ("panel_here", [0, 4.35, -1]),
-                ("banner_up", [0, 8, -3]), ("banner_middle", [0, 0, -3]), ("banner_down", [0, -8, -3]),
+                ("banner_up", [BANNER_X, 8, -3]), ("banner_middle", [BANNER_X, 0, -3]),
+                ("banner_down", [BANNER_X, -8, -3]),
                 ("corner_away", [-11, 2.5, -1]), ("corner_here", [-5.9, 2.5, -1]),
                 ("start_car_up", [0, 8, -3.5]), ("start_car_middle", [0, 0.5, -3.5]), ("start_car_down", [0, -8, -3.5]))
         ] + [
@@ -271,7 +274,8 @@ def template():
              "children": [sprite("hint", "car_race/hint", 2.6, [0, 0, 0.1], active=False)]},
             {"use": "dice_race/back_button", "name": "Button_BackFromPlayScreenScreen"},
             {**sprite("panel", "car_race/panel", 1.2, [0, 7, -1])},
-            {"name": "banner", "at": [0, 8, -3], "SpriteRenderer": {"sprite": "car_race/banner_tobbo", "height": 2.4}},
+            {"name": "banner", "at": [BANNER_X, 8, -3],
+             "SpriteRenderer": {"sprite": "car_race/banner_tobbo", "height": 2.2}},
             {"name": "start_car", "active": False, "at": [0, 8, -3.5],
              "children": [sprite("picture", "car_race/banner_tobbo", 3, [0, 0, 0])]},
             {"name": "corner", "at": [-11, 2.5, -1], "children": [sprite("face", "car_race/face_tobbo", 1.3, [0, 0, 0])]},
