@@ -54,6 +54,7 @@ const std::vector<Screen> furtherIn{
     {"garage_interior", "garage", "tap interiorbtn\nwait 1.5"},
     // Left to wait at its first roll, the die shows a ring and a hand.
     {"car_race_dice", "car_race", "tap Button_SinglePlayerGame\nwait 1\ntap Button_Character_Tobbo\nwait 14"},
+    {"car_race_second_choice", "car_race", "tap Button_DoublePlayerGame\nwait 1\ntap Button_Character_Tobbo\nwait 1"},
     // The close views that follow a car or a token as it moves.
     {"car_race_close_view", "car_race",
      "tap Button_SinglePlayerGame\nwait 1\ntap Button_Character_Tobbo\nwait 8\ntap Button_Character_RollDices\nwait "

@@ -103,8 +103,9 @@ def draw_pictures():
         entry(f"car_{name} 160", [f"{car} 150", f"circle 0,-50 60 white; {driver} 0,-52 52"])
         entry(f"face_{name} 160", [f"circle 0,4 156 ink/20", f"circle 156 white", f"circle 136 {colour}++",
                                    f"{driver} 0,0 110"])
-        entry(f"choose_{name} 330", [f"button {colour}", f"circle 0,-8 220 {colour}+++", f"{car} 0,10 190",
-                                     f"{driver} 0,-70 96"])
+        # The card, and the figure on it that shows dark once the first child has taken it.
+        entry(f"choose_{name} 330", [f"button {colour}", f"circle 0,-8 220 {colour}+++"])
+        entry(f"figure_{name} 330", [f"{car} 0,10 190", f"{driver} 0,-70 96"])
         entry(f"banner_{name} 520x200", [f"rect 0,6 500x180 r=60 ink/20", f"rect 0,0 500x180 r=60 white",
                                          f"rect 0,0 476x156 r=50 {colour}++", f"{car} -120,0 160",
                                          f"{driver} 40,0 110", "icon_play 170,0 90 white"])
@@ -148,6 +149,12 @@ def sprite(name, picture, height, at, **more):
 
 def button(name, picture, at, size=1.35):
     return {"use": "dice_race/button", "name": name, "with": {"picture": picture, "size": size}, "at": at}
+
+
+def choice(name, character, at):
+    """A character to pick: its figure on a card."""
+    figure = sprite("figure", f"car_race/figure_{character}", 4, [0, 0, -0.01])
+    return {**button(name, f"car_race/choose_{character}", at, 4), "change": {"_AnimationChild": {"children": [figure]}}}
 
 
 def backdrop(picture):
@@ -313,8 +320,8 @@ def template():
                 backdrop("backgrounds/town"),
                 sprite("first_pick", "dice_race/chooser_1", 2.4, [0, 3.3, 0]),
                 sprite("second_pick", "dice_race/chooser_2", 2.4, [0, 3.3, 0]),
-                button("Button_Character_Tobbo", "car_race/choose_tobbo", [-2.4, -1.2, -0.2], 4),
-                button("Button_Character__Kraxo", "car_race/choose_kraxo", [2.4, -1.2, -0.2], 4),
+                choice("Button_Character_Tobbo", "tobbo", [-2.4, -1.2, -0.2]),
+                choice("Button_Character__Kraxo", "kraxo", [2.4, -1.2, -0.2]),
                 {"use": "dice_race/back_button", "name": "Button_BackFromCharacterSelectionScreen"},
             ]},
             {"name": "board", "at": [screen_x("board"), 0, 0], "children": [
