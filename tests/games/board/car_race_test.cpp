@@ -189,33 +189,37 @@ TEST_F(CarRace, TheTurnBannerKeepsOffTheWaitingDieAndItsHint) {
 }
 
 TEST_F(CarRace, TheSecondChildSeesTheFirstOnesCharacterDarkAndCannotTakeIt) {
-    open("car_race");
-    const auto figureOf = [&](std::string_view button) {
-        return find<engine::SpriteRenderer>(root + "select/" + std::string(button) + "/_AnimationChild/figure");
-    };
-    const auto takesTaps = [&](std::string_view button) {
-        return Scene::find(root + "select/" + std::string(button))->getComponent<engine::Collider>()->enabled();
-    };
-    play("tap Button_DoublePlayerGame\nwait 1.2\ntap Button_Character_Tobbo\nwait 0.5");
-    EXPECT_TRUE(isActive("Button_Character_Tobbo")) << "it shows, not vanishes";
-    EXPECT_EQ(figureOf("Button_Character_Tobbo")->color(), engine::Color::black());
-    EXPECT_FALSE(takesTaps("Button_Character_Tobbo"));
-    EXPECT_EQ(figureOf("Button_Character__Kraxo")->color(), engine::Color::white());
-    race->invoke("Action_Button_Character_Tobbo", 0);
-    step(2);
-    EXPECT_FALSE(AIAutometicTurnCheckTurn::is_game_Start) << "the taken character starts nothing";
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        open("car_race");
+        const auto figureOf = [&](std::string_view button) {
+            return find<engine::SpriteRenderer>(root + "select/" + std::string(button) + "/_AnimationChild/figure");
+        };
+        const auto takesTaps = [&](std::string_view button) {
+            return Scene::find(root + "select/" + std::string(button))->getComponent<engine::Collider>()->enabled();
+        };
+        play("tap Button_DoublePlayerGame\nwait 1.2\ntap Button_Character_Tobbo\nwait 0.5");
+        EXPECT_TRUE(isActive("Button_Character_Tobbo")) << "it shows, not vanishes";
+        EXPECT_EQ(figureOf("Button_Character_Tobbo")->color(), engine::Color::black());
+        EXPECT_FALSE(takesTaps("Button_Character_Tobbo"));
+        EXPECT_EQ(figureOf("Button_Character__Kraxo")->color(), engine::Color::white());
+        race->invoke("Action_Button_Character_Tobbo", 0);
+        step(2);
+        EXPECT_FALSE(AIAutometicTurnCheckTurn::is_game_Start) << "the taken character starts nothing";
 
-    // Chosen afresh, both are free; the other order starts play with Kraxo as player 1.
-    play("tap Button_BackFromCharacterSelectionScreen\nwait 1.2\ntap Button_DoublePlayerGame\nwait 1.2");
-    for (const char* button : {"Button_Character_Tobbo", "Button_Character__Kraxo"}) {
-        EXPECT_EQ(figureOf(button)->color(), engine::Color::white()) << button;
-        EXPECT_TRUE(takesTaps(button)) << button;
+        // Chosen afresh, both are free; the other order starts play with Kraxo as player 1.
+        play("tap Button_BackFromCharacterSelectionScreen\nwait 1.2\ntap Button_DoublePlayerGame\nwait 1.2");
+        for (const char* button : {"Button_Character_Tobbo", "Button_Character__Kraxo"}) {
+            EXPECT_EQ(figureOf(button)->color(), engine::Color::white()) << button;
+            EXPECT_TRUE(takesTaps(button)) << button;
+        }
+        play("tap Button_Character__Kraxo\nwait 0.5");
+        EXPECT_EQ(figureOf("Button_Character__Kraxo")->color(), engine::Color::black());
+        play("tap Button_Character_Tobbo\nwait 0.2");
+        EXPECT_TRUE(AIAutometicTurnCheckTurn::is_game_Start);
+        EXPECT_TRUE(race->is_Kraxo_Player_1);
     }
-    play("tap Button_Character__Kraxo\nwait 0.5");
-    EXPECT_EQ(figureOf("Button_Character__Kraxo")->color(), engine::Color::black());
-    play("tap Button_Character_Tobbo\nwait 0.2");
-    EXPECT_TRUE(AIAutometicTurnCheckTurn::is_game_Start);
-    EXPECT_TRUE(race->is_Kraxo_Player_1);
 }
 
 TEST_F(CarRace, InTheGaragePaysFifteenStarsForPlayer1AndClosesToTheContentMenu) {
