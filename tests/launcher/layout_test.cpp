@@ -1,7 +1,8 @@
 // The pictures that a child meets, at 4:3 and 16:9: the first screen of every game, the screens further in that a
 // play-through reaches, and the rests between bursts of play in every game. None may have a button, piece or goal cut
 // by the screen's edge, scenery in the back arrow's corner, pieces piled on one another, a piece cut by its tray's
-// edge or touching another in it, something to tap that passes through the back arrow's corner, or no way back.
+// edge or touching another in it, something to tap that passes through the back arrow's corner, a view that shows
+// its clear colour beyond its scenery, two ways back that take taps at once, or no way back.
 
 #include <fmt/format.h>
 
@@ -53,6 +54,13 @@ const std::vector<Screen> furtherIn{
     {"garage_interior", "garage", "tap interiorbtn\nwait 1.5"},
     // Left to wait at its first roll, the die shows a ring and a hand.
     {"car_race_dice", "car_race", "tap Button_SinglePlayerGame\nwait 1\ntap Button_Character_Tobbo\nwait 14"},
+    {"car_race_second_choice", "car_race", "tap Button_DoublePlayerGame\nwait 1\ntap Button_Character_Tobbo\nwait 1"},
+    // The close views that follow a car or a token as it moves.
+    {"car_race_close_view", "car_race",
+     "tap Button_SinglePlayerGame\nwait 1\ntap Button_Character_Tobbo\nwait 8\ntap Button_Character_RollDices\nwait "
+     "4.6"},
+    {"ladders_close_view", "ladders",
+     "tap Button_Mode_SinglePlayer\nwait 0.8\ntap Button_Player_Green\nwait 3\ntap Button_DiceAnimation\nwait 4"},
     {"car_race_second_turn", "car_race",
      "tap Button_SinglePlayerGame\nwait 1\ntap Button_Character_Tobbo\nwait 8\ntap Button_Character_RollDices\nwait "
      "15"},
@@ -63,11 +71,15 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> leftAlon
     // The city's drawer of pieces waits closed at the right edge, with only its handle showing.
     {"city", {"controls/panel"}},
     {"city_cinema", {"controls/panel"}},
+    // The garage's button to its menu of films and games is called back2, as its scene has it; it leads on, not back.
+    // Every game that the garage opens may come back to it.
+    {"every screen", {"menu_button/back2"}},
     // The snake truck's field is wider than a 4:3 screen, and its fence runs under the back arrow.
     {"snake_truck", {"scenery is in the back arrow's corner"}},
     // The pieces that the drawer's carousel has scrolled out of its window wait hidden past the screen's edge.
-    {"city at rest", {"controls/carousel/items/"}},
-    {"city_cinema at rest", {"controls/carousel/items/"}},
+    // Zoomed out or panned to its edge, the city shows its camera's grass past the dotted ground.
+    {"city at rest", {"controls/carousel/items/", "the view shows its clear colour"}},
+    {"city_cinema at rest", {"controls/carousel/items/", "the view shows its clear colour"}},
     // The canvas fills the screen, and a child's own strokes may reach into the corner.
     {"finger_paint at rest", {"scenery is in the back arrow's corner"}},
     {"toy_finger_paint at rest", {"scenery is in the back arrow's corner"}},
@@ -79,11 +91,11 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> leftAlon
     {"films at rest", {"_cloud(Clone) is in the back arrow's corner"}},
 };
 
-/// The faults that a failed check lists, but those left alone on that screen. What is left alone on a route's first
-/// screen is so at its rests too.
+/// The faults that a failed check lists, but those left alone on that screen or on every screen. What is left alone on
+/// a route's first screen is so at its rests too.
 std::vector<std::string> faultsOf(const std::string& screen, std::string_view message) {
     std::vector<std::string_view> parts;
-    for (const std::string& name : {screen, screen.substr(0, screen.find(" at rest"))}) {
+    for (const std::string& name : {screen, screen.substr(0, screen.find(" at rest")), std::string("every screen")}) {
         if (const auto alone = leftAlone.find(name); alone != leftAlone.end())
             parts.insert(parts.end(), alone->second.begin(), alone->second.end());
     }

@@ -107,6 +107,20 @@ TEST_F(LayoutCheck, FindsWhatIsTappedAsItPassesThroughTheCornerAndAScreenWithNoW
     EXPECT_THAT(faults(), testing::IsEmpty());
 }
 
+TEST_F(LayoutCheck, FindsTwoWaysBackThatTakeTapsAtOnce) {
+    // The arrow of the screen beside, seen as a view passes, takes taps as well as this one's.
+    show("  - {name: Button_BackFromNextScreen, at: [400, 200], BoxCollider: {size: [104, 104, 1]}}\n");
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("two ways back take taps at once: back at 16,648 to 120,752, "
+                                                "Button_BackFromNextScreen at 860,532 to 964,636")));
+
+    // One that takes no taps, one off the screen and a picture within the arrow leave it one way back.
+    show(R"(
+  - {name: Button_BackFromNextScreen, at: [480, 200], BoxCollider: {size: [104, 104, 1], enabled: false}}
+  - {name: home, at: [700, 200], BoxCollider: {size: [104, 104, 1]}}
+)");
+    EXPECT_THAT(faults(), testing::IsEmpty());
+}
+
 TEST_F(LayoutCheck, LeavesTheScreenWhereTheAppBeginsWithoutAWayBack) {
     show("  - {name: door, at: [0, 0], BoxCollider: {size: [200, 200, 1]}}\n", false);
     EXPECT_THAT(faults(), testing::IsEmpty());
@@ -120,6 +134,25 @@ TEST_F(LayoutCheck, FindsTheLinesOfAPageInTheCorner) {
         "[.2, "
         ".2, .25]}}\n");
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("lines are drawn in the back arrow's corner: 4.")));
+}
+
+TEST_F(LayoutCheck, FindsABandWhereNothingIsDrawnOverTheClearColour) {
+    // The sky stops 154 pixels above the bottom, as a lawn does that a view has passed; a haze over the band hides it
+    // no more than the clear colour itself, and a sprite of the clear colour's own shade is drawn.
+    loadScene(std::string(R"(
+objects:
+  - {name: camera, at: [0, 0, -100], Camera: {background: "#87ceeb"}}
+  - {name: sky, at: [0, 154, 10], SpriteRenderer: {sprite: textures/white, size: [1024, 768], color: [.53, .81, .92]}}
+  - {name: haze, at: [0, -350, 5], SpriteRenderer: {sprite: textures/white, size: [1024, 68], color: [1, 1, 1, .2]}}
+)") + std::string(back));
+    step();
+    EXPECT_THAT(faults(),
+                ElementsAre(HasSubstr(
+                    "the view shows its clear colour, with nothing drawn: 20% of the picture, at 0,0 to 1024,154")));
+
+    Scene::find("sky")->transform().setPosition({0, 0, 10});
+    step();
+    EXPECT_THAT(faults(), testing::IsEmpty());
 }
 
 TEST_F(LayoutCheck, FailsAScriptThatChecksAWrongPicture) {

@@ -83,6 +83,28 @@ void Race::onFrame() {
     vantu::ButtonXExtension::ProcessInput(this, PocessINPUT_Camera);
 }
 
+void Race::onLateFrame() {
+    // After the cars' steps of this frame, so that the view that follows one never shows past the board.
+    const Handle<Transform> parent = uiCamera->transform().parent();
+    const bool follows = parent && ((player_1_Car && parent == &player_1_Car->transform()) ||
+                                    (player_2_Car && parent == &player_2_Car->transform()));
+    if (!follows) return;
+    Transform& camera = uiCamera->transform();
+    const Vector3 within = withinBoard(camera.position(), uiCamera->orthographicSize());
+    if (within != camera.position()) camera.setPosition(within);
+}
+
+Vector3 Race::withinBoard(Vector3 place, float size) const {
+    if (!followViewBounds) return place;
+    const engine::Bounds board = followViewBounds->bounds();
+    const auto keep = [](float at, float middle, float room) {
+        return room <= 0 ? middle : std::clamp(at, middle - room, middle + room);
+    };
+    place.x = keep(place.x, board.center.x, board.extents.x - size * uiCamera->aspect());
+    place.y = keep(place.y, board.center.y, board.extents.y - size);
+    return place;
+}
+
 void Race::effect(const Handle<engine::AudioClip>& clip) const {
     if (is_Sound_ON) boardGames::PlayAudioClipParent3D(clip, &uiCamera->transform(), 1, "One shot audio2");
 }
@@ -139,7 +161,8 @@ void Race::diceAnimation() {
 }
 
 void Race::callMovement(int player) {
-    vantu::VantuZoomExtended::DoZoom(uiCamera, ZoomInSize, carOf(player)->transform().position(), 1);
+    vantu::VantuZoomExtended::DoZoom(uiCamera, ZoomInSize,
+                                     withinBoard(carOf(player)->transform().position(), ZoomInSize), 1);
     const Handle<Transform> dice = &DiceIndicatorObject->transform();
     dice->setLocalPosition(DiceIndicatorObject_Destination_Position->localPosition());
     tweenTo(dice, *DiceIndicatorObject_Source_Position, 0.2f, 1, CameraTransectionEffectCurve);

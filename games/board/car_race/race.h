@@ -107,6 +107,8 @@ public:
     std::vector<Handle<SceneObject>> FireWorkParticle;
     Handle<SceneObject> hintIndicastorObject_Around_Dice;
     std::string MENU_SCENE = "BoardGameScene";
+    /// The drawn board: a view that zooms in on a car or follows it stays within it, not to show what lies beyond.
+    Handle<SpriteRenderer> followViewBounds;
 
 private:
     /// One of the four decks, as the fields name its parts.
@@ -120,6 +122,7 @@ private:
 
     void onWake() override;
     void onFrame() override;
+    void onLateFrame() override;
 
     // The race (race.cpp).
     void diceAnimation();
@@ -137,6 +140,7 @@ private:
     void FireWorkAtLevelComplition();
     void setOffFireWorkParticles();
     void zoomOut();
+    Vector3 withinBoard(Vector3 place, float size) const;
     void makeCamPerent(int player);
     void RemoveCamPerent();
     void diceCollider(bool on);

@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "games/board/car_race/turn_start.h"
 #include "games/board/common/one_shot.h"
+#include "games/board/common/taken_choice.h"
 #include "games/board/india/sounds.h"
 #include "games/garage/toddler_content_menu.h"
 #include "vantu/animation2d.h"
@@ -106,7 +107,8 @@ void Race::describe(engine::TypeBuilder<Race>& type) {
         .field("DoublePlayerObjectAtPlayerSelectionScreen", &Race::DoublePlayerObjectAtPlayerSelectionScreen)
         .field("FireWorkParticle", &Race::FireWorkParticle)
         .field("hintIndicastorObject_Around_Dice", &Race::hintIndicastorObject_Around_Dice)
-        .field("MENU_SCENE", &Race::MENU_SCENE);
+        .field("MENU_SCENE", &Race::MENU_SCENE)
+        .field("followViewBounds", &Race::followViewBounds);
 
     // Delayed calls, by name.
     type.action("diceAnimation", &Race::diceAnimation)
@@ -219,12 +221,16 @@ void Race::chooseMode(bool single) {
     isPlayerSelectedOnce = false;
     Is_Game_in_SinglePlayerMode = single;
     moveCamera(*MainCameraAtPlayerSelectioScreenPosition);
-    TobbiButtonAtPlayerSelectionScreen->setActive(true);
-    KraxoButtonAtPlayerSelectionScreen->setActive(true);
+    for (const auto& button : {TobbiButtonAtPlayerSelectionScreen, KraxoButtonAtPlayerSelectionScreen}) {
+        button->setActive(true);
+        boardGames::showTaken(*button, false);
+    }
     buttonSound();
 }
 
 void Race::pickCharacter(bool kraxo) {
+    // The second child cannot take the first one's character, which shows dark.
+    if (!Is_Game_in_SinglePlayerMode && isPlayerSelectedOnce && kraxo == is_Kraxo_Player_1) return;
     hintIndicastorObject_Around_Dice->setActive(false);
     const auto faceOf = [this](bool ofKraxo) { return PlayerEmotionAt_UpperLeftCorner.at(ofKraxo ? 2 : 0); };
     if (Is_Game_in_SinglePlayerMode || !isPlayerSelectedOnce) {
@@ -239,7 +245,7 @@ void Race::pickCharacter(bool kraxo) {
         startOfPlaySteps(kraxo);
     } else if (!isPlayerSelectedOnce) {
         isPlayerSelectedOnce = true;
-        (kraxo ? KraxoButtonAtPlayerSelectionScreen : TobbiButtonAtPlayerSelectionScreen)->setActive(false);
+        boardGames::showTaken(*(kraxo ? KraxoButtonAtPlayerSelectionScreen : TobbiButtonAtPlayerSelectionScreen), true);
         SinglePlayerObjectAtPlayerSelectionScreen->setActive(false);
         DoublePlayerObjectAtPlayerSelectionScreen->setActive(true);
     } else {

@@ -1,3 +1,4 @@
+#include "engine/graphics/screen.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/preferences.h"
@@ -5,6 +6,8 @@
 #include "games/board/india/sounds.h"
 #include "games/garage/star_score_screen.h"
 #include "tests/support/play_test.h"
+#include "tools/playtest/locator.h"
+#include "tools/playtest/player.h"
 #include "vantu/animation2d.h"
 #include "vantu/keepbox.h"
 
@@ -126,6 +129,97 @@ TEST_F(CarRace, IsRacedToTheFinishInBothModesByTouchesAndLeftForTheHub) {
     play("tap Quit");
     EXPECT_TRUE(stepUntil([] { return Scene::name() == "IndaiScene"; }, 3));
     EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+// The view that follows a car round the whole board, at both sizes: it shows nothing past the board's lawn, and only
+// the play screen's arrow leads back.
+TEST_F(CarRace, TheViewThatFollowsACarStaysOnTheBoardWithOneWayBack) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        open("car_race_garage");
+        play("tap Button_SinglePlayerGame\nwait 1.2\ntap Button_Character_Tobbo\nwait 7");
+        race->DiceValueToBemoved = UIControllerScript::finish - 1;
+        race->invoke("callMovementForPlaye_1", 0);
+        std::vector<std::string> faults;
+        while (race->DiceValueToBemoved > 0 && faults.size() < 3) {
+            try {
+                play("check 0.3");
+            } catch (const playtest::ScriptError& error) {
+                const std::string_view what = error.what();
+                if (what.find("clear colour") != what.npos || what.find("ways back") != what.npos)
+                    faults.emplace_back(what);
+            }
+        }
+        EXPECT_THAT(faults, testing::IsEmpty());
+        EXPECT_EQ(race->square(1), UIControllerScript::finish - 1);
+    }
+}
+
+// Through a whole turn start, at both sizes, the turn banner passes beside the die that waits, and beside its hint.
+TEST_F(CarRace, TheTurnBannerKeepsOffTheWaitingDieAndItsHint) {
+    const auto areaOf = [](const Handle<SceneObject>& object) {
+        const auto renderer = object->getComponentInChildren<engine::SpriteRenderer>(true);
+        return playtest::screenAreaOf(renderer->bounds(), object->layer());
+    };
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        open("car_race");
+        play(
+            "tap Button_SinglePlayerGame\nwait 1.2\ntap Button_Character_Tobbo\nwait 7\ntap "
+            "Button_Character_RollDices");
+        const Handle<SceneObject> banner = Scene::find(root + "overlay/banner");
+        int seen = 0;
+        for (int frame = 0; frame < 60 * 20; frame += 3) {
+            step(3);
+            const auto dice = race->DiceIndicatorObject;
+            if (!dice->activeInHierarchy()) continue;
+            const auto bannerArea = areaOf(banner);
+            const auto diceArea = areaOf(dice);
+            const auto hintArea = areaOf(race->hintIndicastorObject_Around_Dice);
+            ASSERT_TRUE(bannerArea && diceArea && hintArea);
+            if (!bannerArea->overlaps(engine::Rect({}, engine::Screen::size()))) continue;
+            ++seen;
+            for (const auto& waiting : {*diceArea, *hintArea})
+                ASSERT_FALSE(bannerArea->overlaps(waiting)) << "at frame " << frame;
+        }
+        EXPECT_GT(seen, 60) << "the banner slid in and out";
+    }
+}
+
+TEST_F(CarRace, TheSecondChildSeesTheFirstOnesCharacterDarkAndCannotTakeIt) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        open("car_race");
+        const auto figureOf = [&](std::string_view button) {
+            return find<engine::SpriteRenderer>(root + "select/" + std::string(button) + "/_AnimationChild/figure");
+        };
+        const auto takesTaps = [&](std::string_view button) {
+            return Scene::find(root + "select/" + std::string(button))->getComponent<engine::Collider>()->enabled();
+        };
+        play("tap Button_DoublePlayerGame\nwait 1.2\ntap Button_Character_Tobbo\nwait 0.5");
+        EXPECT_TRUE(isActive("Button_Character_Tobbo")) << "it shows, not vanishes";
+        EXPECT_EQ(figureOf("Button_Character_Tobbo")->color(), engine::Color::black());
+        EXPECT_FALSE(takesTaps("Button_Character_Tobbo"));
+        EXPECT_EQ(figureOf("Button_Character__Kraxo")->color(), engine::Color::white());
+        race->invoke("Action_Button_Character_Tobbo", 0);
+        step(2);
+        EXPECT_FALSE(AIAutometicTurnCheckTurn::is_game_Start) << "the taken character starts nothing";
+
+        // Chosen afresh, both are free; the other order starts play with Kraxo as player 1.
+        play("tap Button_BackFromCharacterSelectionScreen\nwait 1.2\ntap Button_DoublePlayerGame\nwait 1.2");
+        for (const char* button : {"Button_Character_Tobbo", "Button_Character__Kraxo"}) {
+            EXPECT_EQ(figureOf(button)->color(), engine::Color::white()) << button;
+            EXPECT_TRUE(takesTaps(button)) << button;
+        }
+        play("tap Button_Character__Kraxo\nwait 0.5");
+        EXPECT_EQ(figureOf("Button_Character__Kraxo")->color(), engine::Color::black());
+        play("tap Button_Character_Tobbo\nwait 0.2");
+        EXPECT_TRUE(AIAutometicTurnCheckTurn::is_game_Start);
+        EXPECT_TRUE(race->is_Kraxo_Player_1);
+    }
 }
 
 TEST_F(CarRace, InTheGaragePaysFifteenStarsForPlayer1AndClosesToTheContentMenu) {

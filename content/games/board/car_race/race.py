@@ -15,9 +15,11 @@ OUTER, INNER = (5.5, 3.8), (4.65, 2.95)  # Half sizes of the two lanes' loops.
 CENTRE = (0, -0.6)  # The loops' middle, on the track.
 SQUARE = 0.62
 START = (3.162, 3.216)  # Between the two cars' start places.
-STEP = 17.77778
+STEP = 20  # Apart by the board's half width and a 16:9 screen's, so that no view of the board shows its neighbours.
 SCREENS = ("main", "select", "board", "done")
 TRACK_Z = -10  # The track's depth: its squares lie at 10, the cars just in front.
+# The turn banner slides down left of the middle, between the back arrow's corner and the die that waits with its hint.
+BANNER_X = -1.7
 
 
 def screen_x(name):
@@ -101,8 +103,9 @@ def draw_pictures():
         entry(f"car_{name} 160", [f"{car} 150", f"circle 0,-50 60 white; {driver} 0,-52 52"])
         entry(f"face_{name} 160", [f"circle 0,4 156 ink/20", f"circle 156 white", f"circle 136 {colour}++",
                                    f"{driver} 0,0 110"])
-        entry(f"choose_{name} 330", [f"button {colour}", f"circle 0,-8 220 {colour}+++", f"{car} 0,10 190",
-                                     f"{driver} 0,-70 96"])
+        # The card, and the figure on it that shows dark once the first child has taken it.
+        entry(f"choose_{name} 330", [f"button {colour}", f"circle 0,-8 220 {colour}+++"])
+        entry(f"figure_{name} 330", [f"{car} 0,10 190", f"{driver} 0,-70 96"])
         entry(f"banner_{name} 520x200", [f"rect 0,6 500x180 r=60 ink/20", f"rect 0,0 500x180 r=60 white",
                                          f"rect 0,0 476x156 r=50 {colour}++", f"{car} -120,0 160",
                                          f"{driver} 40,0 110", "icon_play 170,0 90 white"])
@@ -146,6 +149,12 @@ def sprite(name, picture, height, at, **more):
 
 def button(name, picture, at, size=1.35):
     return {"use": "dice_race/button", "name": name, "with": {"picture": picture, "size": size}, "at": at}
+
+
+def choice(name, character, at):
+    """A character to pick: its figure on a card."""
+    figure = sprite("figure", f"car_race/figure_{character}", 4, [0, 0, -0.01])
+    return {**button(name, f"car_race/choose_{character}", at, 4), "change": {"_AnimationChild": {"children": [figure]}}}
 
 
 def backdrop(picture):
@@ -228,6 +237,7 @@ def template():
         "DoublePlayerObjectAtPlayerSelectionScreen": "second_pick",
         "BadCardMAterials": [f"car_race/bad_{k}" for k in range(4)],
         "GoodCardMAterials": [f"car_race/good_{k}" for k in range(4)],
+        "followViewBounds": "board/picture",
     }
     for (player, bad), (deck, names, _) in decks.items():
         prefix = "Bad" if bad else "Good"
@@ -259,7 +269,8 @@ def template():
             {"name": m, "at": a} for m, a in (
                 ("dice_away", [10, -3.6, -1]), ("dice_here", [2.7, -1.4, -1]), ("cards_away", [-2.2, -12, -2]),
                 ("cards_here", [-2.2, 0, -2]), ("panel_away", [0, 7, -1]), ("panel_here", [0, 4.35, -1]),
-                ("banner_up", [0, 8, -3]), ("banner_middle", [0, 0, -3]), ("banner_down", [0, -8, -3]),
+                ("banner_up", [BANNER_X, 8, -3]), ("banner_middle", [BANNER_X, 0, -3]),
+                ("banner_down", [BANNER_X, -8, -3]),
                 ("corner_away", [-11, 2.5, -1]), ("corner_here", [-5.9, 2.5, -1]),
                 ("start_car_up", [0, 8, -3.5]), ("start_car_middle", [0, 0.5, -3.5]), ("start_car_down", [0, -8, -3.5]))
         ] + [
@@ -270,7 +281,8 @@ def template():
              "children": [sprite("hint", "car_race/hint", 2.6, [0, 0, 0.1], active=False)]},
             {"use": "dice_race/back_button", "name": "Button_BackFromPlayScreenScreen"},
             {**sprite("panel", "car_race/panel", 1.2, [0, 7, -1])},
-            {"name": "banner", "at": [0, 8, -3], "SpriteRenderer": {"sprite": "car_race/banner_tobbo", "height": 2.4}},
+            {"name": "banner", "at": [BANNER_X, 8, -3],
+             "SpriteRenderer": {"sprite": "car_race/banner_tobbo", "height": 2.2}},
             {"name": "start_car", "active": False, "at": [0, 8, -3.5],
              "children": [sprite("picture", "car_race/banner_tobbo", 3, [0, 0, 0])]},
             {"name": "corner", "at": [-11, 2.5, -1], "children": [sprite("face", "car_race/face_tobbo", 1.3, [0, 0, 0])]},
@@ -308,8 +320,8 @@ def template():
                 backdrop("backgrounds/town"),
                 sprite("first_pick", "dice_race/chooser_1", 2.4, [0, 3.3, 0]),
                 sprite("second_pick", "dice_race/chooser_2", 2.4, [0, 3.3, 0]),
-                button("Button_Character_Tobbo", "car_race/choose_tobbo", [-2.4, -1.2, -0.2], 4),
-                button("Button_Character__Kraxo", "car_race/choose_kraxo", [2.4, -1.2, -0.2], 4),
+                choice("Button_Character_Tobbo", "tobbo", [-2.4, -1.2, -0.2]),
+                choice("Button_Character__Kraxo", "kraxo", [2.4, -1.2, -0.2]),
                 {"use": "dice_race/back_button", "name": "Button_BackFromCharacterSelectionScreen"},
             ]},
             {"name": "board", "at": [screen_x("board"), 0, 0], "children": [
