@@ -59,6 +59,8 @@ std::vector<Handle<Camera>> Camera::all() {
 
 std::vector<Handle<Camera>> Camera::drawing() {
     std::vector<Handle<Camera>> cameras = all();
+    // A texture shows what its cameras drew into it this frame only when they draw before every camera on screen.
+    std::ranges::stable_partition(cameras, [](const Handle<Camera>& camera) { return bool(camera->target()); });
     std::vector<Handle<Camera>> drawn;
     for (auto next = cameras.begin(); next != cameras.end();) {
         const Handle<Camera>& camera = *next++;

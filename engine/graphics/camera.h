@@ -26,10 +26,11 @@ public:
 
     /// The enabled camera tagged "MainCamera", or else the one that draws to the screen first; none without cameras.
     static Handle<Camera> main();
-    /// The enabled cameras, in the order in which they draw.
+    /// The enabled cameras, by depth.
     static std::vector<Handle<Camera>> all();
-    /// Those of them that draw: one that a later camera would wipe out is skipped, unless other components on its
-    /// object wait for it to draw. What only a skipped camera would see is not in view.
+    /// Those of them that draw, in the order in which they do: those that draw into a texture first, then those of
+    /// the screen. One that a later camera would wipe out is skipped, unless other components on its object wait for
+    /// it to draw. What only a skipped camera would see is not in view.
     static std::vector<Handle<Camera>> drawing();
 
     bool orthographic() const { return orthographic_; }

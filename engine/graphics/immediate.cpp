@@ -1,6 +1,7 @@
 #include "engine/graphics/immediate.h"
 
 #include "engine/graphics/painter.h"
+#include "engine/scene/redraw.h"
 
 namespace engine {
 namespace {
@@ -21,9 +22,16 @@ std::size_t cornersOf(Primitive primitive) {
     return 0;
 }
 
+/// A texture that hooks draw into may be on screen already, in a picture that then needs drawing again.
+void markTexture(Painter& painter) {
+    if (painter.pass().marksDrawing) redraw::mark();
+}
+
 void drawBatch(Painter& painter) {
     const std::size_t corners = cornersOf(batch.primitive);
-    if (corners == 0 || !painter.use(painter.pass().material.get(), nullptr, Color::white(), corners == 2)) return;
+    if (corners == 0 || batch.vertices.size() < corners) return;
+    if (!painter.use(painter.pass().material.get(), nullptr, Color::white(), corners == 2)) return;
+    markTexture(painter);
 
     for (std::size_t first = 0; first + corners <= batch.vertices.size(); first += corners) {
         Vertex* shape = painter.addShape(corners);
@@ -88,15 +96,19 @@ void Immediate::drawTexturePart(const Rect& area, const Handle<Texture>& texture
     const Rect uvs = yRunsDown ? Rect(part.x, part.yMax(), part.width, -part.height) : part;
     painter.addRect(area, painter.pass().transform, uvs, painter.tint());
     painter.flush();
+    markTexture(painter);
 }
 
 void Immediate::clear(Color color) {
-    if (Painter::instance().hasTarget()) Painter::instance().clear(color);
+    Painter& painter = Painter::instance();
+    if (!painter.hasTarget()) return;
+    painter.clear(color);
+    markTexture(painter);
 }
 
 void Immediate::pushTarget(const Handle<RenderTexture>& target) {
     const Vector2 size = target->size();
-    Painter::instance().pushPass({.texture = target});
+    Painter::instance().pushPass({.texture = target, .marksDrawing = true});
     setEdges(0, size.x, 0, size.y);
 }
 

@@ -11,7 +11,7 @@ void MeshRenderer::describe(TypeBuilder<MeshRenderer>& type) {
 }
 
 void MeshRenderer::setSharedMesh(Handle<Mesh> mesh) {
-    if (mesh_ && mesh == mesh_) return;
+    if (mesh == mesh_) return;
     redraw::mark();
     dropOwnCopy(mesh_, ownsMesh_);
     mesh_ = std::move(mesh);

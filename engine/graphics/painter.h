@@ -28,6 +28,8 @@ public:
 
         Handle<Material> material;  ///< What immediate drawing has set.
         Matrix4 transform;
+        /// Pushed by `Immediate`, not by a camera: what is drawn into it may be on screen already, and marks a change.
+        bool marksDrawing = false;
     };
 
     static Painter& instance();

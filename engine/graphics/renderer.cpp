@@ -12,7 +12,7 @@ void Renderer::describe(TypeBuilder<Renderer>& type) {
 }
 
 void Renderer::setSharedMaterial(Handle<Material> material) {
-    if (material_ && material == material_) return;
+    if (material == material_) return;
     redraw::mark();
     dropOwnCopy(material_, ownsMaterial_);
     material_ = std::move(material);

@@ -39,7 +39,8 @@ Vector3 Transform::localEulerAngles() const {
 }
 
 void Transform::setLocalEulerAngles(const Vector3& degrees) {
-    setLocalRotation(Quaternion::fromEuler(degrees));
+    // Angles written back as they read change nothing, though the turn made of them anew may round to another.
+    if (!same(localEulerAngles(), degrees)) setLocalRotation(Quaternion::fromEuler(degrees));
 }
 
 Vector3 Transform::position() const {
@@ -47,6 +48,9 @@ Vector3 Transform::position() const {
 }
 
 void Transform::setPosition(const Vector3& position) {
+    // A place written back as it reads changes nothing, though the way back through a turned parent may round it to
+    // another.
+    if (parent_ && same(Transform::position(), position)) return;
     setLocalPosition(parent_ ? parent_->inverseTransformPoint(position) : position);
 }
 
@@ -55,6 +59,8 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::setRotation(const Quaternion& rotation) {
+    // The same for a turn.
+    if (parent_ && same(Transform::rotation(), rotation)) return;
     setLocalRotation(parent_ ? parent_->rotation().inverse() * rotation : rotation);
 }
 
@@ -63,7 +69,7 @@ Vector3 Transform::eulerAngles() const {
 }
 
 void Transform::setEulerAngles(const Vector3& degrees) {
-    setRotation(Quaternion::fromEuler(degrees));
+    if (!same(eulerAngles(), degrees)) setRotation(Quaternion::fromEuler(degrees));
 }
 
 Vector3 Transform::worldScale() const {

@@ -1,6 +1,7 @@
 #include "engine/scene/redraw.h"
 #include "engine/assets/resources.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/immediate.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <ranges>
 #include <thread>
 
@@ -31,6 +34,15 @@ int differingPixels(const Image& a, const Image& b) {
 /// Runs its action once, in the next after-render call of its camera.
 struct AfterRender : Component {
     void onAfterRender() override {
+        if (action) std::exchange(action, {})();
+    }
+
+    std::function<void()> action;
+};
+
+/// Runs its action once, in the next frame hook.
+struct OnFrame : Component {
+    void onFrame() override {
         if (action) std::exchange(action, {})();
     }
 
@@ -159,6 +171,73 @@ TEST_F(Redraw, TheShownPictureFollowsCamerasLostAssetsAndAfterRenderChanges) {
     }
 }
 
+TEST_F(Redraw, WhatIsDrawnIntoATextureOnScreenIsInTheNextPicture) {
+    const auto canvas = create<RenderTexture>(16, 16);
+    square->material()->setMainTexture(canvas);
+    const Handle<OnFrame> hook = square->sceneObject().addComponent<OnFrame>();
+    const auto paint = [&](const std::function<void()>& draw) {
+        Immediate::pushTarget(canvas);
+        draw();
+        Immediate::popTarget();
+    };
+    settle();
+
+    const std::pair<const char*, std::function<void()>> drawings[] = {
+        {"a clear", [&] { paint([] { Immediate::clear(Color::green()); }); }},
+        {"a picture", [&] { paint([&] {
+                                Immediate::drawTexture({0, 0, 8, 16}, sprite->sprite()->texture());
+                            }); }},
+        {"a batch",
+         [&] {
+             paint([] {
+                 Immediate::begin(Primitive::Triangles);
+                 Immediate::color(Color::blue());
+                 for (const Vector3 corner : {Vector3{0, 0, 0}, Vector3{0, 16, 0}, Vector3{16, 0, 0}})
+                     Immediate::vertex(corner);
+                 Immediate::end();
+             });
+         }},
+    };
+    for (const auto& [what, drawing] : drawings) {
+        SCOPED_TRACE(what);
+        const Image before = graphics::shownPicture();
+        hook->action = drawing;
+        EXPECT_EQ(picturesIn(1), 1);
+        EXPECT_GT(differingPixels(graphics::shownPicture(), before), 0);
+        EXPECT_EQ(differingPixels(graphics::shownPicture(), screenshot()), 0);
+        EXPECT_EQ(picturesIn(30), 0);
+    }
+
+    // A batch with no whole shape draws nothing.
+    hook->action = [&] {
+        paint([] {
+            Immediate::begin(Primitive::Quads);
+            Immediate::vertex({0, 0, 0});
+            Immediate::end();
+        });
+    };
+    EXPECT_EQ(picturesIn(30), 0);
+}
+
+TEST_F(Redraw, ACameraDrawsIntoItsTextureBeforeTheCamerasThatShowItWhateverTheirDepths) {
+    const auto photo = create<RenderTexture>(16, 16);
+    const auto side = add<Camera>("{at: [900, 0, -10], Camera: {size: 20, depth: 5}}");
+    side->setTarget(photo);
+    const auto subject = add<SpriteRenderer>("{at: [900, 0], SpriteRenderer: quarters}");
+    square->material()->setMainTexture(photo);
+    settle();
+    EXPECT_EQ(differingPixels(graphics::shownPicture(), screenshot()), 0);
+
+    // Only the camera of the texture sees the change.
+    const Image before = graphics::shownPicture();
+    subject->setColor(Color::green());
+    EXPECT_EQ(picturesIn(1), 1);
+    EXPECT_GT(differingPixels(graphics::shownPicture(), before), 0);
+    EXPECT_EQ(differingPixels(graphics::shownPicture(), screenshot()), 0);
+    EXPECT_EQ(picturesIn(30), 0);
+    EXPECT_THAT(Camera::drawing(), testing::ElementsAre(side, camera));
+}
+
 TEST_F(Redraw, MovingThingsDrawEveryFrameUntilTheyRest) {
     particles->emit(5);
     EXPECT_EQ(picturesIn(1), 1);
@@ -237,6 +316,8 @@ TEST_F(Redraw, WhatIsSetAgainAsItStandsAsksForNoPicture) {
          [&](float by) {
              sprite->material()->setTextureOffset({by, 0});
          }},
+        {"no material", [&](float by) { square->setSharedMaterial(by == 0 ? nullptr : plain); }},
+        {"no mesh", [&](float by) { square->setSharedMesh(by == 0 ? nullptr : quad); }},
     };
     for (const auto& [what, set] : sets) {
         SCOPED_TRACE(what);
@@ -247,6 +328,55 @@ TEST_F(Redraw, WhatIsSetAgainAsItStandsAsksForNoPicture) {
             EXPECT_EQ(picturesIn(1), 0);
         }
         set(1e-4f);  // Less than the rounding that == allows for, but a change all the same.
+        EXPECT_EQ(picturesIn(1), 1);
+    }
+}
+
+TEST_F(Redraw, APoseWrittenBackAsReadUnderATurnedParentAsksForNoPicture) {
+    const Handle<Transform> arm = &spawn("{name: arm, at: [100, 60]}")->transform();
+    arm->setLocalEulerAngles({15, 25, 37});
+    arm->setLocalScale({1.3f, 0.7f, 1});
+    Transform& hand = sprite->transform();
+    hand.setParent(arm, false);
+    hand.setLocalPosition({3, 2, 0});
+    hand.setLocalEulerAngles({5, 10, 33});
+    settle();
+
+    // Each writes back what it reads, or that moved by one float step, which the pose can hold at these values.
+    const auto stepped = [](float value, int steps) {
+        return steps == 0 ? value : std::nextafter(value, std::numeric_limits<float>::infinity());
+    };
+    const std::pair<const char*, std::function<void(int)>> writes[] = {
+        {"a world position",
+         [&](int steps) {
+             const Vector3 at = hand.position();
+             hand.setPosition({stepped(at.x, steps), at.y, at.z});
+         }},
+        {"a world rotation",
+         [&](int steps) {
+             const Quaternion turn = hand.rotation();
+             hand.setRotation({turn.x, turn.y, stepped(turn.z, steps), turn.w});
+         }},
+        {"world Euler angles",
+         [&](int steps) {
+             const Vector3 angles = hand.eulerAngles();
+             hand.setEulerAngles({angles.x, angles.y, stepped(angles.z, steps)});
+         }},
+        {"local Euler angles",
+         [&](int steps) {
+             const Vector3 angles = hand.localEulerAngles();
+             hand.setLocalEulerAngles({angles.x, angles.y, stepped(angles.z, steps)});
+         }},
+    };
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        int drawn = 0;
+        for (int frame = 0; frame < 10; ++frame) {
+            write(0);
+            drawn += picturesIn(1);
+        }
+        EXPECT_EQ(drawn, 0);
+        write(1);
         EXPECT_EQ(picturesIn(1), 1);
     }
 }
