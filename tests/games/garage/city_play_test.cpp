@@ -284,6 +284,76 @@ TEST_F(CityPlay, ARunOfLongFramesLeavesTheBarFullAndInItsSlots) {
     }
 }
 
+TEST_F(CityPlay, AFastSwipeReadAllAtOnceByAStarvedWindowSpinsTheBarAsFarAsOnAQuietOne) {
+    // A starved window read the press, the moves and the lift of a swipe together and ran up to five frames on them:
+    // the moves came all in one frame, not fresh, and the lift with them, so that no frame dragged the bar at all.
+    enum class Event { Down, Move, Up };
+    struct Reading {
+        std::vector<Event> events;
+        int frames;
+    };
+    using Readings = std::vector<Reading>;
+    const std::vector<Event> swipe = {Event::Down, Event::Move, Event::Move, Event::Move,
+                                      Event::Move, Event::Move, Event::Move, Event::Up};
+    const auto readingsOf = [&](int eventsPerReading, int frames) {
+        Readings readings;
+        for (std::size_t k = 0; k < swipe.size(); k += static_cast<std::size_t>(eventsPerReading)) {
+            const auto end = std::min(swipe.size(), k + static_cast<std::size_t>(eventsPerReading));
+            readings.push_back(
+                {{swipe.begin() + static_cast<std::ptrdiff_t>(k), swipe.begin() + static_cast<std::ptrdiff_t>(end)},
+                 frames});
+        }
+        return readings;
+    };
+    // How far the bar's items turn, in slots, from the press until the bar rests again.
+    const auto turned = [&](const Readings& readings, float pixels) {
+        open();
+        const auto& menu = *carousel();
+        const std::vector<Handle<SceneObject>> ring = menu.ItemList2Test;
+        const auto place = [&] {
+            const auto first = std::ranges::find(ring, menu.ItemList2Test[1]);
+            const auto index = static_cast<float>(first - ring.begin());
+            return index +
+                   (menu.Positions[1]->transform().position().x - menu.ItemList2Test[1]->transform().position().x) /
+                       menu.DistanceX;
+        };
+        const float ringSize = static_cast<float>(ring.size());
+        float slots = 0;
+        float before = place();
+        const auto frame = [&] {
+            step();
+            const float now = place();
+            slots += std::remainder(now - before, ringSize);
+            before = now;
+        };
+        Vector2 at = pointOf(pixels < 0 ? "78%,9%" : "15%,9%");
+        for (const Reading& reading : readings) {
+            for (const Event event : reading.events) {
+                if (event == Event::Down) fingerDown(at);
+                if (event == Event::Move) fingerMove(at += Vector2{pixels, 0});
+                if (event == Event::Up) fingerUp();
+            }
+            engine::input::shareSample(reading.frames);
+            for (int k = 0; k < reading.frames; ++k) frame();
+        }
+        for (int frames = 0; frames < 60 * 20 && menu.SpinSpeed != 0; ++frames) frame();
+        EXPECT_EQ(menu.SpinSpeed, 0) << "the bar came to rest";
+        EXPECT_THAT(menu.ItemList2Test, testing::UnorderedElementsAreArray(ring));
+        return slots;
+    };
+    for (const float pixels : {-60.f, 60.f, -30.f}) {
+        const float quiet = turned(readingsOf(1, 1), pixels);
+        SCOPED_TRACE(fmt::format("{} pixels a frame, {} slots on a quiet machine", pixels, quiet));
+        ASSERT_GT(std::abs(quiet), 2);
+        ASSERT_EQ(quiet > 0, pixels < 0) << "the bar turns with the finger";
+        for (const auto& [eventsPerReading, frames] :
+             {std::pair{8, 5}, std::pair{5, 5}, std::pair{3, 3}, std::pair{4, 5}}) {
+            SCOPED_TRACE(fmt::format("{} events in a reading of {} frames", eventsPerReading, frames));
+            EXPECT_NEAR(turned(readingsOf(eventsPerReading, frames), pixels), quiet, 0.1f * std::abs(quiet));
+        }
+    }
+}
+
 TEST_F(CityPlay, AShortcutTurnsTheCarouselToItsGroupAndOneWithoutATargetDoesNothing) {
     open();
     const auto menu = carousel();
