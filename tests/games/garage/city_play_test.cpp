@@ -81,6 +81,25 @@ protected:
         }
     }
 
+    /// Whether the six plates of the bar stand side by side in its visible slots, and no piece was taken.
+    static testing::AssertionResult barFull(const std::string& when) {
+        const auto& menu = *carousel();
+        const float slot1 = menu.Positions[1]->transform().position().x;
+        const float slot6 = menu.Positions[6]->transform().position().x;
+        for (std::size_t k = 1; k <= 6; ++k) {
+            const auto& item = menu.ItemList2Test[k]->transform().position();
+            if (item.x < slot1 - menu.DistanceX - 0.01f || item.x > slot6 + 0.01f)
+                return testing::AssertionFailure() << when << ": plate " << k << " at " << item.x;
+            if (std::abs(item.y - menu.Positions[k]->transform().position().y) > 0.01f)
+                return testing::AssertionFailure() << when << ": plate " << k << " lifted to " << item.y;
+            if (k > 1 &&
+                std::abs(item.x - menu.ItemList2Test[k - 1]->transform().position().x - menu.DistanceX) > 0.01f)
+                return testing::AssertionFailure() << when << ": plates " << k - 1 << " and " << k << " apart";
+        }
+        if (board()->wantTobuild || board()->Building) return testing::AssertionFailure() << when << ": a piece taken";
+        return testing::AssertionSuccess();
+    }
+
     /// The clips of the one-shot sounds now playing at the board camera.
     static std::multiset<std::string> sounds() {
         std::multiset<std::string> heard;
@@ -246,23 +265,7 @@ TEST_F(CityPlay, ARunOfLongFramesLeavesTheBarFullAndInItsSlots) {
         step();
         for (int k = 1; k < stepsOfFrame[n % std::size(stepsOfFrame)]; ++k) step();
     };
-    const auto full = [&](const std::string& when) {
-        const auto& menu = *carousel();
-        const float slot1 = menu.Positions[1]->transform().position().x;
-        const float slot6 = menu.Positions[6]->transform().position().x;
-        for (std::size_t k = 1; k <= 6; ++k) {
-            const auto& item = menu.ItemList2Test[k]->transform().position();
-            if (item.x < slot1 - menu.DistanceX - 0.01f || item.x > slot6 + 0.01f)
-                return testing::AssertionFailure() << when << ": plate " << k << " at " << item.x;
-            if (std::abs(item.y - menu.Positions[k]->transform().position().y) > 0.01f)
-                return testing::AssertionFailure() << when << ": plate " << k << " lifted to " << item.y;
-            if (k > 1 &&
-                std::abs(item.x - menu.ItemList2Test[k - 1]->transform().position().x - menu.DistanceX) > 0.01f)
-                return testing::AssertionFailure() << when << ": plates " << k - 1 << " and " << k << " apart";
-        }
-        if (board()->wantTobuild || board()->Building) return testing::AssertionFailure() << when << ": a piece taken";
-        return testing::AssertionSuccess();
-    };
+    const auto full = [](const std::string& when) { return barFull(when); };
     for (const float pixels : {-150.f, 150.f, -60.f, 60.f}) {
         SCOPED_TRACE(fmt::format("{} pixels a frame", pixels));
         open();
@@ -293,9 +296,11 @@ TEST_F(CityPlay, AFastSwipeReadAllAtOnceByAStarvedWindowSpinsTheBarAsFarAsOnAQui
         int frames;
     };
     using Readings = std::vector<Reading>;
-    const std::vector<Event> swipe = {Event::Down, Event::Move, Event::Move, Event::Move,
-                                      Event::Move, Event::Move, Event::Move, Event::Up};
-    const auto readingsOf = [&](int eventsPerReading, int frames) {
+    const std::vector<Event> oneSwipe = {Event::Down, Event::Move, Event::Move, Event::Move,
+                                         Event::Move, Event::Move, Event::Move, Event::Up};
+    const auto readingsOf = [&](int swipes, int eventsPerReading, int frames) {
+        std::vector<Event> swipe;
+        for (int k = 0; k < swipes; ++k) swipe.insert(swipe.end(), oneSwipe.begin(), oneSwipe.end());
         Readings readings;
         for (std::size_t k = 0; k < swipe.size(); k += static_cast<std::size_t>(eventsPerReading)) {
             const auto end = std::min(swipe.size(), k + static_cast<std::size_t>(eventsPerReading));
@@ -305,7 +310,7 @@ TEST_F(CityPlay, AFastSwipeReadAllAtOnceByAStarvedWindowSpinsTheBarAsFarAsOnAQui
         }
         return readings;
     };
-    // How far the bar's items turn, in slots, from the press until the bar rests again.
+    // How far the bar's items turn, in slots, from the first press until the bar rests again, full whenever it rests.
     const auto turned = [&](const Readings& readings, float pixels) {
         open();
         const auto& menu = *carousel();
@@ -325,11 +330,15 @@ TEST_F(CityPlay, AFastSwipeReadAllAtOnceByAStarvedWindowSpinsTheBarAsFarAsOnAQui
             const float now = place();
             slots += std::remainder(now - before, ringSize);
             before = now;
+            if (menu.SpinSpeed == 0) {
+                EXPECT_TRUE(barFull("at rest"));
+            }
         };
-        Vector2 at = pointOf(pixels < 0 ? "78%,9%" : "15%,9%");
+        const Vector2 start = pointOf(pixels < 0 ? "78%,9%" : "15%,9%");
+        Vector2 at = start;
         for (const Reading& reading : readings) {
             for (const Event event : reading.events) {
-                if (event == Event::Down) fingerDown(at);
+                if (event == Event::Down) fingerDown(at = start);
                 if (event == Event::Move) fingerMove(at += Vector2{pixels, 0});
                 if (event == Event::Up) fingerUp();
             }
@@ -341,15 +350,24 @@ TEST_F(CityPlay, AFastSwipeReadAllAtOnceByAStarvedWindowSpinsTheBarAsFarAsOnAQui
         EXPECT_THAT(menu.ItemList2Test, testing::UnorderedElementsAreArray(ring));
         return slots;
     };
-    for (const float pixels : {-60.f, 60.f, -30.f}) {
-        const float quiet = turned(readingsOf(1, 1), pixels);
-        SCOPED_TRACE(fmt::format("{} pixels a frame, {} slots on a quiet machine", pixels, quiet));
+    struct Swipes {
+        int count;
+        float pixels;
+        std::vector<std::pair<int, int>> readings;  ///< Events in a reading, and the frames run on it.
+    };
+    // A reading holds the events of as many frames as are run on it, or, where the window dropped frames, more.
+    const std::vector<std::pair<int, int>> shapes = {{8, 5}, {5, 5}, {3, 3}, {4, 5}};
+    for (const Swipes& swipes : {Swipes{1, -60, shapes}, Swipes{1, 60, shapes}, Swipes{1, -30, shapes},
+                                 Swipes{5, -60, {{5, 5}, {4, 4}, {3, 3}}}}) {
+        const float quiet = turned(readingsOf(swipes.count, 1, 1), swipes.pixels);
+        SCOPED_TRACE(fmt::format("{} swipes of {} pixels a frame, {} slots on a quiet machine", swipes.count,
+                                 swipes.pixels, quiet));
         ASSERT_GT(std::abs(quiet), 2);
-        ASSERT_EQ(quiet > 0, pixels < 0) << "the bar turns with the finger";
-        for (const auto& [eventsPerReading, frames] :
-             {std::pair{8, 5}, std::pair{5, 5}, std::pair{3, 3}, std::pair{4, 5}}) {
+        ASSERT_EQ(quiet > 0, swipes.pixels < 0) << "the bar turns with the finger";
+        for (const auto& [eventsPerReading, frames] : swipes.readings) {
             SCOPED_TRACE(fmt::format("{} events in a reading of {} frames", eventsPerReading, frames));
-            EXPECT_NEAR(turned(readingsOf(eventsPerReading, frames), pixels), quiet, 0.1f * std::abs(quiet));
+            EXPECT_NEAR(turned(readingsOf(swipes.count, eventsPerReading, frames), swipes.pixels), quiet,
+                        0.1f * std::abs(quiet));
         }
     }
 }
