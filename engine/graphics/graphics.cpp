@@ -181,7 +181,7 @@ void preparePictures() {
 }
 
 void beginFrame() {
-    Painter::instance().frameStart = std::chrono::steady_clock::now();
+    Painter::instance().frameStart = Painter::threadSeconds();
     Painter::instance().sentLargePicture = false;
 }
 

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cmath>
+#include <ctime>
 
 #include "engine/graphics/device/driver_time.h"
 
@@ -90,6 +91,12 @@ void Painter::clear(Color color) {
 void Painter::forgetDepth() {
     flush();
     pass().depthInUse = false;
+}
+
+double Painter::threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 bool Painter::use(const Material* material, Texture* texture, Color tint, bool lines) {

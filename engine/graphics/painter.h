@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <limits>
 #include <span>
 #include <utility>
@@ -126,8 +125,11 @@ public:
     bool spreadsLoading = false;
     /// Whether this frame's picture left something out for that reason, so that the next must draw again.
     bool leftOut = false;
-    /// When the frame began, for the budget.
-    std::chrono::steady_clock::time_point frameStart;
+    /// The frame thread's own processor time when the frame began, for the budget. On a starved machine the thread
+    /// waits long for the processor, and the clock's time would spend the budget before any picture is sent.
+    double frameStart = 0;
+    /// The processor time that the calling thread has used, in seconds.
+    static double threadSeconds();
     /// Whether this frame has sent a large picture whole, after which it leaves other large ones for later frames.
     bool sentLargePicture = false;
     static constexpr double loadingBudgetSeconds = 0.035;

@@ -92,8 +92,7 @@ int wrapped(int index, int count, TextureWrap wrap) {
 bool loadingTimeIsUp(int width, int height) {
     const Painter& painter = Painter::instance();
     if (painter.sentLargePicture && width * height >= largePixels) return true;
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - painter.frameStart;
-    return spent.count() > Painter::loadingBudgetSeconds;
+    return Painter::threadSeconds() - painter.frameStart > Painter::loadingBudgetSeconds;
 }
 
 void requireValidSize(int width, int height) {

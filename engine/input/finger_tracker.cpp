@@ -16,16 +16,29 @@ void FingerTracker::cancelAll() {
     for (const input::FingerKey key : keys) post(key, TouchPhase::Cancelled);
 }
 
-void FingerTracker::beginFrame() {
+void FingerTracker::beginFrame(int framesLeft) {
     ageTouches();
 
+    std::map<input::FingerKey, int> moves = movesToApply(framesLeft);
     for (const Event& event : std::exchange(queue_, {})) {
-        if (mustWait(event)) {
+        const bool spread = event.phase == TouchPhase::Moved && moves[event.key]-- <= 0;
+        if (spread || mustWait(event)) {
             queue_.push_back(event);
         } else {
             apply(event);
         }
     }
+}
+
+/// A share of each finger's waiting moves, rounded up, so that the last of the frames takes what is left.
+std::map<input::FingerKey, int> FingerTracker::movesToApply(int framesLeft) const {
+    std::map<input::FingerKey, int> moves;
+    for (const Event& event : queue_) {
+        if (event.phase == TouchPhase::Moved) ++moves[event.key];
+    }
+    const int frames = std::max(framesLeft, 1);
+    for (auto& [key, count] : moves) count = (count + frames - 1) / frames;
+    return moves;
 }
 
 const Touch* FingerTracker::first() const {
@@ -51,7 +64,10 @@ bool FingerTracker::mustWait(const Event& event) const {
     if (behindAnother) return true;
 
     if (const auto index = indexOf(event.key)) {
-        return touches_[*index].phase == TouchPhase::Began || touches_[*index].isLifted();
+        const TouchPhase phase = touches_[*index].phase;
+        // A frame that moves a finger and lifts it would show no frame of dragging for the move.
+        const bool liftAfterMove = event.phase == TouchPhase::Ended && phase == TouchPhase::Moved;
+        return phase == TouchPhase::Began || touches_[*index].isLifted() || liftAfterMove;
     }
 
     // The mouse button is going up in this frame; in the next, this finger can press it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -17,8 +18,10 @@ public:
     /// Queues the cancelling of every finger that is down or about to be.
     void cancelAll();
 
-    /// Applies the queue, but for what must wait so that a press and a lift each get a frame of their own.
-    void beginFrame();
+    /// Applies the queue, but for what must wait so that a press and a lift each get a frame of their own, and a lift
+    /// comes after the frame of the finger's last move. `framesLeft` frames, this one included, share what the devices
+    /// last told: each finger's waiting moves are spread over them, as the finger made them over that time.
+    void beginFrame(int framesLeft = 1);
 
     const std::vector<Touch>& touches() const { return touches_; }
 
@@ -34,6 +37,7 @@ private:
 
     void ageTouches();
     bool mustWait(const Event& event) const;
+    std::map<input::FingerKey, int> movesToApply(int framesLeft) const;
     void apply(const Event& event);
     void press(const Event& event);
     std::optional<std::size_t> indexOf(input::FingerKey key) const;

@@ -276,9 +276,10 @@ void input::shareSample(int frames) {
 void input::beginFrame() {
     Waiting waiting = std::exchange(state.waiting, {});
     state.fresh = state.framesToShare == 0 || std::exchange(state.newSample, false);
+    const int framesLeft = std::max(state.framesToShare, 1);
     if (state.framesToShare > 0) --state.framesToShare;
 
-    state.fingers.beginFrame();
+    state.fingers.beginFrame(framesLeft);
     state.waiting.keys = applyKeyEvents(waiting.keys);
     updateHeldKeys();
     updateMouse(waiting.mousePosition);

@@ -29,7 +29,8 @@ public:
     /// The left mouse button counts as a finger.
     static const std::vector<Touch>& touches();
     /// Whether this frame sees the devices anew. In the frames that a long frame runs after its first to catch up,
-    /// a finger stands still only because nobody has looked at it since.
+    /// the finger's moves of that reading are spread out, and a finger that stands still there does so only because
+    /// nobody has looked at it since.
     static bool isFresh();
     static int touchCount() { return static_cast<int>(touches().size()); }
 

@@ -44,7 +44,8 @@ void setGamepads(std::vector<Gamepad> gamepads);
 void setSensors(Vector3 acceleration, std::optional<Quaternion> attitude = std::nullopt);
 
 /// The next `frames` frames see the devices as they are now: a long frame runs the frames that it owes one after
-/// another, and the devices are read only before the first. `Input::isFresh` is false in the others.
+/// another, and the devices are read only before the first. `Input::isFresh` is false in the others. A finger's moves
+/// that wait are spread over those frames, as it made them over their time.
 void shareSample(int frames);
 
 /// Turns the waiting events into this frame's state.

@@ -434,8 +434,10 @@ void DragScript::onColliderDrag() {
     ClearTimmer = 0.5f;
     if (carousel) carousel->SaveTimmer = 0.08f;
     // A long frame catches up on the frames it owes after the first, where nobody has looked at the finger: it only
-    // seems to stand still. It has rested there once the next look finds it where it was.
-    if (!Input::isFresh()) {
+    // seems to stand still. It has rested there once the next look finds it where it was. The moves of that look are
+    // spread over those frames, and a move is news in any of them.
+    const bool moved = Input::touchCount() > 0 && Input::touch(0).phase == engine::TouchPhase::Moved;
+    if (!Input::isFresh() && !moved) {
         _unconfirmedRest += Time::delta();
         return;
     }

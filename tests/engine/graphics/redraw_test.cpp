@@ -5,6 +5,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/painter.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_animator.h"
@@ -47,6 +48,21 @@ struct OnFrame : Component {
     }
 
     std::function<void()> action;
+};
+
+/// Takes its time in each frame hook: asleep, as a thread does that waits for the processor, or at work.
+struct SlowFrame : Component {
+    void onFrame() override {
+        if (asleep) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        } else {
+            for (const double start = Painter::threadSeconds(); Painter::threadSeconds() - start < seconds;) {
+            }
+        }
+    }
+
+    double seconds = 0;
+    bool asleep = true;
 };
 
 /// A scene of every kind of drawn thing, in which nothing moves by itself.
@@ -544,6 +560,26 @@ TEST_F(Redraw, ALargePictureIsDecodedBesideTheFramesButACaptureWaitsForIt) {
     wide->setSprite(Resources::load<Sprite>("wide2"));
     wide->setSize({20, 20});
     EXPECT_THAT(screenshot().at(145, 105), isAbout(blue));
+}
+
+TEST_F(Redraw, AFrameThatWaitedLongForTheProcessorStillSendsANewPictureButOneThatWorkedLongLeavesItForLater) {
+    // On a starved machine a frame waits long for the processor before it draws. Timed by the clock, every frame had
+    // spent its budget before it came to the pictures, and the new ones stayed off the screen for seconds.
+    const Handle<SlowFrame> slow = camera->sceneObject().addComponent<SlowFrame>();
+    for (const bool asleep : {true, false}) {
+        SCOPED_TRACE(asleep ? "asleep" : "at work");
+        const std::string name = asleep ? "new_green" : "new_blue";
+        writeResource(name + ".png", encodePng(Image(16, 16, Color32(0, asleep ? 255 : 0, asleep ? 0 : 255, 255))));
+        add<SpriteRenderer>(
+            fmt::format("{{at: [145, 105, -5], SpriteRenderer: {{sprite: {}, size: [20, 20]}}}}", name));
+        slow->asleep = asleep;
+        slow->seconds = 2 * Painter::loadingBudgetSeconds;
+        EXPECT_EQ(picturesIn(1), 1);
+        EXPECT_EQ(graphics::statistics().leftOut, !asleep);
+        slow->seconds = 0;
+        EXPECT_EQ(picturesIn(1), asleep ? 0 : 1) << "what was left out comes in the next picture";
+        EXPECT_FALSE(graphics::statistics().leftOut);
+    }
 }
 
 TEST_F(Redraw, APicturePreparedAheadIsInTheFirstPictureThatShowsIt) {

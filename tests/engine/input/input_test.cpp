@@ -49,13 +49,14 @@ TEST_F(InputTest, FingersAreListedUntilOneFrameAfterTheyLiftAndTheFirstIsTheMous
     EXPECT_EQ(frame(), "1 still 6, 0 began 9, pressed held mouse 9");
 }
 
-TEST_F(InputTest, QuickTapsAreSpreadSoThatNoPressSharesAFrameWithARelease) {
+TEST_F(InputTest, QuickTapsAreSpreadSoThatNoPressSharesAFrameWithAReleaseNorALiftWithAMove) {
     fingerDown(1, {1, 0});
     fingerMove(1, {2, 0});
     fingerUp(1);
     fingerDown(1, {5, 0});
     fingerUp(1);
     EXPECT_EQ(frame(), "0 began 1, pressed held mouse 1");
+    EXPECT_EQ(frame(), "0 moved 2, held mouse 2");
     EXPECT_EQ(frame(), "0 ended 2, released mouse 2");
     EXPECT_EQ(frame(), "0 began 5, pressed held mouse 5");
 
@@ -74,6 +75,24 @@ TEST_F(InputTest, OnlyTheFirstOfTheFramesThatShareOneReadingIsFresh) {
         seen += Input::isFresh() ? "fresh " : "stale ";
     }
     EXPECT_EQ(seen, "mouse 0 fresh; mouse 0 fresh; fresh stale stale fresh ");
+}
+
+TEST_F(InputTest, TheMovesOfOneReadingAreSpreadOverTheFramesThatShareItAndTheLiftComesAfterTheLast) {
+    // A starved window reads a whole swipe at once and runs five frames on it: all of its moves in one frame made a
+    // swipe five times as fast, and the lift beside them left no frame of dragging at all.
+    fingerDown(1, {0, 0});
+    fingerDown(2, {100, 0});
+    for (int k = 1; k <= 6; ++k) fingerMove(1, {10.0f * static_cast<float>(k), 0});
+    fingerMove(2, {101, 0});
+    fingerUp(1);
+    shareSample(5);
+    std::vector<std::string> seen;
+    for (int frames = 0; frames < 6; ++frames) seen.push_back(frame());
+    EXPECT_THAT(seen, testing::ElementsAre(
+                          "0 began 0, 1 began 100, pressed held mouse 0", "0 moved 20, 1 moved 101, held mouse 20",
+                          "0 moved 40, 1 still 101, held mouse 40", "0 moved 50, 1 still 101, held mouse 50",
+                          "0 moved 60, 1 still 101, held mouse 60", "0 ended 60, 1 still 101, released mouse 60"));
+    EXPECT_EQ(Input::touch(0).deltaPosition, Vector2::zero());
 }
 
 TEST_F(InputTest, LosingFocusCancelsFingersAndKeysEvenThoseNotYetSeen) {

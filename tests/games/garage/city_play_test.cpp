@@ -81,6 +81,25 @@ protected:
         }
     }
 
+    /// Whether the six plates of the bar stand side by side in its visible slots, and no piece was taken.
+    static testing::AssertionResult barFull(const std::string& when) {
+        const auto& menu = *carousel();
+        const float slot1 = menu.Positions[1]->transform().position().x;
+        const float slot6 = menu.Positions[6]->transform().position().x;
+        for (std::size_t k = 1; k <= 6; ++k) {
+            const auto& item = menu.ItemList2Test[k]->transform().position();
+            if (item.x < slot1 - menu.DistanceX - 0.01f || item.x > slot6 + 0.01f)
+                return testing::AssertionFailure() << when << ": plate " << k << " at " << item.x;
+            if (std::abs(item.y - menu.Positions[k]->transform().position().y) > 0.01f)
+                return testing::AssertionFailure() << when << ": plate " << k << " lifted to " << item.y;
+            if (k > 1 &&
+                std::abs(item.x - menu.ItemList2Test[k - 1]->transform().position().x - menu.DistanceX) > 0.01f)
+                return testing::AssertionFailure() << when << ": plates " << k - 1 << " and " << k << " apart";
+        }
+        if (board()->wantTobuild || board()->Building) return testing::AssertionFailure() << when << ": a piece taken";
+        return testing::AssertionSuccess();
+    }
+
     /// The clips of the one-shot sounds now playing at the board camera.
     static std::multiset<std::string> sounds() {
         std::multiset<std::string> heard;
@@ -246,23 +265,7 @@ TEST_F(CityPlay, ARunOfLongFramesLeavesTheBarFullAndInItsSlots) {
         step();
         for (int k = 1; k < stepsOfFrame[n % std::size(stepsOfFrame)]; ++k) step();
     };
-    const auto full = [&](const std::string& when) {
-        const auto& menu = *carousel();
-        const float slot1 = menu.Positions[1]->transform().position().x;
-        const float slot6 = menu.Positions[6]->transform().position().x;
-        for (std::size_t k = 1; k <= 6; ++k) {
-            const auto& item = menu.ItemList2Test[k]->transform().position();
-            if (item.x < slot1 - menu.DistanceX - 0.01f || item.x > slot6 + 0.01f)
-                return testing::AssertionFailure() << when << ": plate " << k << " at " << item.x;
-            if (std::abs(item.y - menu.Positions[k]->transform().position().y) > 0.01f)
-                return testing::AssertionFailure() << when << ": plate " << k << " lifted to " << item.y;
-            if (k > 1 &&
-                std::abs(item.x - menu.ItemList2Test[k - 1]->transform().position().x - menu.DistanceX) > 0.01f)
-                return testing::AssertionFailure() << when << ": plates " << k - 1 << " and " << k << " apart";
-        }
-        if (board()->wantTobuild || board()->Building) return testing::AssertionFailure() << when << ": a piece taken";
-        return testing::AssertionSuccess();
-    };
+    const auto full = [](const std::string& when) { return barFull(when); };
     for (const float pixels : {-150.f, 150.f, -60.f, 60.f}) {
         SCOPED_TRACE(fmt::format("{} pixels a frame", pixels));
         open();
@@ -281,6 +284,91 @@ TEST_F(CityPlay, ARunOfLongFramesLeavesTheBarFullAndInItsSlots) {
             ASSERT_TRUE(full(fmt::format("frame {}", n)));
         }
         EXPECT_THAT(carousel()->ItemList2Test, testing::UnorderedElementsAreArray(items));
+    }
+}
+
+TEST_F(CityPlay, AFastSwipeReadAllAtOnceByAStarvedWindowSpinsTheBarAsFarAsOnAQuietOne) {
+    // A starved window read the press, the moves and the lift of a swipe together and ran up to five frames on them:
+    // the moves came all in one frame, not fresh, and the lift with them, so that no frame dragged the bar at all.
+    enum class Event { Down, Move, Up };
+    struct Reading {
+        std::vector<Event> events;
+        int frames;
+    };
+    using Readings = std::vector<Reading>;
+    const std::vector<Event> oneSwipe = {Event::Down, Event::Move, Event::Move, Event::Move,
+                                         Event::Move, Event::Move, Event::Move, Event::Up};
+    const auto readingsOf = [&](int swipes, int eventsPerReading, int frames) {
+        std::vector<Event> swipe;
+        for (int k = 0; k < swipes; ++k) swipe.insert(swipe.end(), oneSwipe.begin(), oneSwipe.end());
+        Readings readings;
+        for (std::size_t k = 0; k < swipe.size(); k += static_cast<std::size_t>(eventsPerReading)) {
+            const auto end = std::min(swipe.size(), k + static_cast<std::size_t>(eventsPerReading));
+            readings.push_back(
+                {{swipe.begin() + static_cast<std::ptrdiff_t>(k), swipe.begin() + static_cast<std::ptrdiff_t>(end)},
+                 frames});
+        }
+        return readings;
+    };
+    // How far the bar's items turn, in slots, from the first press until the bar rests again, full whenever it rests.
+    const auto turned = [&](const Readings& readings, float pixels) {
+        open();
+        const auto& menu = *carousel();
+        const std::vector<Handle<SceneObject>> ring = menu.ItemList2Test;
+        const auto place = [&] {
+            const auto first = std::ranges::find(ring, menu.ItemList2Test[1]);
+            const auto index = static_cast<float>(first - ring.begin());
+            return index +
+                   (menu.Positions[1]->transform().position().x - menu.ItemList2Test[1]->transform().position().x) /
+                       menu.DistanceX;
+        };
+        const float ringSize = static_cast<float>(ring.size());
+        float slots = 0;
+        float before = place();
+        const auto frame = [&] {
+            step();
+            const float now = place();
+            slots += std::remainder(now - before, ringSize);
+            before = now;
+            if (menu.SpinSpeed == 0) {
+                EXPECT_TRUE(barFull("at rest"));
+            }
+        };
+        const Vector2 start = pointOf(pixels < 0 ? "78%,9%" : "15%,9%");
+        Vector2 at = start;
+        for (const Reading& reading : readings) {
+            for (const Event event : reading.events) {
+                if (event == Event::Down) fingerDown(at = start);
+                if (event == Event::Move) fingerMove(at += Vector2{pixels, 0});
+                if (event == Event::Up) fingerUp();
+            }
+            engine::input::shareSample(reading.frames);
+            for (int k = 0; k < reading.frames; ++k) frame();
+        }
+        for (int frames = 0; frames < 60 * 20 && menu.SpinSpeed != 0; ++frames) frame();
+        EXPECT_EQ(menu.SpinSpeed, 0) << "the bar came to rest";
+        EXPECT_THAT(menu.ItemList2Test, testing::UnorderedElementsAreArray(ring));
+        return slots;
+    };
+    struct Swipes {
+        int count;
+        float pixels;
+        std::vector<std::pair<int, int>> readings;  ///< Events in a reading, and the frames run on it.
+    };
+    // A reading holds the events of as many frames as are run on it, or, where the window dropped frames, more.
+    const std::vector<std::pair<int, int>> shapes = {{8, 5}, {5, 5}, {3, 3}, {4, 5}};
+    for (const Swipes& swipes : {Swipes{1, -60, shapes}, Swipes{1, 60, shapes}, Swipes{1, -30, shapes},
+                                 Swipes{5, -60, {{5, 5}, {4, 4}, {3, 3}}}}) {
+        const float quiet = turned(readingsOf(swipes.count, 1, 1), swipes.pixels);
+        SCOPED_TRACE(fmt::format("{} swipes of {} pixels a frame, {} slots on a quiet machine", swipes.count,
+                                 swipes.pixels, quiet));
+        ASSERT_GT(std::abs(quiet), 2);
+        ASSERT_EQ(quiet > 0, swipes.pixels < 0) << "the bar turns with the finger";
+        for (const auto& [eventsPerReading, frames] : swipes.readings) {
+            SCOPED_TRACE(fmt::format("{} events in a reading of {} frames", eventsPerReading, frames));
+            EXPECT_NEAR(turned(readingsOf(swipes.count, eventsPerReading, frames), swipes.pixels), quiet,
+                        0.1f * std::abs(quiet));
+        }
     }
 }
 
