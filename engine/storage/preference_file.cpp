@@ -463,6 +463,17 @@ PreferenceFileMark writePreferenceFile(const fs::path& file, const PreferenceCha
     return database.mark(file);
 }
 
+bool bearsPreferenceFileMark(const fs::path& file, const PreferenceFileMark& expected) {
+    std::error_code error;
+    if (!fs::exists(file, error)) return false;
+    try {
+        Database database(file, writeWaitMilliseconds, false);
+        return database.mark(file) == expected;
+    } catch (const DatabaseError& problem) {
+        return !problem.isDamage();
+    }
+}
+
 fs::path goodPreferenceCopy(const fs::path& file) {
     return withEnding(file, ".good");
 }

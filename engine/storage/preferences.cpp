@@ -73,7 +73,8 @@ public:
         if (!read_) return false;
         const std::lock_guard fileLock(fileMutex_);
         PreferenceChanges changes = takePending();
-        if (changes.empty()) return true;
+        // With nothing to write, a store that is not the one that was read still takes all it is to hold.
+        if (changes.empty() && (!mark_ || bearsPreferenceFileMark(file_, *mark_))) return true;
 
         try {
             write(changes);

@@ -260,41 +260,44 @@ TEST_F(Storage, AStoreChangedUnderTheAppTakesAllItIsToHoldAtTheNextSaveAndIsNoGo
          {}},
     };
     for (const auto& [damage, reason, make, extra] : damages) {
-        SCOPED_TRACE(damage);
-        const auto store = folder.path() / damage / "preferences.db";
-        const auto good = goodPreferenceCopy(store);
-        fs::create_directory(store.parent_path());
-        writePreferenceFile(store, {made.begin(), made.end()});
-        Preferences::open(store);
-        for (int tries = 0; tries < 200 && !fs::exists(good); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (const bool changed : {true, false}) {  // A save that a tap starts, or the one on pausing.
+            SCOPED_TRACE(fmt::format("{}, {}", damage, changed ? "with a change" : "with no change"));
+            const auto store = folder.path() / fmt::format("{} {}", damage, changed) / "preferences.db";
+            const auto good = goodPreferenceCopy(store);
+            fs::create_directory(store.parent_path());
+            writePreferenceFile(store, {made.begin(), made.end()});
+            Preferences::open(store);
+            for (int tries = 0; tries < 200 && !fs::exists(good); ++tries) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            std::optional<PreferenceFileMark> read;
+            ASSERT_EQ(readPreferenceFile(store, &read), made);
+
+            make(store);
+            EXPECT_FALSE(keepGoodPreferenceCopy(store, read));  // It may hold less than the store that was read.
+            EXPECT_EQ(readPreferenceFile(good), made);
+            if (changed) Preferences::setInt("StarsCollected", 41);
+            EXPECT_TRUE(Preferences::flush());
+            EXPECT_TRUE(log.hasWarning(store.string() + " is not the store that was read: " + reason +
+                                       ". All that it is to hold is written to it again"));
+            PreferenceMap expected = made;
+            if (changed) expected.insert_or_assign("StarsCollected", 41);
+            expected.insert(extra.begin(), extra.end());
+            EXPECT_EQ(readPreferenceFile(store), expected);
+
+            Preferences::setInt("Square_Int_4_5", 2);  // Once written whole, it is the store that was read again.
+            EXPECT_TRUE(Preferences::flush());
+            Preferences::open(store);
+            EXPECT_EQ(Preferences::getInt("Square_Int_4_5"), 2);
+            Preferences::close();
+            expected.insert_or_assign("Square_Int_4_5", 2);
+            EXPECT_EQ(readPreferenceFile(good), expected);
+            EXPECT_EQ(
+                std::ranges::count_if(log.warnings(),
+                                      [](const std::string& said) { return said.find("not the store") != said.npos; }),
+                1);
+            log.clear();
         }
-        std::optional<PreferenceFileMark> read;
-        ASSERT_EQ(readPreferenceFile(store, &read), made);
-
-        make(store);
-        EXPECT_FALSE(keepGoodPreferenceCopy(store, read));  // It may hold less than the store that was read.
-        EXPECT_EQ(readPreferenceFile(good), made);
-        Preferences::setInt("StarsCollected", 41);
-        EXPECT_TRUE(Preferences::flush());
-        EXPECT_TRUE(log.hasWarning(store.string() + " is not the store that was read: " + reason +
-                                   ". All that it is to hold is written to it again"));
-        PreferenceMap expected = made;
-        expected.insert_or_assign("StarsCollected", 41);
-        expected.insert(extra.begin(), extra.end());
-        EXPECT_EQ(readPreferenceFile(store), expected);
-
-        Preferences::setInt("Square_Int_4_5", 2);  // Once written whole, it is the store that was read again.
-        EXPECT_TRUE(Preferences::flush());
-        Preferences::open(store);
-        EXPECT_EQ(Preferences::getInt("Square_Int_4_5"), 2);
-        Preferences::close();
-        expected.insert_or_assign("Square_Int_4_5", 2);
-        EXPECT_EQ(readPreferenceFile(good), expected);
-        EXPECT_EQ(std::ranges::count_if(
-                      log.warnings(), [](const std::string& said) { return said.find("not the store") != said.npos; }),
-                  1);
-        log.clear();
     }
 }
 
