@@ -469,8 +469,8 @@ bool bearsPreferenceFileMark(const fs::path& file, const PreferenceFileMark& exp
     try {
         Database database(file, writeWaitMilliseconds, false);
         return database.mark(file) == expected;
-    } catch (const DatabaseError& problem) {
-        return !problem.isDamage();
+    } catch (const DatabaseError&) {
+        return true;  // Damaged, or held by another: writing all to it would fail as well, and the next start mends it.
     }
 }
 

@@ -52,8 +52,8 @@ PreferenceMap readPreferenceFile(const std::filesystem::path& file, std::optiona
 PreferenceFileMark writePreferenceFile(const std::filesystem::path& file, const PreferenceChanges& changes,
                                        const std::optional<PreferenceFileMark>& expected = std::nullopt);
 
-/// Whether the store in `file` still bears the mark `expected`, as far as can be told without writing it: a store that
-/// cannot be opened just now is taken to.
+/// Whether the store in `file` still bears the mark `expected`, as far as can be told without writing it: one that
+/// cannot be read, damaged or held by another process, is taken to.
 bool bearsPreferenceFileMark(const std::filesystem::path& file, const PreferenceFileMark& expected);
 
 /// Where the last good copy of a store is kept.

@@ -151,9 +151,11 @@ private:
         try {
             mark_ = writePreferenceFile(file_, changes, mark_);
         } catch (const PreferenceFileChanged& change) {
-            logWarning(
-                fmt::format("{} is not the store that was read: {}. All that it is to hold is written to it again",
-                            file_.string(), change.what()));
+            // Said once while the disk refuses what is written again.
+            if (!failing_)
+                logWarning(
+                    fmt::format("{} is not the store that was read: {}. All that it is to hold is written to it again",
+                                file_.string(), change.what()));
             PreferenceChanges everything;
             for (const auto& [key, value] : written_) everything.emplace(key, value);
             for (const auto& [key, value] : changes) everything.insert_or_assign(key, value);
