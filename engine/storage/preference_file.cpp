@@ -1,8 +1,10 @@
 #include "engine/storage/preference_file.h"
 
+#include <fcntl.h>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,6 +12,7 @@
 #include <memory>
 
 #include "engine/platform/log.h"
+#include "engine/storage/file_operations.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -41,10 +44,24 @@ using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 
 Connection connect(const fs::path& file, int flags) {
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+    const int code = sqlite3_open_v2(file.c_str(), &connection, flags, hookedFileSystem());
     Connection owned(connection, sqlite3_close);
     check(code);
     return owned;
+}
+
+/// Where SQLite's header keeps the count of changes, four bytes, the first the highest.
+constexpr off_t changeCountOffset = 24;
+
+/// The count of changes in a store's header; 0 for a file too short to have one.
+std::uint32_t changeCount(const fs::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) throw DatabaseError(SQLITE_IOERR);
+    unsigned char bytes[4] = {};
+    const ssize_t got = ::pread(descriptor, bytes, sizeof bytes, changeCountOffset);
+    ::close(descriptor);
+    if (got != static_cast<ssize_t>(sizeof bytes)) return 0;
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
 }
 
 /// An open store. Closing it rolls back a transaction that was not committed.
@@ -64,6 +81,18 @@ public:
             prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'preferences'");
         check(sqlite3_step(table.get()));
         return sqlite3_column_int(table.get(), 0) > 0;
+    }
+
+    /// The mark of the store as this connection sees it, which it holds still from here to the end of the transaction.
+    PreferenceFileMark mark(const fs::path& file) {
+        PreferenceFileMark mark;
+        mark.hasTable = hasTable();
+        struct stat status {};
+        if (::stat(file.c_str(), &status) != 0) throw DatabaseError(SQLITE_IOERR);
+        mark.device = status.st_dev;
+        mark.inode = status.st_ino;
+        mark.changes = changeCount(file);
+        return mark;
     }
 
     void makeTable() { run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID"); }
@@ -138,6 +167,7 @@ struct Reading {
     bool refused = false;
     /// It has no table of preferences: new, or emptied.
     bool hollow = false;
+    PreferenceFileMark mark;
 };
 
 Reading readAll(const fs::path& file) {
@@ -148,7 +178,8 @@ Reading readAll(const fs::path& file) {
 
     Reading reading;
     reading.refused = database.refusesWrites() && mayWrite(file);
-    reading.hollow = !database.hasTable();
+    reading.mark = database.mark(file);
+    reading.hollow = !reading.mark.hasTable;
     if (reading.hollow) return reading;
     const Statement rows = database.prepare("SELECT key, value FROM preferences");
     while (check(sqlite3_step(rows.get())) == SQLITE_ROW) {
@@ -157,24 +188,90 @@ Reading readAll(const fs::path& file) {
     return reading;
 }
 
+/// What a store holds, and its mark; none when there is no store.
+struct Stored {
+    PreferenceMap values;
+    std::optional<PreferenceFileMark> mark;
+};
+
 fs::path withEnding(const fs::path& file, std::string_view ending) {
     return fs::path(file.string() + std::string(ending));
 }
 
-/// Renames a damaged store, and the journal that belongs to it, so that the journal cannot meet the next store.
-fs::path setAside(const fs::path& file) {
+void removeFile(const fs::path& file) {
     std::error_code error;
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
-        aside = withEnding(file, fmt::format(".damaged-{}", number));
-    }
+    if (!fs::exists(file, error)) return;
+    beforeFileOperation("remove", file);
+    fs::remove(file, error);
+}
 
-    fs::rename(file, aside, error);
+/// The file system does it in one step: `to` names the old file or the new one, never neither.
+void renameFile(const fs::path& from, const fs::path& to, std::error_code& error) {
+    beforeFileOperation(fmt::format("rename to {}", to.filename().string()), from);
+    fs::rename(from, to, error);
+}
+
+/// Makes sure that what was written to a file is on the disk before a rename makes it the store.
+void syncFile(const fs::path& file, std::error_code& error) {
+    beforeFileOperation("sync", file);
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 || ::fsync(descriptor) != 0) error = {errno, std::generic_category()};
+    if (descriptor >= 0) ::close(descriptor);
+}
+
+/// The name that a damaged store is kept under: the first free one, or one that names this very file already, as a
+/// run cut short after keeping it leaves.
+fs::path asideName(const fs::path& file) {
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        const fs::path aside = withEnding(file, fmt::format(".damaged-{}", number));
+        if (!fs::exists(aside, error) || fs::equivalent(file, aside, error)) return aside;
+    }
+}
+
+/// Moves the journal of a damaged store beside the name it is kept under, so that it cannot meet the next store.
+void moveJournal(const fs::path& file, const fs::path& aside) {
+    const fs::path journal = withEnding(file, "-journal");
+    std::error_code error;
+    if (!fs::exists(journal, error)) return;
+    renameFile(journal, withEnding(aside, "-journal"), error);
+    if (error) throw PreferencesUnreadable(fmt::format("its journal could not be set aside: {}", error.message()));
+}
+
+/// Keeps a damaged store under a name of its own, as a second link to it or else a copy, and leaves it in its place
+/// until a whole one takes that in one step.
+fs::path keepAside(const fs::path& file) {
+    const fs::path aside = asideName(file);
+    std::error_code error;
+    if (!fs::exists(aside, error)) {
+        beforeFileOperation(fmt::format("link as {}", aside.filename().string()), file);
+        fs::create_hard_link(file, aside, error);
+        if (error) {
+            error.clear();
+            beforeFileOperation(fmt::format("copy to {}", aside.filename().string()), file);
+            fs::copy_file(file, aside, error);
+        }
+        if (error) {
+            throw PreferencesUnreadable(fmt::format("it is damaged and could not be set aside: {}", error.message()));
+        }
+    }
+    moveJournal(file, aside);
+    return aside;
+}
+
+/// Renames a damaged store that nothing takes the place of, its journal first. `file` may be the store's good copy,
+/// which is kept under the store's own names for damaged ones.
+fs::path setAside(const fs::path& file, const fs::path& store) {
+    const fs::path aside = asideName(store);
+    moveJournal(file, aside);
+    std::error_code error;
+    if (fs::exists(aside, error) && fs::equivalent(file, aside, error)) {
+        removeFile(file);  // Kept already by a run cut short; renaming it over itself would leave it.
+    } else {
+        renameFile(file, aside, error);
+    }
     if (error) {
         throw PreferencesUnreadable(fmt::format("it is damaged and could not be set aside: {}", error.message()));
-    }
-    if (fs::exists(withEnding(file, "-journal"), error)) {
-        fs::rename(withEnding(file, "-journal"), withEnding(aside, "-journal"), error);
     }
     return aside;
 }
@@ -187,80 +284,135 @@ std::string modifiedAt(const fs::path& file) {
     return fmt::format("{:%Y-%m-%d %H:%M} UTC", std::chrono::time_point_cast<std::chrono::seconds>(utc));
 }
 
-/// Puts the last good copy in place of a damaged store, or nothing.
-PreferenceMap replaceDamaged(const fs::path& file) {
-    const fs::path good = goodPreferenceCopy(file);
-    const fs::path fresh = withEnding(file, ".new");
+/// A whole copy of the last good copy, made beside the store as `fresh`, or nothing when there is none to make.
+/// `damaged` is set when the good copy is damaged too.
+std::optional<Reading> copyGood(const fs::path& good, const fs::path& fresh, bool& damaged) {
     std::error_code error;
-    fs::remove(withEnding(fresh, "-journal"), error);  // Left by a run that was cut short, it would spoil the copy.
-    const bool kept = fs::exists(good, error);
-    if (kept) fs::copy_file(good, fresh, fs::copy_options::overwrite_existing, error);
-
-    const fs::path aside = setAside(file);
-    const std::string damaged =
-        fmt::format("The preferences were damaged and have been set aside as {}", aside.string());
-    if (!kept || error) {
-        if (error) logError(fmt::format("Could not copy {}: {}", good.string(), error.message()));
-        logWarning(fmt::format("{}; with no good copy to take their place, they start empty", damaged));
-        return {};
+    removeFile(withEnding(fresh, "-journal"));  // Left by a run that was cut short, it would spoil the copy.
+    if (!fs::exists(good, error)) return std::nullopt;
+    beforeFileOperation(fmt::format("copy to {}", fresh.filename().string()), good);
+    fs::copy_file(good, fresh, fs::copy_options::overwrite_existing, error);
+    if (!error) syncFile(fresh, error);
+    if (error) {
+        logError(fmt::format("Could not copy {}: {}", good.string(), error.message()));
+        return std::nullopt;
     }
-
-    fs::rename(fresh, file, error);
-    if (error) throw PreferencesUnreadable(fmt::format("the good copy could not take its place: {}", error.message()));
     try {
-        Reading copy = readAll(file);  // A copy that takes no writes is set aside when it is next read.
+        Reading copy = readAll(fresh);  // A copy that takes no writes is set aside when it is next read.
         if (copy.hollow) throw DatabaseError(SQLITE_CORRUPT);
-        logWarning(fmt::format("{}; the last good copy, {} of {}, takes their place", damaged, good.string(),
-                               modifiedAt(good)));
-        return std::move(copy.values);
+        return copy;
     } catch (const DatabaseError& problem) {
         if (!problem.isDamage()) throw PreferencesUnreadable(problem.what());
-        setAside(file);
-        logWarning(
-            fmt::format("{}; the last good copy, {}, is damaged too, so they start empty", damaged, good.string()));
-        return {};
+        damaged = true;
+        return std::nullopt;
     }
 }
 
-/// Writes what a store that takes no writes held into a new store, and puts that in its place.
-void moveToNewStore(const fs::path& file, const PreferenceMap& values) {
+/// Puts a copy of the last good copy in place of a damaged or missing store in one step, having kept the damaged one
+/// aside; else sets the store aside, so that it starts empty.
+Stored replaceDamaged(const fs::path& file) {
+    const fs::path good = goodPreferenceCopy(file);
     const fs::path fresh = withEnding(file, ".new");
     std::error_code error;
-    fs::remove(withEnding(fresh, "-journal"), error);  // Left by a run that was cut short, it would spoil the new one.
-    fs::remove(fresh, error);
+    const bool present = fs::exists(file, error);
+    bool goodDamaged = false;
+    std::optional<Reading> copy = copyGood(good, fresh, goodDamaged);
+
+    if (copy) {
+        const std::string damaged = present ? fmt::format("The preferences were damaged and have been set aside as {}",
+                                                          keepAside(file).string())
+                                            : fmt::format("The preferences were missing from {}", file.string());
+        renameFile(fresh, file, error);
+        if (error) {
+            throw PreferencesUnreadable(fmt::format("the good copy could not take its place: {}", error.message()));
+        }
+        logWarning(fmt::format("{}; the last good copy, {} of {}, takes their place", damaged, good.string(),
+                               modifiedAt(good)));
+        return {std::move(copy->values), copy->mark};
+    }
+
+    removeFile(fresh);
+    const std::string damaged = present ? fmt::format("The preferences were damaged and have been set aside as {}",
+                                                      setAside(file, file).string())
+                                        : fmt::format("The preferences were missing from {}", file.string());
+    if (goodDamaged) {
+        // Left in place, it would be tried at every start.
+        setAside(good, file);
+        logWarning(
+            fmt::format("{}; the last good copy, {}, is damaged too, so they start empty", damaged, good.string()));
+    } else {
+        logWarning(fmt::format("{}; with no good copy to take their place, they start empty", damaged));
+    }
+    return {};
+}
+
+/// Writes what a store that takes no writes held into a new store, and puts that in its place in one step, keeping the
+/// old one aside. The mark is the new store's, or none when it could not be made.
+std::optional<PreferenceFileMark> moveToNewStore(const fs::path& file, const PreferenceMap& values) {
+    const fs::path fresh = withEnding(file, ".new");
+    removeFile(withEnding(fresh, "-journal"));  // Left by a run that was cut short, it would spoil the new one.
+    removeFile(fresh);
     PreferenceChanges all;
     for (const auto& [key, value] : values) all.emplace(key, value);
+    PreferenceFileMark mark;
     try {
-        writePreferenceFile(fresh, all);
+        mark = writePreferenceFile(fresh, all);
     } catch (const std::runtime_error& problem) {
         logError(fmt::format("Could not save {}: {}", fresh.string(), problem.what()));
-        fs::remove(fresh, error);
-        return;
+        removeFile(fresh);
+        return std::nullopt;
     }
-    const fs::path aside = setAside(file);
-    fs::rename(fresh, file, error);
+    const fs::path aside = keepAside(file);
+    std::error_code error;
+    renameFile(fresh, file, error);
     if (error) throw PreferencesUnreadable(fmt::format("the new store could not take its place: {}", error.message()));
     logWarning(
         fmt::format("The preferences took no writes and have been set aside as {}; what they held goes on in a "
                     "new store",
                     aside.string()));
+    return mark;
 }
 
-}  // namespace
+Stored readStore(const fs::path& file);
 
-PreferenceMap readPreferenceFile(const fs::path& file) {
+/// A store that is not there is new, or was deleted with its folder to start afresh, unless something lies beside it.
+/// A run cut short while a new store took the place of another may have left that, whole, under the name it was made
+/// under; else a good copy shows that the store was lost, and the copy takes its place.
+Stored readMissing(const fs::path& file) {
+    const fs::path fresh = withEnding(file, ".new");
+    std::error_code error;
+    if (fs::exists(fresh, error)) {
+        try {
+            if (!readAll(fresh).hollow) {
+                renameFile(fresh, file, error);
+                if (error) throw PreferencesUnreadable(error.message());
+                logWarning(fmt::format("The preferences were missing from {}; {}, made to take their place, does",
+                                       file.string(), fresh.string()));
+                return readStore(file);
+            }
+        } catch (const DatabaseError& problem) {
+            if (!problem.isDamage()) throw PreferencesUnreadable(problem.what());
+        }
+    }
+    if (!fs::exists(goodPreferenceCopy(file), error)) return {};
+    return replaceDamaged(file);
+}
+
+Stored readStore(const fs::path& file) {
     std::error_code error;
     const bool present = fs::exists(file, error);
     if (error) throw PreferencesUnreadable(error.message());
-    if (!present) return {};
+    if (!present) return readMissing(file);
 
     try {
         Reading reading = readAll(file);
         // Without its table, it is new, and the first day's; or its data never reached the disk, which the good copy
         // beside it shows, since that is only kept of a store that has its table.
         if (reading.hollow && fs::exists(goodPreferenceCopy(file), error)) return replaceDamaged(file);
-        if (reading.refused) moveToNewStore(file, reading.values);
-        return std::move(reading.values);
+        if (reading.refused) {
+            if (const auto mark = moveToNewStore(file, reading.values)) reading.mark = *mark;
+        }
+        return {std::move(reading.values), reading.mark};
     } catch (const DatabaseError& problem) {
         const bool refusedWrites = problem.code == SQLITE_READONLY && mayWrite(file);
         if (!problem.isDamage() && !refusedWrites) throw PreferencesUnreadable(problem.what());
@@ -268,11 +420,33 @@ PreferenceMap readPreferenceFile(const fs::path& file) {
     return replaceDamaged(file);
 }
 
-void writePreferenceFile(const fs::path& file, const PreferenceChanges& changes) {
+/// How a store differs from the one that bore the mark `expected`.
+std::string difference(const PreferenceFileMark& expected, const PreferenceFileMark& found) {
+    if (found.device != expected.device || found.inode != expected.inode) return "another file has taken its place";
+    if (!found.hasTable) return found.changes == 0 ? "it was emptied" : "it has lost its preferences table";
+    return "something else has changed it";
+}
+
+}  // namespace
+
+PreferenceMap readPreferenceFile(const fs::path& file, std::optional<PreferenceFileMark>* mark) {
+    Stored stored = readStore(file);
+    if (mark) *mark = stored.mark;
+    return std::move(stored.values);
+}
+
+PreferenceFileMark writePreferenceFile(const fs::path& file, const PreferenceChanges& changes,
+                                       const std::optional<PreferenceFileMark>& expected) {
     if (const DiskFault fault = simulatedDiskFault(); fault != DiskFault::None) {
         throw DatabaseError(fault == DiskFault::Full ? SQLITE_FULL : SQLITE_READONLY);
     }
+    std::error_code error;
+    if (expected && !fs::exists(file, error)) throw PreferenceFileChanged("it was removed");
     Database database(file, writeWaitMilliseconds);
+    if (expected) {
+        const PreferenceFileMark found = database.mark(file);
+        if (found != *expected) throw PreferenceFileChanged(difference(*expected, found));
+    }
     database.makeTable();
     const Statement put = database.prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?)");
     const Statement erase = database.prepare("DELETE FROM preferences WHERE key = ?");
@@ -285,34 +459,52 @@ void writePreferenceFile(const fs::path& file, const PreferenceChanges& changes)
         check(sqlite3_reset(statement));
     }
     database.run("COMMIT");
+    database.run("BEGIN");
+    return database.mark(file);
+}
+
+bool bearsPreferenceFileMark(const fs::path& file, const PreferenceFileMark& expected) {
+    std::error_code error;
+    if (!fs::exists(file, error)) return false;
+    try {
+        Database database(file, writeWaitMilliseconds, false);
+        return database.mark(file) == expected;
+    } catch (const DatabaseError&) {
+        return true;  // Damaged, or held by another: writing all to it would fail as well, and the next start mends it.
+    }
 }
 
 fs::path goodPreferenceCopy(const fs::path& file) {
     return withEnding(file, ".good");
 }
 
-bool keepGoodPreferenceCopy(const fs::path& file) {
+bool keepGoodPreferenceCopy(const fs::path& file, const std::optional<PreferenceFileMark>& expected) {
     const fs::path good = goodPreferenceCopy(file);
     const fs::path fresh = withEnding(good, ".new");
     std::error_code error;
     if (!fs::exists(file, error)) return false;
-    fs::remove(withEnding(fresh, "-journal"), error);  // Left by a copy that was cut short, it would spoil the next.
-    fs::remove(fresh, error);
+    removeFile(withEnding(fresh, "-journal"));  // Left by a copy that was cut short, it would spoil the next.
+    removeFile(fresh);
     try {
         if (simulatedDiskFault() != DiskFault::None) throw DatabaseError(SQLITE_FULL);
         Database database(file, writeWaitMilliseconds, false);
         if (!database.passes("PRAGMA integrity_check(1)")) throw DatabaseError(SQLITE_CORRUPT);
-        if (!database.hasTable()) {  // Emptied, it would stand in the good copy's place for nothing.
+        const PreferenceFileMark mark = database.mark(file);
+        if (!mark.hasTable) {  // Emptied, it would stand in the good copy's place for nothing.
             logInfo(fmt::format("Kept no good copy of {} this time: it holds no preferences table", file.string()));
+            return false;
+        }
+        if (expected && mark != *expected) {  // It may hold less than what was read.
+            logInfo(fmt::format("Kept no good copy of {} this time: {}", file.string(), difference(*expected, mark)));
             return false;
         }
         database.copyTo(fresh);
     } catch (const DatabaseError& problem) {
         logInfo(fmt::format("Kept no good copy of {} this time: {}", file.string(), problem.what()));
-        fs::remove(fresh, error);
+        removeFile(fresh);
         return false;
     }
-    fs::rename(fresh, good, error);
+    renameFile(fresh, good, error);
     if (error) logInfo(fmt::format("Kept no good copy of {} this time: {}", file.string(), error.message()));
     return !error;
 }

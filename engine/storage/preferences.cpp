@@ -34,8 +34,13 @@ constexpr std::chrono::milliseconds retryTime(1000);
 /// What edits set meanwhile is held apart and never written: the edits run again on what the store holds.
 class Writer {
 public:
-    Writer(std::filesystem::path file, bool read)
-        : file_(std::move(file)), read_(read), thread_([this](std::stop_token stop) { run(stop); }) {}
+    /// `stored`: what the store held when it was read, with its mark.
+    Writer(std::filesystem::path file, bool read, PreferenceMap stored, std::optional<PreferenceFileMark> mark)
+        : file_(std::move(file)),
+          read_(read),
+          written_(std::move(stored)),
+          mark_(mark),
+          thread_([this](std::stop_token stop) { run(stop); }) {}
 
     ~Writer() {
         stop();
@@ -68,10 +73,11 @@ public:
         if (!read_) return false;
         const std::lock_guard fileLock(fileMutex_);
         PreferenceChanges changes = takePending();
-        if (changes.empty()) return true;
+        // With nothing to write, a store that is not the one that was read still takes all it is to hold.
+        if (changes.empty() && (!mark_ || bearsPreferenceFileMark(file_, *mark_))) return true;
 
         try {
-            writePreferenceFile(file_, changes);
+            write(changes);
             failing_ = false;
             return true;
         } catch (const std::runtime_error& error) {
@@ -136,7 +142,32 @@ private:
         if (!read_ || goodCopyTried_ || !std::filesystem::exists(file_, error)) return;
         const std::lock_guard fileLock(fileMutex_);
         goodCopyTried_ = true;
-        keepGoodPreferenceCopy(file_);
+        keepGoodPreferenceCopy(file_, mark_);
+    }
+
+    /// Writes the changes to the store that was read. One that is not, as one emptied, removed or replaced meanwhile,
+    /// takes all that the store is to hold, not only the changes, since it may hold none of the rest.
+    void write(const PreferenceChanges& changes) {
+        try {
+            mark_ = writePreferenceFile(file_, changes, mark_);
+        } catch (const PreferenceFileChanged& change) {
+            // Said once while the disk refuses what is written again.
+            if (!failing_)
+                logWarning(
+                    fmt::format("{} is not the store that was read: {}. All that it is to hold is written to it again",
+                                file_.string(), change.what()));
+            PreferenceChanges everything;
+            for (const auto& [key, value] : written_) everything.emplace(key, value);
+            for (const auto& [key, value] : changes) everything.insert_or_assign(key, value);
+            mark_ = writePreferenceFile(file_, everything);
+        }
+        for (const auto& [key, value] : changes) {
+            if (value) {
+                written_.insert_or_assign(key, *value);
+            } else {
+                written_.erase(key);
+            }
+        }
     }
 
     bool waitForWork(const std::stop_token& stop) {
@@ -154,7 +185,7 @@ private:
         const std::lock_guard fileLock(fileMutex_);
         PreferenceMap stored;
         try {
-            stored = readPreferenceFile(file_);
+            stored = readPreferenceFile(file_, &mark_);
         } catch (const PreferencesUnreadable&) {
             return;  // Said when it was first tried.
         }
@@ -168,6 +199,7 @@ private:
         } else {
             logWarning(fmt::format("{}, {} left out where it holds values of its own", said, dropped));
         }
+        written_ = stored;
         arrived_ = std::move(stored);
         hasArrived_ = true;
         read_ = true;
@@ -185,6 +217,9 @@ private:
     std::atomic<bool> read_;
     std::atomic<bool> failing_ = false;
     bool goodCopyTried_ = false;
+    /// What the store holds, as far as the writer knows, and its mark then; both guarded by `fileMutex_`.
+    PreferenceMap written_;
+    std::optional<PreferenceFileMark> mark_;
 
     std::mutex pendingMutex_;
     std::condition_variable_any changed_;
@@ -418,14 +453,15 @@ bool Preferences::flush() {
 void Preferences::open(const std::filesystem::path& file) {
     close();
     bool read = true;
+    std::optional<PreferenceFileMark> mark;
     try {
-        values = readPreferenceFile(file);
+        values = readPreferenceFile(file, &mark);
     } catch (const PreferencesUnreadable& error) {
         logError(fmt::format("Could not read {}: {}. Nothing is saved to it until it can be read", file.string(),
                              error.what()));
         read = false;
     }
-    writer.emplace(file, read);
+    writer.emplace(file, read, values, mark);
 }
 
 void Preferences::close() {

@@ -85,6 +85,22 @@ class StoreTest(unittest.TestCase):
         self.assertEqual(self.stored_city(), CITY_CELLS)
         self.assertTrue((self.data / "preferences.db.damaged-1").exists())
 
+    def test_a_store_emptied_while_the_app_runs_takes_the_whole_city_at_the_next_save(self):
+        """The app holds all the store held, and the city's save writes all of it, not only the road."""
+        ready, shoot = self.data.parent / "ready.png", self.data.parent / "ready.play"
+        shoot.write_text(f"shot {ready}\n")  # Then the app waits for the rest on standard input.
+        command = [PLAYTEST, "--data", self.data, CITY, shoot, "-"]
+        with subprocess.Popen(command, stdin=subprocess.PIPE, stderr=subprocess.PIPE, text=True) as app:
+            deadline = time.monotonic() + 60
+            while not ready.exists():
+                self.assertLess(time.monotonic(), deadline, "the app never got going")
+                time.sleep(0.01)
+            self.store.write_bytes(b"")
+            _, errors = app.communicate(LAY_A_ROAD + OPEN_THE_CITY_AND_GO_BACK, timeout=120)
+        self.assertEqual(app.returncode, 0, errors)
+        self.assertRegex(errors, "warning: .*preferences.db is not the store that was read: it was emptied")
+        self.assertEqual(self.stored_city(), CITY_CELLS | {"Square_Int_13_6": ROAD})
+
     def emptied_store_gives_way_to_the_last_good_copy(self, empty):
         result = self.play("wait 0.5\n")
         self.assertEqual(result.returncode, 0, result.stderr)

@@ -135,12 +135,17 @@ TEST_F(Storage, ADamagedStoreGivesWayToItsLastGoodCopy) {
     EXPECT_TRUE(std::filesystem::exists(store.string() + ".damaged-3"));
 }
 
-/// A store that opens without its table, as one left so by another program would.
-void dropTable(const std::filesystem::path& file) {
+/// Changes a store as another program would.
+void execute(const std::filesystem::path& file, const char* sql) {
     sqlite3* connection = nullptr;
     EXPECT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(connection, "DROP TABLE preferences", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(connection);
+}
+
+/// A store that opens without its table, as one left so by another program would.
+void dropTable(const std::filesystem::path& file) {
+    execute(file, "DROP TABLE preferences");
 }
 
 // A file of 0 bytes is what a file system can leave of a store whose data never reached the disk. Beside a good copy,
@@ -181,6 +186,118 @@ TEST_F(Storage, AnEmptiedStoreGivesWayToItsLastGoodCopyAndNeverTakesItsPlace) {
         EXPECT_EQ(readPreferenceFile(store), made);
         EXPECT_EQ(readPreferenceFile(good), made);
         log.clear();
+    }
+}
+
+// A run cut short while a store took the place of another may leave no store, and what is to take its place beside it.
+// A deleted folder takes its good copy with it, so a store missing beside one was lost, and is no first day.
+TEST_F(Storage, AStoreMissingBesideWhatWasToTakeItsPlaceIsTakenFromThatAndNoFirstDay) {
+    namespace fs = std::filesystem;
+    const PreferenceMap good{{"Square_Int_4_5", 1}, {"StarsCollected", 40}};
+    const PreferenceMap made{{"Square_Int_4_5", 1}, {"StarsCollected", 43}, {"Garage.Brolf", "0;2;1;0;"}};
+    struct Case {
+        const char* left;
+        std::optional<PreferenceMap> fresh;  ///< What `.new` holds; an empty map makes it 0 bytes.
+        bool hasGood;
+        PreferenceMap expected;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"a whole new store and a good copy", made, true, made, ".new, made to take their place, does"},
+        {"a whole new store alone", made, false, made, ".new, made to take their place, does"},
+        {"a new store of 0 bytes and a good copy", PreferenceMap{}, true, good, ".good of "},
+        {"a good copy alone", std::nullopt, true, good, ".good of "},
+        {"nothing", std::nullopt, false, {}, nullptr},
+    };
+    for (const Case& left : cases) {
+        SCOPED_TRACE(left.left);
+        const auto store = folder.path() / left.left / "preferences.db";
+        fs::create_directory(store.parent_path());
+        if (left.hasGood) writePreferenceFile(goodPreferenceCopy(store), {good.begin(), good.end()});
+        if (left.fresh && left.fresh->empty()) writeTextFile(store.string() + ".new", "");
+        if (left.fresh && !left.fresh->empty())
+            writePreferenceFile(store.string() + ".new", {made.begin(), made.end()});
+
+        const auto found = left.expected.find("StarsCollected");
+        const int stars = found == left.expected.end() ? -1 : std::get<int>(found->second);
+        for (int start = 0; start < 2; ++start) {  // Each keeps a good copy and saves the music switch.
+            Preferences::open(store);
+            EXPECT_EQ(Preferences::getInt("StarsCollected", -1), stars) << start;
+            Preferences::setInt("music", 1);
+            Preferences::close();
+        }
+        PreferenceMap expected = left.expected;
+        expected.emplace("music", 1);
+        EXPECT_EQ(readPreferenceFile(store), expected);
+        if (left.warning) {
+            EXPECT_TRUE(log.hasWarning("The preferences were missing from " + store.string()));
+            EXPECT_TRUE(log.hasWarning(left.warning));
+            EXPECT_EQ(readPreferenceFile(goodPreferenceCopy(store)), expected);
+        } else {
+            EXPECT_THAT(log.warnings(), testing::IsEmpty());
+        }
+        log.clear();
+    }
+}
+
+// Something outside the app may empty, remove or replace the store while the app runs. The app still holds all that
+// the store held, and the next save writes all of it, so that the next start finds the child's work whole.
+TEST_F(Storage, AStoreChangedUnderTheAppTakesAllItIsToHoldAtTheNextSaveAndIsNoGoodCopyTillThen) {
+    namespace fs = std::filesystem;
+    const PreferenceMap made{{"Square_Int_4_5", 1}, {"Garage.Brolf", "0;2;1;0;"}, {"StarsCollected", 40}};
+    const auto replace = [](const fs::path& file) {
+        writePreferenceFile(file.string() + ".other", {{"Other", 1}});
+        fs::rename(file.string() + ".other", file);
+    };
+    const std::tuple<const char*, const char*, std::function<void(const fs::path&)>, PreferenceMap> damages[] = {
+        {"emptied", "it was emptied", [](const fs::path& file) { fs::resize_file(file, 0); }, {}},
+        {"removed", "it was removed", [](const fs::path& file) { fs::remove(file); }, {}},
+        {"replaced", "another file has taken its place", replace, {{"Other", 1}}},
+        {"without its table", "it has lost its preferences table", dropTable, {}},
+        {"thinned",
+         "something else has changed it",
+         [](const fs::path& file) { execute(file, "DELETE FROM preferences WHERE key != 'StarsCollected'"); },
+         {}},
+    };
+    for (const auto& [damage, reason, make, extra] : damages) {
+        for (const bool changed : {true, false}) {  // A save that a tap starts, or the one on pausing.
+            SCOPED_TRACE(fmt::format("{}, {}", damage, changed ? "with a change" : "with no change"));
+            const auto store = folder.path() / fmt::format("{} {}", damage, changed) / "preferences.db";
+            const auto good = goodPreferenceCopy(store);
+            fs::create_directory(store.parent_path());
+            writePreferenceFile(store, {made.begin(), made.end()});
+            Preferences::open(store);
+            for (int tries = 0; tries < 200 && !fs::exists(good); ++tries) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            std::optional<PreferenceFileMark> read;
+            ASSERT_EQ(readPreferenceFile(store, &read), made);
+
+            make(store);
+            EXPECT_FALSE(keepGoodPreferenceCopy(store, read));  // It may hold less than the store that was read.
+            EXPECT_EQ(readPreferenceFile(good), made);
+            if (changed) Preferences::setInt("StarsCollected", 41);
+            EXPECT_TRUE(Preferences::flush());
+            EXPECT_TRUE(log.hasWarning(store.string() + " is not the store that was read: " + reason +
+                                       ". All that it is to hold is written to it again"));
+            PreferenceMap expected = made;
+            if (changed) expected.insert_or_assign("StarsCollected", 41);
+            expected.insert(extra.begin(), extra.end());
+            EXPECT_EQ(readPreferenceFile(store), expected);
+
+            Preferences::setInt("Square_Int_4_5", 2);  // Once written whole, it is the store that was read again.
+            EXPECT_TRUE(Preferences::flush());
+            Preferences::open(store);
+            EXPECT_EQ(Preferences::getInt("Square_Int_4_5"), 2);
+            Preferences::close();
+            expected.insert_or_assign("Square_Int_4_5", 2);
+            EXPECT_EQ(readPreferenceFile(good), expected);
+            EXPECT_EQ(
+                std::ranges::count_if(log.warnings(),
+                                      [](const std::string& said) { return said.find("not the store") != said.npos; }),
+                1);
+            log.clear();
+        }
     }
 }
 
