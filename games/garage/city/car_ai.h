@@ -49,7 +49,7 @@ public:
 
 private:
     /// The way a vehicle drives: from the middle of the piece it left to that of the piece it drives to, and the
-    /// direction in which it came onto the first; none when they do not lie in a line along x or y.
+    /// direction in which it came onto the first, none where the two before did not lie in a line along x or y.
     struct Way {
         engine::Vector2 from;
         engine::Vector2 to;
