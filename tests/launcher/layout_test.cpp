@@ -2,7 +2,8 @@
 // play-through reaches, and the rests between bursts of play in every game. None may have a button, piece or goal cut
 // by the screen's edge, scenery in the back arrow's corner, pieces piled on one another, a piece cut by its tray's
 // edge or touching another in it, something to tap that passes through the back arrow's corner, a view that shows
-// its clear colour beyond its scenery, two ways back that take taps at once, or no way back.
+// its clear colour beyond its scenery, two ways back that take taps at once, cars that cover each other as they
+// drive, or no way back.
 
 #include <fmt/format.h>
 
@@ -34,6 +35,30 @@ std::string fillTheFirstBeadBoard() {
     return script + "up 0\nwait 1\nuntil iron";
 }
 
+/// Lays a ring of four curves in the middle of the city and drops a car on two of its corners, a little apart, so that
+/// they go round it both ways and meet by a turn.
+std::string carsOnARing() {
+    // A finger rests on a slot of the carousel, which takes its item, and carries it to a point on the board.
+    const auto pull = [](int slot, float x, float y) {
+        const float fromX = -6.0f + 14.0f * static_cast<float>(slot);
+        const float fromY = 11.5f;
+        std::string script = fmt::format("down 0 {}%,{}%\n", fromX, fromY);
+        for (int frame = 0; frame < 6; ++frame) script += fmt::format("move 0 {}%,{}%\n", fromX, fromY);
+        for (int k = 1; k <= 12; ++k) {
+            const float share = static_cast<float>(k) / 12;
+            script += fmt::format("move 0 {:.2f}%,{:.2f}%\n", fromX + (x - fromX) * share, fromY + (y - fromY) * share);
+        }
+        for (int frame = 0; frame < 3; ++frame) script += fmt::format("move 0 {}%,{}%\n", x, y);
+        return script + "up 0\n";
+    };
+    const std::string vehicles = "tap panel\nwait 0.6\ntap shortcut_vehicles\nwait 0.2\ntap panel\nwait 0.6\n";
+    // The cells 14 and 15 by 5 and 6, at 4:3 and 16:9 alike.
+    constexpr float left = 44.5f, right = 50, low = 37.5f, high = 45.8f;
+    return pull(5, left, high) + "wait 0.3\n" + pull(3, right, high) + "wait 0.3\n" + pull(6, left, low) +
+           "wait 0.3\n" + pull(4, right, low) + "wait 0.3\n" + vehicles + pull(1, left, low) + "wait 0.9\n" + vehicles +
+           pull(2, right, high) + "wait 0.3\ncheck 6";
+}
+
 /// Screens past the first, as the play-throughs reach them.
 const std::vector<Screen> furtherIn{
     {"beads_board", "beads", "tap btn_01\nwait 1.5"},
@@ -52,6 +77,7 @@ const std::vector<Screen> furtherIn{
     {"cutouts_5", "cutouts", "tap prev\nwait 1\ntap prev\nwait 1"},
     {"cutouts_6", "cutouts", "tap prev\nwait 1"},
     {"garage_interior", "garage", "tap interiorbtn\nwait 1.5"},
+    {"city_cars_on_a_ring", "city", carsOnARing()},
     // Left to wait at its first roll, the die shows a ring and a hand.
     {"car_race_dice", "car_race", "tap Button_SinglePlayerGame\nwait 1\ntap Button_Character_Tobbo\nwait 14"},
     {"car_race_second_choice", "car_race", "tap Button_DoublePlayerGame\nwait 1\ntap Button_Character_Tobbo\nwait 1"},
@@ -71,6 +97,7 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> leftAlon
     // The city's drawer of pieces waits closed at the right edge, with only its handle showing.
     {"city", {"controls/panel"}},
     {"city_cinema", {"controls/panel"}},
+    {"city_cars_on_a_ring", {"controls/panel"}},
     // The garage's button to its menu of films and games is called back2, as its scene has it; it leads on, not back.
     // Every game that the garage opens may come back to it.
     {"every screen", {"menu_button/back2"}},

@@ -121,6 +121,22 @@ TEST_F(LayoutCheck, FindsTwoWaysBackThatTakeTapsAtOnce) {
     EXPECT_THAT(faults(), testing::IsEmpty());
 }
 
+TEST_F(LayoutCheck, FindsCarsThatCoverEachOtherAsTheyDrive) {
+    // A car's place is its unseen box, which fits the car in a wider picture; those that pass side by side, or one
+    // that stands while another drives over it, are left alone.
+    show(R"(
+  - {name: red, at: [-300, -100], children: [{name: car, SpriteRenderer: {sprite: textures/white, size: [60, 100], enabled: false}}], SpriteRenderer: {sprite: textures/white, size: 160, color: [1, 0, 0]}, layout_drifter: {}}
+  - {name: blue, at: [-280, -80], children: [{name: car, SpriteRenderer: {sprite: textures/white, size: [60, 100], enabled: false}}], layout_drifter: {}}
+  - {name: left, at: [0, 200], children: [{name: car, SpriteRenderer: {sprite: textures/white, size: [60, 100], enabled: false}}], layout_drifter: {}}
+  - {name: right, at: [65, 200], children: [{name: car, SpriteRenderer: {sprite: textures/white, size: [60, 100], enabled: false}}], layout_drifter: {}}
+  - {name: parked, at: [200, -300], children: [{name: car, SpriteRenderer: {sprite: textures/white, size: [60, 100], enabled: false}}]}
+  - {name: passing, at: [150, -300], children: [{name: car, SpriteRenderer: {sprite: textures/white, size: [60, 100], enabled: false}}], layout_drifter: {}}
+)");
+    EXPECT_THAT(faults(),
+                ElementsAre(HasSubstr(
+                    "blue/car and red/car cover each other as they drive: 53% of one at 214,254 to 274,354 and ")));
+}
+
 TEST_F(LayoutCheck, LeavesTheScreenWhereTheAppBeginsWithoutAWayBack) {
     show("  - {name: door, at: [0, 0], BoxCollider: {size: [200, 200, 1]}}\n", false);
     EXPECT_THAT(faults(), testing::IsEmpty());

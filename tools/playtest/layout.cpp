@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -442,6 +443,66 @@ private:
     std::map<std::string, Passing> passed_;
 };
 
+/// Watches, between the two looks, for cars that drive over one another: a car is an object named `car`, and its
+/// place is the box of its own renderers, enabled or not, such as an unseen box that fits the car in a wider picture.
+/// Two that both moved since the last sample and share more than `sharedShare` of the smaller cover each other.
+class CarWatch {
+public:
+    static constexpr std::string_view carName = "car";
+
+    void sample() {
+        std::map<const SceneObject*, Rect> now;
+        const std::function<void(const SceneObject&)> visit = [&](const SceneObject& object) {
+            if (!object.activeInHierarchy()) return;
+            if (object.name() == carName) {
+                if (const auto area = trayArea(object)) now.emplace(&object, *area);
+            }
+            for (const auto& child : object.transform().children()) visit(child->sceneObject());
+        };
+        for (const auto& root : Scene::roots()) visit(*root);
+        std::vector<std::pair<const SceneObject*, Rect>> moving;
+        for (const auto& [car, area] : now) {
+            const auto before = last_.find(car);
+            if (before != last_.end() && !isSame(before->second, area)) moving.emplace_back(car, area);
+        }
+        for (std::size_t i = 0; i < moving.size(); ++i) {
+            for (std::size_t j = i + 1; j < moving.size(); ++j) {
+                auto [a, aArea] = moving[i];
+                auto [b, bArea] = moving[j];
+                if (b->path() < a->path()) {
+                    std::swap(a, b);
+                    std::swap(aArea, bArea);
+                }
+                const auto shared = intersect(aArea, bArea);
+                const float share = shared ? areaOf(*shared) / std::min(areaOf(aArea), areaOf(bArea)) : 0;
+                if (share <= sharedShare) continue;
+                const std::string pair = fmt::format("{} and {}", a->path(), b->path());
+                auto& worst = covering_[pair];
+                if (share > worst.share) worst = {share, aArea, bArea};
+            }
+        }
+        last_ = std::move(now);
+    }
+
+    /// Each pair of cars that covered each other, where they shared the most.
+    std::vector<std::string> faults() const {
+        std::vector<std::string> found;
+        for (const auto& [pair, worst] : covering_)
+            found.push_back(fmt::format("{} cover each other as they drive: {:.0f}% of one at {} and {}", pair,
+                                        worst.share * 100, describe(worst.a), describe(worst.b)));
+        return found;
+    }
+
+private:
+    struct Covering {
+        float share = 0;
+        Rect a;
+        Rect b;
+    };
+    std::map<const SceneObject*, Rect> last_;
+    std::map<std::string, Covering> covering_;
+};
+
 class Judge {
 public:
     Judge(View before, View now) : now_(std::move(now.sights)) {
@@ -684,9 +745,14 @@ private:
 std::vector<std::string> layoutFaults(const std::function<void()>& step, int frames) {
     View before = look();
     CornerWatch watch(before.sights);
+    CarWatch cars;
+    cars.sample();
     for (int frame = 1; frame <= frames; ++frame) {
         step();
-        if (frame % framesBetweenSamples == 0) watch.sample();
+        if (frame % framesBetweenSamples == 0) {
+            watch.sample();
+            cars.sample();
+        }
     }
     View now = look();
     const Image groundBefore = std::move(before.ground);
@@ -694,6 +760,7 @@ std::vector<std::string> layoutFaults(const std::function<void()>& step, int fra
     const auto undrawn = undrawnFault(before.undrawn, now.undrawn);
     std::vector<std::string> faults = Judge(std::move(before), std::move(now)).faults(groundBefore, groundNow, watch);
     if (undrawn) faults.push_back(*undrawn);
+    std::ranges::move(cars.faults(), std::back_inserter(faults));
     return faults;
 }
 

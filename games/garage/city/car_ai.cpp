@@ -128,9 +128,45 @@ void CarAI::onFrame() {
         const float angle =
             std::abs(step.x) > std::abs(step.y) ? (step.x > 0 ? 270.0f : 90.0f) : (step.y > 0 ? 0.0f : 180.0f);
         root.setLocalEulerAngles({0, 0, angle});
+        keepToLane(root);
         return;
     }
     choose();
+}
+
+namespace {
+
+/// The unit step along x or y that a move takes, or none for a move that is not along one of them.
+engine::Vector2 stepOf(engine::Vector2 move) {
+    if ((move.x == 0) == (move.y == 0)) return {};
+    return move.x != 0 ? engine::Vector2{move.x > 0 ? 1.0f : -1.0f, 0} : engine::Vector2{0, move.y > 0 ? 1.0f : -1.0f};
+}
+
+engine::Vector2 rightOf(engine::Vector2 direction) {
+    return {direction.y, -direction.x};
+}
+
+}  // namespace
+
+void CarAI::keepToLane(const engine::Transform& root) {
+    if (&root == &transform()) return;  // A vehicle of one object has no body to set off.
+    if (!lane_) lane_ = transform().localPosition();
+    const engine::Vector2 to = WantedSpace->transform().position().xy();
+    if (!way_) way_ = Way{OldSpace ? OldSpace->transform().position().xy() : to, to, {}};
+    if (to != way_->to) way_ = Way{way_->to, to, stepOf(way_->to - way_->from)};
+    const engine::Vector2 along = stepOf(way_->to - way_->from);
+    if (along == engine::Vector2{}) {
+        transform().setLocalPosition(*lane_);
+        return;
+    }
+    // After a turn to the right the lane begins past the middle of the piece it turned on, after one to the left
+    // before it; the body runs from there to where the root arrives.
+    const float start = lane_->x * dot(rightOf(way_->entered), along);
+    const float arrival = (way_->to - way_->from).length() - arrived;
+    const float driven = dot(root.position().xy() - way_->from, along);
+    const float run = driven < 0 || arrival <= 0 ? driven : start + driven * (arrival - start) / arrival;
+    const engine::Vector2 at = way_->from + along * run + rightOf(along) * lane_->x;
+    transform().setPosition({at.x, at.y, root.position().z + lane_->z});
 }
 
 void CarAI::choose() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
@@ -47,12 +48,27 @@ public:
     engine::Vector2 CrosDir;
 
 private:
+    /// The way a vehicle drives: from the middle of the piece it left to that of the piece it drives to, and the
+    /// direction in which it came onto the first, none where the two before did not lie in a line along x or y.
+    struct Way {
+        engine::Vector2 from;
+        engine::Vector2 to;
+        engine::Vector2 entered;
+    };
+
     void onFrame() override;
+    /// Keeps the body in its lane: to the right of the middle of its way, as far as its template sets it off the
+    /// root, turning where the lane turns. The root cuts each corner, so a body set off the root alone would swing
+    /// into the other lane at every turn, over a car that comes the other way.
+    void keepToLane(const engine::Transform& root);
     void choose();
     void pass();
     int kindAt(int x, int y) const;
     /// The lowest cell of a piece: its position with both coordinates cut to integers.
     static std::array<int, 2> anchorOf(const SceneObject& piece);
+
+    std::optional<Way> way_;
+    std::optional<engine::Vector3> lane_;  ///< Where the template set the body on its root.
 };
 
 }  // namespace tovemark::CityBuilder

@@ -805,31 +805,56 @@ TEST_F(CityPlay, ACityThatTheDiskRefusesShakesItsButtonAndIsKeptOnceThereIsRoom)
     EXPECT_EQ(Preferences::getInt(CityBuildScript::cellKey(12, 6)), 1);
 }
 
-// Two cars that meet on a ring of four curves, as they do on every lap when they go round it both ways, pass side by
-// side: each keeps to the right of its way.
+// Two cars that go round a ring of four curves both ways pass side by side wherever they meet, at 4:3 and 16:9: each
+// keeps to the right of its way. The roots cut every corner, so cars that met by a turn came within a quarter of a
+// cell of each other, one drawn over the other.
 TEST_F(CityPlay, CarsThatMeetOnARingPassSideBySide) {
-    store({{{8, 6}, curveRD}, {{9, 6}, curveLD}, {{8, 5}, curveRU}, {{9, 5}, curveLU}}, {1, 1, 0, 0});
-    enter("city");
-    ASSERT_EQ(board()->CarList.size(), 2u);
     // What a car's picture covers of its quad: its width across the way and its length along it, in cells.
     constexpr Vector2 body{0.31f, 0.54f};
+    constexpr float lane = 16.0f / 96;   // From the way's middle to a car's.
+    constexpr float mostShared = 0.15f;  // Of a car, as a long car's tail sweeps the other lane in a tight turn.
     const auto drawn = [&](const Handle<engine::SceneObject>& car) {
         const engine::Transform& quad = car->transform().child(0);
-        const Vector3 a = quad.transformPoint({-body.x / 2, -body.y / 2, 0});
-        const Vector3 b = quad.transformPoint({body.x / 2, body.y / 2, 0});
+        const Vector3 a = board()->MainCamera->worldToScreen(quad.transformPoint({-body.x / 2, -body.y / 2, 0}));
+        const Vector3 b = board()->MainCamera->worldToScreen(quad.transformPoint({body.x / 2, body.y / 2, 0}));
         return engine::Rect::fromMinMax(engine::min(a.xy(), b.xy()), engine::max(a.xy(), b.xy()));
     };
-    int meetings = 0;
-    for (int frame = 0; frame < 40 * 60; ++frame) {
-        step();
-        const auto red = drawn(board()->CarList[0]), blue = drawn(board()->CarList[1]);
-        const bool touch = red.overlaps(blue);
-        meetings += engine::distance(board()->CarList[0]->transform().position(),
-                                     board()->CarList[1]->transform().position()) < 0.1f;
-        ASSERT_FALSE(touch) << "frame " << frame << ": the cars at " << red.center().x << "," << red.center().y
-                            << " and " << blue.center().x << "," << blue.center().y;
+    // A car on the ring's cell that sets off away from the piece it is told it came from.
+    const auto place = [&](int x, int y, Vector2 from) {
+        const auto car = board()->placeVehicle(0, x, y);
+        car->transform().child(0).sceneObject().getComponent<CarAI>()->OldSpace =
+            board()->pieceAt(static_cast<int>(from.x), static_cast<int>(from.y));
+        return car;
+    };
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        // The second car sets off later, by up to one lap, so that they meet at every point of the ring.
+        for (int late = 0; late < 240; late += 30) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << ", " << late << " frames apart");
+            restart(width, height);
+            store({{{8, 6}, curveRD}, {{9, 6}, curveLD}, {{8, 5}, curveRU}, {{9, 5}, curveLU}});
+            enter("city");
+            const auto one = place(8, 5, {8, 6});  // Round the ring to the left.
+            step(late);
+            const auto other = place(9, 6, {8, 6});                                          // And to the right.
+            const float twoLanes = (cellPoint(9, 5) - cellPoint(8, 5)).length() * 2 * lane;  // In pixels.
+            int meetings = 0;
+            step(30);  // Where the first one had come, they have parted.
+            for (int frame = 0; frame < 6 * 60; ++frame) {
+                step();
+                const auto a = drawn(one), b = drawn(other);
+                meetings += engine::distance(one->transform().position(), other->transform().position()) < 0.5f;
+                const float apart = engine::distance(a.center(), b.center());
+                ASSERT_GT(apart, twoLanes - 1) << "frame " << frame << ": the cars at " << a.center().x << ","
+                                               << a.center().y << " and " << b.center().x << "," << b.center().y;
+                const auto shared =
+                    engine::Rect::fromMinMax(engine::max(a.min(), b.min()), engine::min(a.max(), b.max()));
+                const float share = a.overlaps(b) ? shared.width * shared.height / (a.width * a.height) : 0;
+                ASSERT_LE(share, mostShared) << "frame " << frame << ": the cars at " << a.center().x << ","
+                                             << a.center().y << " and " << b.center().x << "," << b.center().y;
+            }
+            EXPECT_GT(meetings, 0);  // They have met on their ways, and passed.
+        }
     }
-    EXPECT_GT(meetings, 0);  // They have met on their ways, and passed.
 }
 
 }  // namespace

@@ -398,6 +398,39 @@ TEST_F(City, APieceMadeMeanwhileTakesTheStoredPiecesItCoversWholeAndGivesWayToOn
          {at(farm, 4, 3)},
          {at(farm, 4, 3)}},
     };
+    // A chain of stations, each made meanwhile over halves of two stored ones, with a road at one end that would cut
+    // the last: every piece made gives way, one after the other, whichever way the chain runs in the order of the
+    // scan. Stations and roads are square, so the chain is laid in each of the eight ways the board can be turned.
+    const std::vector<Piece> chainStored{at(fireStation, 10, 10), at(fireStation, 12, 10), at(fireStation, 14, 10)};
+    const std::vector<Piece> chainMade{at(cross, 10, 10), at(cross, 10, 11), at(fireStation, 11, 10),
+                                       at(fireStation, 13, 10), at(cross, 15, 10)};
+    for (int way = 0; way < 8; ++way) {
+        const auto turn = [&](std::vector<Piece> pieces) {
+            for (Piece& piece : pieces) {
+                if (way & 1) piece.x = 2 * 12 + 1 - piece.x - (piece.alongX - 1);
+                if (way & 2) piece.y = 2 * 10 + 1 - piece.y - (piece.alongY - 1);
+                if (way & 4) std::swap(piece.x, piece.y);
+            }
+            return pieces;
+        };
+        cases.push_back({fmt::format("a chain that gives way, laid the {} way", way),
+                         turn(chainStored),
+                         {},
+                         turn(chainMade),
+                         turn(chainStored)});
+    }
+    // The store put a piece of the same kind a cell away meanwhile: taking away the one of the view leaves it.
+    for (const int kind : severalCells) {
+        const Piece viewed = at(kind, 13, 6);
+        for (const auto& [dx, dy] : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
+            const Piece moved = at(kind, 13 + dx, 6 + dy);
+            cases.push_back({fmt::format("a {} taken away that the store moved by {}, {}", kind, dx, dy),
+                             {moved},
+                             {viewed},
+                             {},
+                             {moved}});
+        }
+    }
     for (const int kind : severalCells) {
         const Piece stored = at(kind, 13, 6);
         const Piece above = at(straightLR, 13, 6 + stored.alongY);
@@ -430,6 +463,18 @@ TEST_F(City, EveryMergedCityIsOneThatPlayCouldHaveBuilt) {
                 if (engine::Random::range(0, 2)) view.push_back(piece);
             }
             layRandom(view, sizes, 5);
+            // The store moved some of them meanwhile by a cell: another piece of the same kind.
+            for (Piece& piece : stored) {
+                if (engine::Random::range(0, 4) || std::ranges::find(view, piece) == view.end()) continue;
+                Piece moved = piece;
+                (engine::Random::range(0, 2) ? moved.x : moved.y) += engine::Random::range(0, 2) ? 1 : -1;
+                const bool fits = moved.x >= 0 && moved.y >= 1 &&
+                                  CityBuildScript::onBoard(moved.x + moved.alongX - 1, moved.y + moved.alongY - 1) &&
+                                  std::ranges::none_of(stored, [&](const Piece& other) {
+                                      return &other != &piece && overlap(moved, other);
+                                  });
+                if (fits) piece = moved;
+            }
         }
         // What the child made on it: some of it taken away, some laid. One laid again as it was is no change.
         std::vector<Piece> made;
@@ -485,9 +530,11 @@ TEST_F(City, EveryMergedCityIsOneThatPlayCouldHaveBuilt) {
             }
         }
 
-        // Every stored cell that no piece made meanwhile covers is kept, unless that very piece was taken away.
+        // Every stored cell that no piece made meanwhile covers where it stands is kept, unless that very piece was
+        // taken away: under one that gave way too.
         const auto underFresh = [&](int x, int y) {
-            return std::ranges::any_of(fresh, [&](const Piece& piece) { return covers(piece, x, y); });
+            return std::ranges::any_of(fresh,
+                                       [&](const Piece& piece) { return covers(piece, x, y) && holds(merged, piece); });
         };
         const Cells before = cityOf(stored);
         for (int x = 0; x < CityBuildScript::SquareW; ++x) {

@@ -241,6 +241,7 @@ for name, w, h, rotation, lines in KINDS:
 # A car keeps to the right of its way, small enough for its lane, so that two that meet pass side by side.
 CARS = ("CarRed", "CarBlue")
 CAR_SCALE = 0.64  # 29 picture units wide, on a lane of 28 with a kerb on its outer side.
+CAR_BODY = (46, 80)  # The car's own outline in its picture, before the scale, mirrors aside.
 LANE = 16  # From the road's middle to a car's, in picture units.
 for name, lines in VEHICLES:
     drawn = [f"group scale={CAR_SCALE}", *(f"  {line}" for line in lines)] if name in CARS else lines
@@ -267,13 +268,17 @@ for index, (name, _) in enumerate(VEHICLES):
     # whichever was made first.
     # The root turns with the way it drives, so a body moved to its right keeps to the right of that way.
     lane = round(LANE / CELL, 4) if name in CARS else 0
+    # An unseen box over the car in its picture, which the tools that play the app know as a car by its name.
+    w, h = (round(side * CAR_SCALE / CELL, 4) for side in CAR_BODY)
+    outline = (f"\n    children:\n      - {{name: car, scale: [{w}, {h}, 1], MeshRenderer: {{mesh: meshes/quad, "
+               f"enabled: false}}}}") if name in CARS else ""
     write(f"vehicles/{name}.yaml", f"""name: {name}
 children:
   - name: body
     at: [{lane}, 0, -0.1]
     CarAI: {{vehicule: {index}}}
     MeshRenderer: {{mesh: meshes/quad, material: {{shader: shaders/blended}}}}
-    SplashLoader: {{TextureAsset: {HERE}/vehicle_pictures/{name}}}
+    SplashLoader: {{TextureAsset: {HERE}/vehicle_pictures/{name}}}{outline}
 """)
 
 # The carousel: every piece and vehicle as an item, in group order.
