@@ -1,6 +1,7 @@
 #include <functional>
 #include <map>
 
+#include "app/components/play_area.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
@@ -140,27 +141,58 @@ TEST_F(Ladders, TheBoardIsCentredAndTheDieWaitsOnScreenBesideItsSquares) {
     EXPECT_LT(std::abs(dieAt.x) + die.extents.x, halfWidth);
 }
 
-TEST_F(Ladders, TheCloseViewOnAWalkingTokenShowsNothingButTheBoard) {
-    // At a row's end the view used to follow the token past the lawn, onto the screen beside it.
-    restart(1280, 720);
-    open("ladders");
-    engine::Random::seed(1);
-    play("tap Button_Mode_SinglePlayer\nwait 0.8\ntap Button_Player_Green");
-    ASSERT_TRUE(stepUntil([&] { return cameraAt("at_play"); }, 2));
-    const engine::Bounds lawn = Scene::find(root + "play/board")->getComponent<engine::SpriteRenderer>()->bounds();
-    const auto& camera = game->MainCam;
-    float worst = 0;
-    int closeFrames = 0;
-    ASSERT_NO_FATAL_FAILURE(playGame(false, [&] {
-        if (camera->orthographicSize() >= game->zoomOutValue) return;
-        ++closeFrames;
-        const Vector3 at = camera->transform().position() - lawn.center;
-        const float halfHeight = camera->orthographicSize(), halfWidth = halfHeight * camera->aspect();
-        worst = std::max(
-            {worst, std::abs(at.x) + halfWidth - lawn.extents.x, std::abs(at.y) + halfHeight - lawn.extents.y});
-    }));
-    EXPECT_GT(closeFrames, 0);
-    EXPECT_LE(worst, 0.01f) << "the close view reaches past the lawn";
+// At a row's end the close view used to follow the token past the lawn, onto the screen beside it, or over bare lawn
+// for half the screen; near the top the squares passed under the back arrow.
+TEST_F(Ladders, TheCloseViewOnAWalkingTokenShowsTheSquaresAndKeepsThemClearOfTheBackArrow) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        open("ladders");
+        engine::Random::seed(1);
+        play("tap Button_Mode_SinglePlayer\nwait 0.8\ntap Button_Player_Green");
+        ASSERT_TRUE(stepUntil([&] { return cameraAt("at_play"); }, 2));
+        const engine::Bounds lawn = Scene::find(root + "play/board")->getComponent<engine::SpriteRenderer>()->bounds();
+        const auto& markers = game->allPosition;
+        const float half = distance(markers[0]->position(), markers[1]->position()) / 2;
+        engine::Vector2 low{1e9f, 1e9f}, high = -low;
+        for (const auto& marker : markers) {
+            low = min(low, marker->position().xy() - engine::Vector2{half, half});
+            high = max(high, marker->position().xy() + engine::Vector2{half, half});
+        }
+        const auto squares = engine::Rect::fromMinMax(low, high);
+        const auto& camera = game->MainCam;
+        float pastTheLawn = 0, besideTheSquares = 0, underTheArrow = 0, tokenOutOfSight = 0;
+        int closeFrames = 0;
+        ASSERT_NO_FATAL_FAILURE(playGame(false, [&] {
+            if (camera->orthographicSize() >= game->zoomOutValue) return;
+            ++closeFrames;
+            const Vector3 at = camera->transform().position();
+            const float halfHeight = camera->orthographicSize(), halfWidth = halfHeight * camera->aspect();
+            const auto view =
+                engine::Rect::fromMinMax({at.x - halfWidth, at.y - halfHeight}, {at.x + halfWidth, at.y + halfHeight});
+            pastTheLawn = std::max({pastTheLawn, std::abs(at.x - lawn.center.x) + halfWidth - lawn.extents.x,
+                                    std::abs(at.y - lawn.center.y) + halfHeight - lawn.extents.y});
+            if (view.width < squares.width + 2 * half) {
+                besideTheSquares =
+                    std::max({besideTheSquares, squares.xMin() - view.xMin(), view.xMax() - squares.xMax()});
+            }
+            const engine::Rect corner = playArea::backCorner(*camera);
+            underTheArrow =
+                std::max(underTheArrow, std::min(squares.yMax() - corner.yMin(), corner.xMax() - squares.xMin()));
+            for (const auto& token : {game->Player_1, game->Player_2}) {
+                if (camera->transform().parent() != &token->transform()) continue;
+                const Vector3 square = token->transform().position();
+                tokenOutOfSight =
+                    std::max({tokenOutOfSight, view.yMin() - (square.y - half), (square.y + half) - view.yMax(),
+                              view.xMin() - (square.x - half), (square.x + half) - view.xMax()});
+            }
+        }));
+        EXPECT_GT(closeFrames, 0);
+        EXPECT_LE(pastTheLawn, 0.01f) << "the close view reaches past the lawn";
+        EXPECT_LE(besideTheSquares, half + 0.01f) << "the close view shows bare lawn beside the squares";
+        EXPECT_LE(underTheArrow, 0.01f) << "the squares pass under the back arrow";
+        EXPECT_LE(tokenOutOfSight, 0.01f) << "the followed token's square leaves the close view";
+    }
 }
 
 TEST_F(Ladders, TheWheelSpinsAFewSecondsAndTheTokenWalksWhatItShows) {

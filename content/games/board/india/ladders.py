@@ -20,6 +20,9 @@ SCREENS = ("main", "select", "play", "done")
 SECTORS = (1, -1, 3, -3, 6, -6)  # Clockwise from the top, as the wheel's markers list them.
 WHEEL_RADIUS = 2.2
 DICE_SIZE = 1.4
+# The close view's half height: as close as keeps a token on the lowest row in sight while the back arrow's corner
+# stays above the top row.
+CLOSE_VIEW = 3.5
 # A number sits in a corner of its square, clear of every ladder and snake: the corners in the order they are
 # preferred. A ladder's foot or a snake's end may lean from its square's middle by one of LEANS, and a snake sways
 # by one of SNAKE_BENDS; the layout tries them all.
@@ -348,7 +351,7 @@ def template():
         "DiceMaterials": [f"india/face_{n}" for n in range(1, 7)], "diceAnimationRate": 0.08,
         "DiceAnimated_Object_Bg": "Button_DiceAnimation/_AnimationChild",
         "Green_Button_BG": "india/dice_back_green", "Red_Button_BG": "india/dice_back_red",
-        "MainCam": "board_camera", "SecCam": "second_camera", "zoomInValue": 3,
+        "MainCam": "board_camera", "SecCam": "second_camera", "zoomInValue": CLOSE_VIEW,
         "MainScreenPosition": "at_main", "PlayerSelectionScreenPositiom": "at_select",
         "PlayAreaScreenPosition": "at_play", "GameCompletionScreenPosition": "at_done",
         "SinglePlayerIndicatorAtPlayerSelectionScreen": "first_pick",
