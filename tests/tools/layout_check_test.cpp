@@ -38,6 +38,7 @@ objects:
         "  - {name: back, at: [-444, 316], BoxCollider: {size: [104, 104, 1]}, SpriteRenderer: {sprite: "
         "textures/white, "
         "size: 104}}\n";
+    static constexpr std::string_view unseenEnd = "SpriteRenderer: {sprite: textures/white, size: 60, enabled: false}";
 };
 
 TEST_F(LayoutCheck, FindsACutButtonSceneryInTheCornerAndAPile) {
@@ -120,6 +121,23 @@ TEST_F(LayoutCheck, FindsTheLinesOfAPageInTheCorner) {
         "[.2, "
         ".2, .25]}}\n");
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("lines are drawn in the back arrow's corner: 4.")));
+}
+
+// Ladders painted into the backdrop, marked by unseen boxes on their ends: one ends on the middle of another, and two
+// cross with their ends apart.
+TEST_F(LayoutCheck, FindsALadderThatEndsUnderAnother) {
+    std::string ladders;
+    for (const auto& [foot, top] : {std::pair{"-300, -200", "300, -200"},
+                                    {"0, -180", "0, 100"},
+                                    {"200, 0", "400, 250"},
+                                    {"200, 250", "400, 0"}}) {
+        ladders +=
+            fmt::format("  - {{name: ladder, children: [{{name: foot, at: [{}], {}}}, {{name: top, at: [{}], {}}}]}}\n",
+                        foot, unseenEnd, top, unseenEnd);
+    }
+    show(ladders);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("the foot of ladder at 512,204 lies under another ladder, from 212,184 "
+                                                "to 812,184")));
 }
 
 TEST_F(LayoutCheck, FailsAScriptThatChecksAWrongPicture) {

@@ -57,6 +57,9 @@ constexpr int framesBetweenSamples = 3;
 /// What a tray is called: a panel that pieces lie in, until a finger takes them out. One painted into a backdrop is
 /// marked by an object of this name whose renderer, enabled or not, has its place.
 constexpr std::string_view trayName = "tray";
+/// What a ladder painted into a backdrop is called: an object of this name whose children `foot` and `top` have
+/// unseen boxes, as wide as the ladder, on its two ends.
+constexpr std::string_view ladderName = "ladder";
 
 Rect unite(const std::optional<Rect>& a, const Rect& b) {
     if (!a) return b;
@@ -335,6 +338,40 @@ std::optional<Rect> trayArea(const SceneObject& object, bool isTray = true) {
     return area;
 }
 
+/// A ladder as the screen shows it: its two ends and its half width, in pixels.
+struct Ladder {
+    std::string path;
+    std::array<Vector2, 2> ends;
+    float half = 0;
+};
+
+/// The ladders on the screen, by the unseen boxes on their ends.
+std::vector<Ladder> laddersOf(const std::vector<Sight>& sights) {
+    std::vector<Ladder> ladders;
+    for (const Sight& sight : sights) {
+        if (sight.object->name() != ladderName) continue;
+        Ladder ladder{sight.path, {}, 0};
+        int found = 0;
+        for (const auto* end : {"foot", "top"}) {
+            const auto marker = sight.object->transform().find(end);
+            const auto renderer = marker ? marker->sceneObject().getComponent<Renderer>() : nullptr;
+            const auto area = renderer ? screenAreaOf(renderer->bounds(), marker->sceneObject().layer()) : std::nullopt;
+            if (!area) break;
+            ladder.ends.at(static_cast<std::size_t>(found++)) = area->center();
+            ladder.half = area->width / 2;
+        }
+        if (found == 2) ladders.push_back(std::move(ladder));
+    }
+    return ladders;
+}
+
+float distanceToLine(Vector2 point, Vector2 from, Vector2 to) {
+    const Vector2 along = to - from;
+    const float length = dot(along, along);
+    const float t = length > 0 ? std::clamp(dot(point - from, along) / length, 0.0f, 1.0f) : 0;
+    return distance(point, from + along * t);
+}
+
 /// Watches, between the two looks, for what a finger is meant to tap as it passes through the back arrow's corner:
 /// a bug, a mole or a token that is tapped there is a tap on back. What shows only a sliver at the screen's edge, on
 /// its way in or out, is not yet for a finger.
@@ -405,6 +442,7 @@ public:
         checkInk(groundBefore, groundNow);
         checkPassing(watch);
         checkWayBack();
+        checkLadderEnds();
         return std::move(faults_);
     }
 
@@ -564,6 +602,26 @@ private:
         if (std::ranges::any_of(now_, isWayBack)) return;
         faults_.push_back(fmt::format("there is no way back: nothing takes taps in the back arrow's corner at {}",
                                       describe(backArrowCorner())));
+    }
+
+    /// A ladder whose foot or top lies under another ladder reads as going on along it, to the other's end.
+    void checkLadderEnds() {
+        const std::vector<Ladder> ladders = laddersOf(now_);
+        const Rect screen({}, Screen::size());
+        for (const Ladder& ladder : ladders) {
+            for (std::size_t end = 0; end < ladder.ends.size(); ++end) {
+                if (!screen.contains(ladder.ends[end])) continue;
+                for (const Ladder& other : ladders) {
+                    if (&other == &ladder ||
+                        distanceToLine(ladder.ends[end], other.ends[0], other.ends[1]) >= ladder.half + other.half)
+                        continue;
+                    faults_.push_back(fmt::format(
+                        "the {} of {} at {:.0f},{:.0f} lies under another ladder, from {:.0f},{:.0f} to {:.0f},{:.0f}",
+                        end == 0 ? "foot" : "top", ladder.path, ladder.ends[end].x, ladder.ends[end].y, other.ends[0].x,
+                        other.ends[0].y, other.ends[1].x, other.ends[1].y));
+                }
+            }
+        }
     }
 
     /// What is drawn in the back arrow's corner, with the arrow hidden: a picture that fills the screen may hold a sun
