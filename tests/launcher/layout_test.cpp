@@ -2,7 +2,7 @@
 // play-through reaches, and the rests between bursts of play in every game. None may have a button, piece or goal cut
 // by the screen's edge, scenery in the back arrow's corner, pieces piled on one another, a piece cut by its tray's
 // edge or touching another in it, something to tap that passes through the back arrow's corner, a ladder that ends
-// under another, or no way back.
+// under another, a view that shows its clear colour beyond its scenery, or no way back.
 
 #include <fmt/format.h>
 

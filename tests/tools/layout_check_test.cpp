@@ -140,6 +140,25 @@ TEST_F(LayoutCheck, FindsALadderThatEndsUnderAnother) {
                                                 "to 812,184")));
 }
 
+TEST_F(LayoutCheck, FindsABandWhereNothingIsDrawnOverTheClearColour) {
+    // The sky stops 154 pixels above the bottom, as a lawn does that a view has passed; a haze over the band hides it
+    // no more than the clear colour itself, and a sprite of the clear colour's own shade is drawn.
+    loadScene(std::string(R"(
+objects:
+  - {name: camera, at: [0, 0, -100], Camera: {background: "#87ceeb"}}
+  - {name: sky, at: [0, 154, 10], SpriteRenderer: {sprite: textures/white, size: [1024, 768], color: [.53, .81, .92]}}
+  - {name: haze, at: [0, -350, 5], SpriteRenderer: {sprite: textures/white, size: [1024, 68], color: [1, 1, 1, .2]}}
+)") + std::string(back));
+    step();
+    EXPECT_THAT(faults(),
+                ElementsAre(HasSubstr(
+                    "the view shows its clear colour, with nothing drawn: 20% of the picture, at 0,0 to 1024,154")));
+
+    Scene::find("sky")->transform().setPosition({0, 0, 10});
+    step();
+    EXPECT_THAT(faults(), testing::IsEmpty());
+}
+
 TEST_F(LayoutCheck, FailsAScriptThatChecksAWrongPicture) {
     show("  - {name: half_off, at: [0, -400], BoxCollider: {size: [100, 100, 1]}}\n");
     try {

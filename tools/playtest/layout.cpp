@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/renderer.h"
@@ -127,10 +128,18 @@ Rect backArrowCorner() {
     return {0, screen.y - side, side, side};
 }
 
+/// Where the screen shows what its cameras clear to, with nothing drawn over it: past the edge of a backdrop, or
+/// where a view has moved beyond its scenery.
+struct Undrawn {
+    float share = 0;          ///< Of the screen.
+    std::optional<Rect> box;  ///< Around those pixels.
+};
+
 /// The screen as it is now.
 struct View {
     std::vector<Sight> sights;  ///< Every active object, parents before their children.
     Image ground;               ///< The picture without the buttons in the back arrow's corner.
+    Undrawn undrawn;
 };
 
 /// A pixel stands out from a ground colour when it differs from it by more than `standsOut` in a channel and has some
@@ -256,6 +265,53 @@ float stillInkShare(const Image& before, const Image& now, const Rect& area) {
     return static_cast<float>(ink) / static_cast<float>(all.size());
 }
 
+/// A colour far from `colour` in every channel.
+Color farFrom(Color colour) {
+    const auto far = [](float channel) { return channel < 0.5f ? 1.0f : 0.0f; };
+    return {far(colour.r), far(colour.g), far(colour.b)};
+}
+
+/// Draws the screen twice, the second time with every camera that fills it clearing to another colour: the pixels
+/// that change are those where nothing is drawn, or little more than a haze.
+Undrawn undrawnPart() {
+    constexpr int changed = 64;  // Of the 128 or more by which a channel of the clear colour changes.
+    std::vector<std::pair<Handle<Camera>, Color>> clearing;
+    for (const auto& camera : Camera::all()) {
+        if (!camera->target() && camera->clearMode() == ClearMode::Color)
+            clearing.emplace_back(camera, camera->background());
+    }
+    if (clearing.empty()) return {};
+    const Image drawn = graphics::captureScreen();
+    for (const auto& [camera, colour] : clearing) camera->setBackground(farFrom(colour));
+    const Image probed = graphics::captureScreen();
+    for (const auto& [camera, colour] : clearing) camera->setBackground(colour);
+
+    Undrawn undrawn;
+    std::size_t count = 0;
+    for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) {
+            const Color32 a = drawn.at(x, y);
+            const Color32 b = probed.at(x, y);
+            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < changed) continue;
+            ++count;
+            const auto fx = static_cast<float>(x);
+            const auto fy = static_cast<float>(y);
+            undrawn.box = unite(undrawn.box, Rect::fromMinMax({fx, fy}, {fx + 1, fy + 1}));
+        }
+    }
+    undrawn.share = static_cast<float>(count) / static_cast<float>(std::max(drawn.width * drawn.height, 1));
+    return undrawn;
+}
+
+/// A view that shows its cameras' clear colour at either look: beyond its scenery there is nothing for a child to see.
+std::optional<std::string> undrawnFault(const Undrawn& before, const Undrawn& now) {
+    constexpr float mostUndrawn = 0.005f;  // A row or a column of pixels lost to rounding at the screen's edge.
+    const Undrawn& worse = before.share > now.share ? before : now;
+    if (worse.share <= mostUndrawn || !worse.box) return std::nullopt;
+    return fmt::format("the view shows its clear colour, with nothing drawn: {:.0f}% of the picture, at {}",
+                       worse.share * 100, describe(*worse.box));
+}
+
 Image groundOf(const std::vector<Sight>& sights) {
     std::vector<Handle<Renderer>> hidden;
     for (const Sight& arrow : sights) {
@@ -298,7 +354,7 @@ std::vector<Sight> lookAtObjects() {
 View look() {
     std::vector<Sight> sights = lookAtObjects();
     Image ground = groundOf(sights);
-    return {std::move(sights), std::move(ground)};
+    return {std::move(sights), std::move(ground), undrawnPart()};
 }
 
 bool isInside(const Sight& inner, const Sight& outer) {
@@ -676,7 +732,10 @@ std::vector<std::string> layoutFaults(const std::function<void()>& step, int fra
     View now = look();
     const Image groundBefore = std::move(before.ground);
     const Image groundNow = std::move(now.ground);
-    return Judge(std::move(before), std::move(now)).faults(groundBefore, groundNow, watch);
+    const auto undrawn = undrawnFault(before.undrawn, now.undrawn);
+    std::vector<std::string> faults = Judge(std::move(before), std::move(now)).faults(groundBefore, groundNow, watch);
+    if (undrawn) faults.push_back(*undrawn);
+    return faults;
 }
 
 }  // namespace playtest

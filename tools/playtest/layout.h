@@ -12,7 +12,8 @@ namespace playtest {
 /// what fills the screen behind everything; pieces that lie on one another; and a piece in a tray that the tray's edge
 /// cuts or that touches another. What moves, flies past or is on its way in or out is left alone, but for what takes
 /// taps and passes through the back arrow's corner between the looks. A screen without a back arrow that takes taps
-/// is wrong too. Each line names the object and says what is wrong, in pixels from the bottom left.
+/// is wrong too, and so is a view that shows its cameras' clear colour, with nothing drawn, at either look. Each line
+/// names the object and says what is wrong, in pixels from the bottom left.
 std::vector<std::string> layoutFaults(const std::function<void()>& step, int frames);
 
 }  // namespace playtest
