@@ -15,6 +15,7 @@
 #include "engine/storage/preferences.h"
 #include "games/board/common/one_shot.h"
 #include "games/board/common/star_bank.h"
+#include "games/board/common/taken_choice.h"
 #include "games/board/india/fortune_wheel.h"
 #include "games/board/india/sounds.h"
 #include "games/garage/star_score_screen.h"
@@ -219,6 +220,7 @@ void Game::fullReset() {
          {Player_IndicatorAT_PlayerSelectionScreen_Green, Player_IndicatorAT_PlayerSelectionScreen_Red}) {
         button->setActive(true);
         if (!button->transform().children().empty()) button->transform().children()[0]->sceneObject().setActive(true);
+        boardGames::showTaken(*button, false);
     }
     Dice_Object->transform().setLocalPosition(Dice_Object_LowerPosition->localPosition());
     diceCollider(true);
@@ -279,8 +281,10 @@ void Game::pickColour(bool green) {
                1);
     } else if (!is_Player_Selection_Done_Once) {
         is_Player_Selection_Done_Once = true;
-        (green ? Player_IndicatorAT_PlayerSelectionScreen_Green : Player_IndicatorAT_PlayerSelectionScreen_Red)
-            ->setActive(false);
+        // The first child's colour shows dark, so that the second sees why it is not theirs to take.
+        boardGames::showTaken(
+            *(green ? Player_IndicatorAT_PlayerSelectionScreen_Green : Player_IndicatorAT_PlayerSelectionScreen_Red),
+            true);
         SinglePlayerIndicatorAtPlayerSelectionScreen->setActive(false);
         DoublePlayerIndicatorAtPlayerSelectionScreen->setActive(true);
         green ? SettingUp_DiceObjectTo_GREEN() : SettingUp_DiceObjectTo_RED();

@@ -316,7 +316,9 @@ def draw():
         pin = 'path "M0 114C-30 84 -92 44 -92 -22A92 92 0 0 1 92 -22C92 44 30 84 0 114Z"'
         entry(f"token_{name} 200x240", [f"{pin} {colour} stroke=white w=10", f"circle 0,-22 132 {colour}+++",
                                         f"{animal} 0,-28 112"])
-        entry(f"choose_{name} 330", [f"button {colour}", f"circle 0,-8 220 {colour}+++", f"{animal} 0,-8 170"])
+        # The card, and the figure on it that shows dark once the first child has taken it.
+        entry(f"choose_{name} 330", [f"button {colour}", f"circle 0,-8 220 {colour}+++"])
+        entry(f"figure_{name} 330", [f"{animal} 0,-8 170"])
         entry(f"turn_{name} 520x200", ["rect 0,6 500x180 r=60 ink/20", "rect 0,0 500x180 r=60 white",
                                        f"rect 0,0 476x156 r=50 {colour}++", f"token_{name} -140,0 150",
                                        "icon_play 150,0 90 white", f"{animal} 20,0 110"])
@@ -366,6 +368,12 @@ def sprite(name, picture, height, at, **more):
 def button(name, picture, at, size=1.35, touch=False):
     return {"use": "dice_race/button", "name": name, "with": {"picture": picture, "size": size, "touchDown": touch},
             "at": at}
+
+
+def choice(name, colour, at):
+    """A colour to pick: its animal on a card."""
+    figure = sprite("figure", f"india/figure_{colour}", 4, [0, 0, -0.01])
+    return {**button(name, f"india/choose_{colour}", at, 4), "change": {"_AnimationChild": {"children": [figure]}}}
 
 
 def backdrop(picture, flip=False):
@@ -478,8 +486,8 @@ def template():
             backdrop("backgrounds/farmyard"),  # Not mirrored: its sun stays clear of the back arrow's corner.
             sprite("first_pick", "dice_race/chooser_1", 2.4, [0, 3.3, 0], active=False),
             sprite("second_pick", "dice_race/chooser_2", 2.4, [0, 3.3, 0], active=False),
-            button("Button_Player_Green", "india/choose_green", [-2.4, -1.2, -0.2], 4),
-            button("Button_Player_Red", "india/choose_red", [2.4, -1.2, -0.2], 4),
+            choice("Button_Player_Green", "green", [-2.4, -1.2, -0.2]),
+            choice("Button_Player_Red", "red", [2.4, -1.2, -0.2]),
             {"use": "dice_race/back_button", "name": "Button_GoHomeFrom_PlayerSelectionScreen"},
         ]},
         {"name": "play", "at": [play_x, 0, 0], "children": [
