@@ -194,5 +194,51 @@ TEST_F(BugCatching, BugsAndJarsFlyClearOfTheBackArrowsCorner) {
     }
 }
 
+// A bee that flew in from the left used to start half hidden behind the power meter.
+TEST_F(BugCatching, BugsAndJarsFlyInFrontOfThePowerMeter) {
+    const auto drawnOver = [](const engine::Renderer& near, const engine::Renderer& far) {
+        // By queue, then order, then from far to near: cameras look along +z. With no material it draws blended.
+        const auto key = [](const engine::Renderer& r) {
+            const auto& material = r.sharedMaterial();
+            return std::tuple{material ? material->renderQueue() : 3000, r.sortingOrder(), -r.bounds().center.z};
+        };
+        return key(near) > key(far);
+    };
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        enter("bugs");
+        game()->StartSpawnRate = 8;
+        game()->PowerUpSpawnRate = 2;
+        const auto camera = engine::Camera::main();
+        const auto screenBox = [&](const engine::Renderer& r) {
+            const engine::Bounds box = r.bounds();
+            const auto low = camera->worldToScreen(box.center - box.extents).xy();
+            const auto high = camera->worldToScreen(box.center + box.extents).xy();
+            return engine::Rect::fromMinMax(engine::min(low, high), engine::max(low, high));
+        };
+        const auto meter = engine::Scene::find("power")->getComponentsInChildren<engine::Renderer>();
+        int passing = 0;
+        for (int frame = 0; frame < 20 * 60; ++frame) {
+            step();
+            std::vector<Handle<quern::pooledObject>> flying;
+            for (const auto& bug : engine::Scene::findComponents<Game2Entity>()) flying.push_back(bug);
+            for (const auto& jar : engine::Scene::findComponents<Game2Powerup>()) flying.push_back(jar);
+            for (const auto& thing : flying) {
+                if (!thing->active()) continue;
+                for (const auto& drawn : thing->sceneObject().getComponentsInChildren<engine::Renderer>()) {
+                    for (const auto& part : meter) {
+                        if (!part->enabled() || !screenBox(*drawn).overlaps(screenBox(*part))) continue;
+                        ++passing;
+                        ASSERT_TRUE(drawnOver(*drawn, *part)) << thing->sceneObject().name() << " passes behind "
+                                                              << part->sceneObject().name() << " at frame " << frame;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(passing, 100);
+    }
+}
+
 }  // namespace
 }  // namespace tovemark
