@@ -121,30 +121,34 @@ TEST_F(Ladders, TheColourChoiceHasAWayBackToTheMainScreen) {
 
 // The first child's colour used to vanish from the second child's choice; it shows dark, as in four in a row.
 TEST_F(Ladders, TheSecondChildSeesTheFirstOnesColourDarkAndCannotTakeIt) {
-    open("ladders");
-    const auto figureOf = [&](std::string_view button) {
-        return find<engine::SpriteRenderer>(root + "select/" + std::string(button) + "/_AnimationChild/figure");
-    };
-    const auto takesTaps = [&](std::string_view button) {
-        return Scene::find(root + "select/" + std::string(button))->getComponent<engine::Collider>()->enabled();
-    };
-    for (int visit = 0; visit < 2; ++visit) {
-        SCOPED_TRACE(visit);
-        play("tap Button_Mode_DoublePlayer\nwait 0.8\ntap Button_Player_Green\nwait 0.5");
-        EXPECT_TRUE(isActive("Button_Player_Green")) << "it shows, not vanishes";
-        EXPECT_EQ(figureOf("Button_Player_Green")->color(), engine::Color::black());
-        EXPECT_FALSE(takesTaps("Button_Player_Green"));
-        EXPECT_EQ(figureOf("Button_Player_Red")->color(), engine::Color::white());
-        EXPECT_TRUE(takesTaps("Button_Player_Red"));
-        play("tap Button_Player_Green\nwait 1");
-        EXPECT_TRUE(cameraAt("at_select")) << "the taken colour was taken again";
-        play("tap Button_Player_Red\nwait 1");
-        EXPECT_TRUE(cameraAt("at_play"));
-        EXPECT_TRUE(DiceManager::is_Green_Player_1);
-        play("tap Button_GoHomeFrom_PlayAreaScreen\nwait 1");
-        // Free again for the next game.
-        EXPECT_EQ(figureOf("Button_Player_Green")->color(), engine::Color::white());
-        EXPECT_TRUE(takesTaps("Button_Player_Green"));
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        open("ladders");
+        const auto figureOf = [&](std::string_view button) {
+            return find<engine::SpriteRenderer>(root + "select/" + std::string(button) + "/_AnimationChild/figure");
+        };
+        const auto takesTaps = [&](std::string_view button) {
+            return Scene::find(root + "select/" + std::string(button))->getComponent<engine::Collider>()->enabled();
+        };
+        for (int visit = 0; visit < 2; ++visit) {
+            SCOPED_TRACE(visit);
+            play("tap Button_Mode_DoublePlayer\nwait 0.8\ntap Button_Player_Green\nwait 0.5");
+            EXPECT_TRUE(isActive("Button_Player_Green")) << "it shows, not vanishes";
+            EXPECT_EQ(figureOf("Button_Player_Green")->color(), engine::Color::black());
+            EXPECT_FALSE(takesTaps("Button_Player_Green"));
+            EXPECT_EQ(figureOf("Button_Player_Red")->color(), engine::Color::white());
+            EXPECT_TRUE(takesTaps("Button_Player_Red"));
+            play("tap Button_Player_Green\nwait 1");
+            EXPECT_TRUE(cameraAt("at_select")) << "the taken colour was taken again";
+            play("tap Button_Player_Red\nwait 1");
+            EXPECT_TRUE(cameraAt("at_play"));
+            EXPECT_TRUE(DiceManager::is_Green_Player_1);
+            play("tap Button_GoHomeFrom_PlayAreaScreen\nwait 1");
+            // Free again for the next game.
+            EXPECT_EQ(figureOf("Button_Player_Green")->color(), engine::Color::white());
+            EXPECT_TRUE(takesTaps("Button_Player_Green"));
+        }
     }
 }
 
