@@ -361,10 +361,9 @@ void Game::onLateFrame() {
 }
 
 void Game::keepTheCloseViewOnTheBoard() {
-    // Near a row's end the close view followed a token past the lawn, where the next screen's picture shows, or past
-    // the squares onto bare lawn; near the top the squares passed under the back arrow. While zoomed in, the camera
-    // stands where its whole view is the lawn's, it shows little lawn beside the squares, and the back arrow's corner
-    // lies above them.
+    // While zoomed in, the camera stands where its whole view is the lawn's, with little lawn beside the squares and
+    // the back arrow's corner above them: following a token near a row's end it would show the next screen's picture
+    // or bare lawn, and near the top the squares would pass under the arrow.
     if (!MainCam || MainCam->orthographicSize() >= zoomOutValue || allPosition.size() < 2) return;
     const auto root = sceneObject().transform().parent();
     const auto board = root ? root->find("play/board") : nullptr;
