@@ -138,6 +138,16 @@ TEST_F(LayoutCheck, FindsALadderThatEndsUnderAnother) {
     show(ladders);
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("the foot of ladder at 512,204 lies under another ladder, from 212,184 "
                                                 "to 812,184")));
+
+    // One ladder reaches off the screen, and a second camera looks elsewhere: both ends of each are measured through
+    // the camera that shows the board, and the second ladder's foot, below the first one's, lies under nothing.
+    show(fmt::format(R"(
+  - {{name: elsewhere, at: [0, 5000, -100], Camera: {{depth: 1, clear: Depth}}}}
+  - {{name: ladder, children: [{{name: foot, at: [-300, -200], {0}}}, {{name: top, at: [-300, 1200], {0}}}]}}
+  - {{name: ladder, children: [{{name: foot, at: [-300, -284], {0}}}, {{name: top, at: [-100, -300], {0}}}]}}
+)",
+                     unseenEnd));
+    EXPECT_THAT(faults(), testing::IsEmpty());
 }
 
 TEST_F(LayoutCheck, FindsABandWhereNothingIsDrawnOverTheClearColour) {

@@ -401,22 +401,49 @@ struct Ladder {
     float half = 0;
 };
 
-/// The ladders on the screen, by the unseen boxes on their ends.
+/// The ladders on the screen, by the unseen boxes on their ends. A board may lie under more than one camera, such as
+/// one that follows a token and one for the buttons over it: all its ladders are seen through the camera that shows
+/// most of their ends, so that every end is measured in the same picture.
 std::vector<Ladder> laddersOf(const std::vector<Sight>& sights) {
-    std::vector<Ladder> ladders;
+    struct Marks {
+        std::string path;
+        std::array<Handle<Renderer>, 2> ends;
+    };
+    std::vector<Marks> marked;
+    int layer = 0;
     for (const Sight& sight : sights) {
         if (sight.object->name() != ladderName) continue;
-        Ladder ladder{sight.path, {}, 0};
-        int found = 0;
-        for (const auto* end : {"foot", "top"}) {
-            const auto marker = sight.object->transform().find(end);
-            const auto renderer = marker ? marker->sceneObject().getComponent<Renderer>() : nullptr;
-            const auto area = renderer ? screenAreaOf(renderer->bounds(), marker->sceneObject().layer()) : std::nullopt;
-            if (!area) break;
-            ladder.ends.at(static_cast<std::size_t>(found++)) = area->center();
-            ladder.half = area->width / 2;
+        Marks marks{sight.path, {}};
+        for (std::size_t end = 0; end < marks.ends.size(); ++end) {
+            const auto marker = sight.object->transform().find(end == 0 ? "foot" : "top");
+            if (marker) marks.ends.at(end) = marker->sceneObject().getComponent<Renderer>();
         }
-        if (found == 2) ladders.push_back(std::move(ladder));
+        if (!marks.ends[0] || !marks.ends[1]) continue;
+        layer = marks.ends[0]->sceneObject().layer();
+        marked.push_back(std::move(marks));
+    }
+    const Rect screen({}, Screen::size());
+    Handle<Camera> best;
+    int mostSeen = 0;
+    for (const auto& camera : Camera::all()) {
+        if (camera->target() || !camera->cullingMask().contains(layer)) continue;
+        int seen = 0;
+        for (const Marks& marks : marked) {
+            for (const auto& end : marks.ends)
+                seen += screen.contains(camera->worldToScreen(end->bounds().center).xy());
+        }
+        if (seen >= mostSeen && seen > 0) best = camera, mostSeen = seen;  // The later camera draws over the earlier.
+    }
+    std::vector<Ladder> ladders;
+    if (!best) return ladders;
+    for (const Marks& marks : marked) {
+        Ladder& ladder = ladders.emplace_back(Ladder{marks.path, {}, 0});
+        for (std::size_t end = 0; end < marks.ends.size(); ++end) {
+            const Bounds box = marks.ends.at(end)->bounds();
+            const Vector2 middle = best->worldToScreen(box.center).xy();
+            ladder.ends.at(end) = middle;
+            ladder.half = std::abs(best->worldToScreen(box.center + Vector3{box.extents.x, 0, 0}).x - middle.x);
+        }
     }
     return ladders;
 }
