@@ -67,8 +67,9 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> leftAlon
     // The snake truck's field is wider than a 4:3 screen, and its fence runs under the back arrow.
     {"snake_truck", {"scenery is in the back arrow's corner"}},
     // The pieces that the drawer's carousel has scrolled out of its window wait hidden past the screen's edge.
-    {"city at rest", {"controls/carousel/items/"}},
-    {"city_cinema at rest", {"controls/carousel/items/"}},
+    // Zoomed out or panned to its edge, the city shows its camera's grass past the dotted ground.
+    {"city at rest", {"controls/carousel/items/", "the view shows its clear colour"}},
+    {"city_cinema at rest", {"controls/carousel/items/", "the view shows its clear colour"}},
     // The canvas fills the screen, and a child's own strokes may reach into the corner.
     {"finger_paint at rest", {"scenery is in the back arrow's corner"}},
     {"toy_finger_paint at rest", {"scenery is in the back arrow's corner"}},
