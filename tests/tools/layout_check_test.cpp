@@ -89,6 +89,33 @@ TEST_P(TrayCheck, FindsAPieceThatItsEdgeCutsAndPiecesThatTouch) {
 
 INSTANTIATE_TEST_SUITE_P(DrawnOrPainted, TrayCheck, testing::Values("color: [1, 1, 1]", "enabled: false"));
 
+// Ladders painted into the backdrop, marked by unseen boxes on their ends: one ends on the middle of another, and two
+// cross with their ends apart.
+TEST_F(LayoutCheck, FindsALadderThatEndsUnderAnother) {
+    std::string ladders;
+    for (const auto& [foot, top] : {std::pair{"-300, -200", "300, -200"},
+                                    {"0, -180", "0, 100"},
+                                    {"200, 0", "400, 250"},
+                                    {"200, 250", "400, 0"}}) {
+        ladders +=
+            fmt::format("  - {{name: ladder, children: [{{name: foot, at: [{}], {}}}, {{name: top, at: [{}], {}}}]}}\n",
+                        foot, unseenEnd, top, unseenEnd);
+    }
+    show(ladders);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("the foot of ladder at 512,204 lies under another ladder, from 212,184 "
+                                                "to 812,184")));
+
+    // One ladder reaches off the screen, and a second camera looks elsewhere: both ends of each are measured through
+    // the camera that shows the board, and the second ladder's foot, below the first one's, lies under nothing.
+    show(fmt::format(R"(
+  - {{name: elsewhere, at: [0, 5000, -100], Camera: {{depth: 1, clear: Depth}}}}
+  - {{name: ladder, children: [{{name: foot, at: [-300, -200], {0}}}, {{name: top, at: [-300, 1200], {0}}}]}}
+  - {{name: ladder, children: [{{name: foot, at: [-300, -284], {0}}}, {{name: top, at: [-100, -300], {0}}}]}}
+)",
+                     unseenEnd));
+    EXPECT_THAT(faults(), testing::IsEmpty());
+}
+
 TEST_F(LayoutCheck, FindsWhatIsTappedAsItPassesThroughTheCornerAndAScreenWithNoWayBack) {
     show(R"(
   - {name: bug, at: [-560, 300], BoxCollider: {size: [60, 60, 1]}, layout_drifter: {}}
@@ -121,33 +148,6 @@ TEST_F(LayoutCheck, FindsTheLinesOfAPageInTheCorner) {
         "[.2, "
         ".2, .25]}}\n");
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("lines are drawn in the back arrow's corner: 4.")));
-}
-
-// Ladders painted into the backdrop, marked by unseen boxes on their ends: one ends on the middle of another, and two
-// cross with their ends apart.
-TEST_F(LayoutCheck, FindsALadderThatEndsUnderAnother) {
-    std::string ladders;
-    for (const auto& [foot, top] : {std::pair{"-300, -200", "300, -200"},
-                                    {"0, -180", "0, 100"},
-                                    {"200, 0", "400, 250"},
-                                    {"200, 250", "400, 0"}}) {
-        ladders +=
-            fmt::format("  - {{name: ladder, children: [{{name: foot, at: [{}], {}}}, {{name: top, at: [{}], {}}}]}}\n",
-                        foot, unseenEnd, top, unseenEnd);
-    }
-    show(ladders);
-    EXPECT_THAT(faults(), ElementsAre(HasSubstr("the foot of ladder at 512,204 lies under another ladder, from 212,184 "
-                                                "to 812,184")));
-
-    // One ladder reaches off the screen, and a second camera looks elsewhere: both ends of each are measured through
-    // the camera that shows the board, and the second ladder's foot, below the first one's, lies under nothing.
-    show(fmt::format(R"(
-  - {{name: elsewhere, at: [0, 5000, -100], Camera: {{depth: 1, clear: Depth}}}}
-  - {{name: ladder, children: [{{name: foot, at: [-300, -200], {0}}}, {{name: top, at: [-300, 1200], {0}}}]}}
-  - {{name: ladder, children: [{{name: foot, at: [-300, -284], {0}}}, {{name: top, at: [-100, -300], {0}}}]}}
-)",
-                     unseenEnd));
-    EXPECT_THAT(faults(), testing::IsEmpty());
 }
 
 TEST_F(LayoutCheck, FindsABandWhereNothingIsDrawnOverTheClearColour) {

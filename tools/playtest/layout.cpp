@@ -521,11 +521,11 @@ public:
         }
         checkPiles();
         checkTrays();
+        checkLadderEnds();
         checkGround(groundBefore, groundNow);
         checkInk(groundBefore, groundNow);
         checkPassing(watch);
         checkWayBack();
-        checkLadderEnds();
         return std::move(faults_);
     }
 
@@ -652,6 +652,26 @@ private:
             fmt::join(cut.empty() ? against : cut, " and "), tray.sight->path, describe(drawn), describe(tray.area)));
     }
 
+    /// A ladder whose foot or top lies under another ladder reads as going on along it, to the other's end.
+    void checkLadderEnds() {
+        const std::vector<Ladder> ladders = laddersOf(now_);
+        const Rect screen({}, Screen::size());
+        for (const Ladder& ladder : ladders) {
+            for (std::size_t end = 0; end < ladder.ends.size(); ++end) {
+                if (!screen.contains(ladder.ends[end])) continue;
+                for (const Ladder& other : ladders) {
+                    if (&other == &ladder ||
+                        distanceToLine(ladder.ends[end], other.ends[0], other.ends[1]) >= ladder.half + other.half)
+                        continue;
+                    faults_.push_back(fmt::format(
+                        "the {} of {} at {:.0f},{:.0f} lies under another ladder, from {:.0f},{:.0f} to {:.0f},{:.0f}",
+                        end == 0 ? "foot" : "top", ladder.path, ladder.ends[end].x, ladder.ends[end].y, other.ends[0].x,
+                        other.ends[0].y, other.ends[1].x, other.ends[1].y));
+                }
+            }
+        }
+    }
+
     /// What a finger is meant to tap, seen in the back arrow's corner while it moved; what stood there still is
     /// found by `checkCorner`.
     void checkPassing(const CornerWatch& watch) {
@@ -685,26 +705,6 @@ private:
         if (std::ranges::any_of(now_, isWayBack)) return;
         faults_.push_back(fmt::format("there is no way back: nothing takes taps in the back arrow's corner at {}",
                                       describe(backArrowCorner())));
-    }
-
-    /// A ladder whose foot or top lies under another ladder reads as going on along it, to the other's end.
-    void checkLadderEnds() {
-        const std::vector<Ladder> ladders = laddersOf(now_);
-        const Rect screen({}, Screen::size());
-        for (const Ladder& ladder : ladders) {
-            for (std::size_t end = 0; end < ladder.ends.size(); ++end) {
-                if (!screen.contains(ladder.ends[end])) continue;
-                for (const Ladder& other : ladders) {
-                    if (&other == &ladder ||
-                        distanceToLine(ladder.ends[end], other.ends[0], other.ends[1]) >= ladder.half + other.half)
-                        continue;
-                    faults_.push_back(fmt::format(
-                        "the {} of {} at {:.0f},{:.0f} lies under another ladder, from {:.0f},{:.0f} to {:.0f},{:.0f}",
-                        end == 0 ? "foot" : "top", ladder.path, ladder.ends[end].x, ladder.ends[end].y, other.ends[0].x,
-                        other.ends[0].y, other.ends[1].x, other.ends[1].y));
-                }
-            }
-        }
     }
 
     /// What is drawn in the back arrow's corner, with the arrow hidden: a picture that fills the screen may hold a sun
