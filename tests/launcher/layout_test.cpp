@@ -1,9 +1,9 @@
 // The pictures that a child meets, at 4:3 and 16:9: the first screen of every game, the screens further in that a
 // play-through reaches, and the rests between bursts of play in every game. None may have a button, piece or goal cut
 // by the screen's edge, scenery in the back arrow's corner, pieces piled on one another, a piece cut by its tray's
-// edge or touching another in it, something to tap that passes through the back arrow's corner, a view that shows
-// its clear colour beyond its scenery, two ways back that take taps at once, cars that cover each other as they
-// drive, or no way back.
+// edge or touching another in it, something to tap that passes through the back arrow's corner, a ladder that ends
+// under another, a view that shows its clear colour beyond its scenery, two ways back that take taps at once, cars
+// that cover each other as they drive, or no way back.
 
 #include <fmt/format.h>
 

@@ -38,6 +38,7 @@ objects:
         "  - {name: back, at: [-444, 316], BoxCollider: {size: [104, 104, 1]}, SpriteRenderer: {sprite: "
         "textures/white, "
         "size: 104}}\n";
+    static constexpr std::string_view unseenEnd = "SpriteRenderer: {sprite: textures/white, size: 60, enabled: false}";
 };
 
 TEST_F(LayoutCheck, FindsACutButtonSceneryInTheCornerAndAPile) {
@@ -87,6 +88,33 @@ TEST_P(TrayCheck, FindsAPieceThatItsEdgeCutsAndPiecesThatTouch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawnOrPainted, TrayCheck, testing::Values("color: [1, 1, 1]", "enabled: false"));
+
+// Ladders painted into the backdrop, marked by unseen boxes on their ends: one ends on the middle of another, and two
+// cross with their ends apart.
+TEST_F(LayoutCheck, FindsALadderThatEndsUnderAnother) {
+    std::string ladders;
+    for (const auto& [foot, top] : {std::pair{"-300, -200", "300, -200"},
+                                    {"0, -180", "0, 100"},
+                                    {"200, 0", "400, 250"},
+                                    {"200, 250", "400, 0"}}) {
+        ladders +=
+            fmt::format("  - {{name: ladder, children: [{{name: foot, at: [{}], {}}}, {{name: top, at: [{}], {}}}]}}\n",
+                        foot, unseenEnd, top, unseenEnd);
+    }
+    show(ladders);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("the foot of ladder at 512,204 lies under another ladder, from 212,184 "
+                                                "to 812,184")));
+
+    // One ladder reaches off the screen, and a second camera looks elsewhere: both ends of each are measured through
+    // the camera that shows the board, and the second ladder's foot, below the first one's, lies under nothing.
+    show(fmt::format(R"(
+  - {{name: elsewhere, at: [0, 5000, -100], Camera: {{depth: 1, clear: Depth}}}}
+  - {{name: ladder, children: [{{name: foot, at: [-300, -200], {0}}}, {{name: top, at: [-300, 1200], {0}}}]}}
+  - {{name: ladder, children: [{{name: foot, at: [-300, -284], {0}}}, {{name: top, at: [-100, -300], {0}}}]}}
+)",
+                     unseenEnd));
+    EXPECT_THAT(faults(), testing::IsEmpty());
+}
 
 TEST_F(LayoutCheck, FindsWhatIsTappedAsItPassesThroughTheCornerAndAScreenWithNoWayBack) {
     show(R"(

@@ -59,6 +59,9 @@ constexpr int framesBetweenSamples = 3;
 /// What a tray is called: a panel that pieces lie in, until a finger takes them out. One painted into a backdrop is
 /// marked by an object of this name whose renderer, enabled or not, has its place.
 constexpr std::string_view trayName = "tray";
+/// What a ladder painted into a backdrop is called: an object of this name whose children `foot` and `top` have
+/// unseen boxes, as wide as the ladder, on its two ends.
+constexpr std::string_view ladderName = "ladder";
 
 Rect unite(const std::optional<Rect>& a, const Rect& b) {
     if (!a) return b;
@@ -392,6 +395,67 @@ std::optional<Rect> trayArea(const SceneObject& object, bool isTray = true) {
     return area;
 }
 
+/// A ladder as the screen shows it: its two ends and its half width, in pixels.
+struct Ladder {
+    std::string path;
+    std::array<Vector2, 2> ends;
+    float half = 0;
+};
+
+/// The ladders on the screen, by the unseen boxes on their ends. A board may lie under more than one camera, such as
+/// one that follows a token and one for the buttons over it: all its ladders are seen through the camera that shows
+/// most of their ends, so that every end is measured in the same picture.
+std::vector<Ladder> laddersOf(const std::vector<Sight>& sights) {
+    struct Marks {
+        std::string path;
+        std::array<Handle<Renderer>, 2> ends;
+    };
+    std::vector<Marks> marked;
+    int layer = 0;
+    for (const Sight& sight : sights) {
+        if (sight.object->name() != ladderName) continue;
+        Marks marks{sight.path, {}};
+        for (std::size_t end = 0; end < marks.ends.size(); ++end) {
+            const auto marker = sight.object->transform().find(end == 0 ? "foot" : "top");
+            if (marker) marks.ends.at(end) = marker->sceneObject().getComponent<Renderer>();
+        }
+        if (!marks.ends[0] || !marks.ends[1]) continue;
+        layer = marks.ends[0]->sceneObject().layer();
+        marked.push_back(std::move(marks));
+    }
+    const Rect screen({}, Screen::size());
+    Handle<Camera> best;
+    int mostSeen = 0;
+    for (const auto& camera : Camera::all()) {
+        if (camera->target() || !camera->cullingMask().contains(layer)) continue;
+        int seen = 0;
+        for (const Marks& marks : marked) {
+            for (const auto& end : marks.ends)
+                seen += screen.contains(camera->worldToScreen(end->bounds().center).xy());
+        }
+        if (seen >= mostSeen && seen > 0) best = camera, mostSeen = seen;  // The later camera draws over the earlier.
+    }
+    std::vector<Ladder> ladders;
+    if (!best) return ladders;
+    for (const Marks& marks : marked) {
+        Ladder& ladder = ladders.emplace_back(Ladder{marks.path, {}, 0});
+        for (std::size_t end = 0; end < marks.ends.size(); ++end) {
+            const Bounds box = marks.ends.at(end)->bounds();
+            const Vector2 middle = best->worldToScreen(box.center).xy();
+            ladder.ends.at(end) = middle;
+            ladder.half = std::abs(best->worldToScreen(box.center + Vector3{box.extents.x, 0, 0}).x - middle.x);
+        }
+    }
+    return ladders;
+}
+
+float distanceToLine(Vector2 point, Vector2 from, Vector2 to) {
+    const Vector2 along = to - from;
+    const float length = dot(along, along);
+    const float t = length > 0 ? std::clamp(dot(point - from, along) / length, 0.0f, 1.0f) : 0;
+    return distance(point, from + along * t);
+}
+
 /// Watches, between the two looks, for what a finger is meant to tap as it passes through the back arrow's corner:
 /// a bug, a mole or a token that is tapped there is a tap on back. What shows only a sliver at the screen's edge, on
 /// its way in or out, is not yet for a finger.
@@ -518,6 +582,7 @@ public:
         }
         checkPiles();
         checkTrays();
+        checkLadderEnds();
         checkGround(groundBefore, groundNow);
         checkInk(groundBefore, groundNow);
         checkPassing(watch);
@@ -647,6 +712,26 @@ private:
         faults_.push_back(fmt::format(
             "{} {} the {} edge of {}: drawn at {}, the tray at {}", path, cut.empty() ? "lies against" : "is cut by",
             fmt::join(cut.empty() ? against : cut, " and "), tray.sight->path, describe(drawn), describe(tray.area)));
+    }
+
+    /// A ladder whose foot or top lies under another ladder reads as going on along it, to the other's end.
+    void checkLadderEnds() {
+        const std::vector<Ladder> ladders = laddersOf(now_);
+        const Rect screen({}, Screen::size());
+        for (const Ladder& ladder : ladders) {
+            for (std::size_t end = 0; end < ladder.ends.size(); ++end) {
+                if (!screen.contains(ladder.ends[end])) continue;
+                for (const Ladder& other : ladders) {
+                    if (&other == &ladder ||
+                        distanceToLine(ladder.ends[end], other.ends[0], other.ends[1]) >= ladder.half + other.half)
+                        continue;
+                    faults_.push_back(fmt::format(
+                        "the {} of {} at {:.0f},{:.0f} lies under another ladder, from {:.0f},{:.0f} to {:.0f},{:.0f}",
+                        end == 0 ? "foot" : "top", ladder.path, ladder.ends[end].x, ladder.ends[end].y, other.ends[0].x,
+                        other.ends[0].y, other.ends[1].x, other.ends[1].y));
+                }
+            }
+        }
     }
 
     /// What a finger is meant to tap, seen in the back arrow's corner while it moved; what stood there still is

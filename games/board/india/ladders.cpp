@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/components/play_area.h"
 #include "app/hubs/screen_fader.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/math/random.h"
@@ -14,6 +15,7 @@
 #include "engine/storage/preferences.h"
 #include "games/board/common/one_shot.h"
 #include "games/board/common/star_bank.h"
+#include "games/board/common/taken_choice.h"
 #include "games/board/india/fortune_wheel.h"
 #include "games/board/india/sounds.h"
 #include "games/garage/star_score_screen.h"
@@ -52,6 +54,8 @@ constexpr int flickers = 12;
 constexpr float stepSeconds = 0.4f;
 constexpr float quitDelay = 0.2f;
 constexpr int fireCount = 10;
+/// How much lawn the close view may show beside the squares, in squares.
+constexpr float lawnBesideTheSquares = 0.5f;
 
 }  // namespace
 
@@ -216,6 +220,7 @@ void Game::fullReset() {
          {Player_IndicatorAT_PlayerSelectionScreen_Green, Player_IndicatorAT_PlayerSelectionScreen_Red}) {
         button->setActive(true);
         if (!button->transform().children().empty()) button->transform().children()[0]->sceneObject().setActive(true);
+        boardGames::showTaken(*button, false);
     }
     Dice_Object->transform().setLocalPosition(Dice_Object_LowerPosition->localPosition());
     diceCollider(true);
@@ -276,8 +281,10 @@ void Game::pickColour(bool green) {
                1);
     } else if (!is_Player_Selection_Done_Once) {
         is_Player_Selection_Done_Once = true;
-        (green ? Player_IndicatorAT_PlayerSelectionScreen_Green : Player_IndicatorAT_PlayerSelectionScreen_Red)
-            ->setActive(false);
+        // The first child's colour shows dark, so that the second sees why it is not theirs to take.
+        boardGames::showTaken(
+            *(green ? Player_IndicatorAT_PlayerSelectionScreen_Green : Player_IndicatorAT_PlayerSelectionScreen_Red),
+            true);
         SinglePlayerIndicatorAtPlayerSelectionScreen->setActive(false);
         DoublePlayerIndicatorAtPlayerSelectionScreen->setActive(true);
         green ? SettingUp_DiceObjectTo_GREEN() : SettingUp_DiceObjectTo_RED();
@@ -354,23 +361,39 @@ void Game::onLateFrame() {
 }
 
 void Game::keepTheCloseViewOnTheBoard() {
-    // Near a row's end the close view follows a token past the lawn, where the next screen's picture shows: while
-    // zoomed in, the camera stands where its whole view is the board's.
-    if (!MainCam || MainCam->orthographicSize() >= zoomOutValue) return;
+    // While zoomed in, the camera stands where its whole view is the lawn's, with little lawn beside the squares and
+    // the back arrow's corner above them: following a token near a row's end it would show the next screen's picture
+    // or bare lawn, and near the top the squares would pass under the arrow.
+    if (!MainCam || MainCam->orthographicSize() >= zoomOutValue || allPosition.size() < 2) return;
     const auto root = sceneObject().transform().parent();
     const auto board = root ? root->find("play/board") : nullptr;
     const auto picture = board ? board->sceneObject().getComponent<engine::SpriteRenderer>() : nullptr;
     if (!picture) return;
     const engine::Bounds lawn = picture->bounds();
+    const float pitch = distance(allPosition[0]->position(), allPosition[1]->position());
+    const engine::Rect squares = squaresArea(pitch / 2);
     const float halfHeight = MainCam->orthographicSize();
     const float halfWidth = halfHeight * MainCam->aspect();
+    const float corner = playArea::backCorner(*MainCam).height;
+    const float margin = lawnBesideTheSquares * pitch;
     Vector3 at = MainCam->transform().position();
-    const auto hold = [](float value, float middle, float room) {
-        return room <= 0 ? middle : std::clamp(value, middle - room, middle + room);
+    const auto hold = [](float value, float low, float high) {
+        return low > high ? (low + high) / 2 : std::clamp(value, low, high);
     };
-    at.x = hold(at.x, lawn.center.x, lawn.extents.x - halfWidth);
-    at.y = hold(at.y, lawn.center.y, lawn.extents.y - halfHeight);
+    at.x = hold(at.x, squares.xMin() - margin + halfWidth, squares.xMax() + margin - halfWidth);
+    at.x = hold(at.x, lawn.center.x - lawn.extents.x + halfWidth, lawn.center.x + lawn.extents.x - halfWidth);
+    at.y = std::max(at.y, squares.yMax() + corner - halfHeight);
+    at.y = hold(at.y, lawn.center.y - lawn.extents.y + halfHeight, lawn.center.y + lawn.extents.y - halfHeight);
     if (at != MainCam->transform().position()) MainCam->transform().setPosition(at);
+}
+
+engine::Rect Game::squaresArea(float half) const {
+    Vector3 low = allPosition[0]->position(), high = low;
+    for (const auto& marker : allPosition) {
+        low = min(low, marker->position());
+        high = max(high, marker->position());
+    }
+    return engine::Rect::fromMinMax(low.xy() - engine::Vector2{half, half}, high.xy() + engine::Vector2{half, half});
 }
 
 void Game::makeCamChieldOfPlayer(int player) {

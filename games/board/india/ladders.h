@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/math/rect.h"
 #include "engine/scene/component.h"
 #include "vantu/animation_curve.h"
 
@@ -115,6 +116,8 @@ private:
     void animateFirstTurnIndicator(bool green);
     void zoomInToPlayer(int player);
     void keepTheCloseViewOnTheBoard();
+    /// The squares' markers, each grown by `half` either way, in the world's x and y.
+    engine::Rect squaresArea(float half) const;
     void makeCamChieldOfPlayer(int player);
     void doZoomOut();
     void MoveUp_DiceButtonAtEveryTurnEnd();

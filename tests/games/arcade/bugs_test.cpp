@@ -28,6 +28,27 @@ protected:
         return bugs;
     }
 
+    /// The bugs and the jars in flight.
+    static std::vector<Handle<quern::pooledObject>> flyingThings() {
+        std::vector<Handle<quern::pooledObject>> flying;
+        for (const auto& bug : engine::Scene::findComponents<Game2Entity>()) {
+            if (bug->active()) flying.push_back(bug);
+        }
+        for (const auto& jar : engine::Scene::findComponents<Game2Powerup>()) {
+            if (jar->active()) flying.push_back(jar);
+        }
+        return flying;
+    }
+
+    /// Where a renderer draws on the screen.
+    static engine::Rect onScreen(const engine::Renderer& drawn) {
+        const auto camera = engine::Camera::main();
+        const engine::Bounds box = drawn.bounds();
+        const auto low = camera->worldToScreen(box.center - box.extents).xy();
+        const auto high = camera->worldToScreen(box.center + box.extents).xy();
+        return engine::Rect::fromMinMax(engine::min(low, high), engine::max(low, high));
+    }
+
     static engine::Vector2 fingerFor(engine::Vector3 world) {
         return engine::Camera::main()->worldToScreen(world).xy();
     }
@@ -169,28 +190,55 @@ TEST_F(BugCatching, BugsAndJarsFlyClearOfTheBackArrowsCorner) {
         game()->PowerUpSpawnRate = 2;
         const float side = height * 136.0f / 768;
         const engine::Rect corner{0, height - side, side, side};
-        const auto camera = engine::Camera::main();
         int seen = 0;
         for (int frame = 0; frame < 40 * 60; ++frame) {
             step();
-            std::vector<Handle<quern::pooledObject>> flying;
-            for (const auto& bug : engine::Scene::findComponents<Game2Entity>()) flying.push_back(bug);
-            for (const auto& jar : engine::Scene::findComponents<Game2Powerup>()) flying.push_back(jar);
-            for (const auto& thing : flying) {
-                if (!thing->active()) continue;
+            for (const auto& thing : flyingThings()) {
                 for (const auto& drawn : thing->sceneObject().getComponentsInChildren<engine::Renderer>()) {
-                    const engine::Bounds box = drawn->bounds();
-                    const auto low = camera->worldToScreen(box.center - box.extents).xy();
-                    const auto high = camera->worldToScreen(box.center + box.extents).xy();
-                    const auto onScreen = engine::Rect::fromMinMax(engine::min(low, high), engine::max(low, high));
-                    if (onScreen.overlaps({0, 0, float(width), float(height)})) ++seen;
-                    ASSERT_FALSE(onScreen.overlaps(corner))
+                    const engine::Rect at = onScreen(*drawn);
+                    if (at.overlaps({0, 0, float(width), float(height)})) ++seen;
+                    ASSERT_FALSE(at.overlaps(corner))
                         << thing->sceneObject().name() << " at " << width << "x" << height << ", frame " << frame
-                        << ": " << onScreen.x << "," << onScreen.y << " " << onScreen.width << "x" << onScreen.height;
+                        << ": " << at.x << "," << at.y << " " << at.width << "x" << at.height;
                 }
             }
         }
         EXPECT_GT(seen, 10000);
+    }
+}
+
+// A bee that flew in from the left used to start half hidden behind the power meter.
+TEST_F(BugCatching, BugsAndJarsFlyInFrontOfThePowerMeter) {
+    const auto drawnOver = [](const engine::Renderer& near, const engine::Renderer& far) {
+        // By queue, then order, then from far to near: cameras look along +z. With no material it draws blended.
+        const auto key = [](const engine::Renderer& r) {
+            const auto& material = r.sharedMaterial();
+            return std::tuple{material ? material->renderQueue() : 3000, r.sortingOrder(), -r.bounds().center.z};
+        };
+        return key(near) > key(far);
+    };
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        enter("bugs");
+        game()->StartSpawnRate = 8;
+        game()->PowerUpSpawnRate = 2;
+        const auto meter = engine::Scene::find("power")->getComponentsInChildren<engine::Renderer>();
+        int passing = 0;
+        for (int frame = 0; frame < 20 * 60; ++frame) {
+            step();
+            for (const auto& thing : flyingThings()) {
+                for (const auto& drawn : thing->sceneObject().getComponentsInChildren<engine::Renderer>()) {
+                    for (const auto& part : meter) {
+                        if (!part->enabled() || !onScreen(*drawn).overlaps(onScreen(*part))) continue;
+                        ++passing;
+                        ASSERT_TRUE(drawnOver(*drawn, *part)) << thing->sceneObject().name() << " passes behind "
+                                                              << part->sceneObject().name() << " at frame " << frame;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(passing, 100);
     }
 }
 

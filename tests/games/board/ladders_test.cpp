@@ -1,6 +1,7 @@
 #include <functional>
 #include <map>
 
+#include "app/components/play_area.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
@@ -118,6 +119,39 @@ TEST_F(Ladders, TheColourChoiceHasAWayBackToTheMainScreen) {
     EXPECT_TRUE(stepUntil([&] { return cameraAt("at_play"); }, 2));
 }
 
+// The first child's colour used to vanish from the second child's choice; it shows dark, as in four in a row.
+TEST_F(Ladders, TheSecondChildSeesTheFirstOnesColourDarkAndCannotTakeIt) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        open("ladders");
+        const auto figureOf = [&](std::string_view button) {
+            return find<engine::SpriteRenderer>(root + "select/" + std::string(button) + "/_AnimationChild/figure");
+        };
+        const auto takesTaps = [&](std::string_view button) {
+            return Scene::find(root + "select/" + std::string(button))->getComponent<engine::Collider>()->enabled();
+        };
+        for (int visit = 0; visit < 2; ++visit) {
+            SCOPED_TRACE(visit);
+            play("tap Button_Mode_DoublePlayer\nwait 0.8\ntap Button_Player_Green\nwait 0.5");
+            EXPECT_TRUE(isActive("Button_Player_Green")) << "it shows, not vanishes";
+            EXPECT_EQ(figureOf("Button_Player_Green")->color(), engine::Color::black());
+            EXPECT_FALSE(takesTaps("Button_Player_Green"));
+            EXPECT_EQ(figureOf("Button_Player_Red")->color(), engine::Color::white());
+            EXPECT_TRUE(takesTaps("Button_Player_Red"));
+            play("tap Button_Player_Green\nwait 1");
+            EXPECT_TRUE(cameraAt("at_select")) << "the taken colour was taken again";
+            play("tap Button_Player_Red\nwait 1");
+            EXPECT_TRUE(cameraAt("at_play"));
+            EXPECT_TRUE(DiceManager::is_Green_Player_1);
+            play("tap Button_GoHomeFrom_PlayAreaScreen\nwait 1");
+            // Free again for the next game.
+            EXPECT_EQ(figureOf("Button_Player_Green")->color(), engine::Color::white());
+            EXPECT_TRUE(takesTaps("Button_Player_Green"));
+        }
+    }
+}
+
 TEST_F(Ladders, TheBoardIsCentredAndTheDieWaitsOnScreenBesideItsSquares) {
     open("ladders");
     play("tap Button_Mode_SinglePlayer\nwait 0.8\ntap Button_Player_Green");
@@ -140,27 +174,58 @@ TEST_F(Ladders, TheBoardIsCentredAndTheDieWaitsOnScreenBesideItsSquares) {
     EXPECT_LT(std::abs(dieAt.x) + die.extents.x, halfWidth);
 }
 
-TEST_F(Ladders, TheCloseViewOnAWalkingTokenShowsNothingButTheBoard) {
-    // At a row's end the view used to follow the token past the lawn, onto the screen beside it.
-    restart(1280, 720);
-    open("ladders");
-    engine::Random::seed(1);
-    play("tap Button_Mode_SinglePlayer\nwait 0.8\ntap Button_Player_Green");
-    ASSERT_TRUE(stepUntil([&] { return cameraAt("at_play"); }, 2));
-    const engine::Bounds lawn = Scene::find(root + "play/board")->getComponent<engine::SpriteRenderer>()->bounds();
-    const auto& camera = game->MainCam;
-    float worst = 0;
-    int closeFrames = 0;
-    ASSERT_NO_FATAL_FAILURE(playGame(false, [&] {
-        if (camera->orthographicSize() >= game->zoomOutValue) return;
-        ++closeFrames;
-        const Vector3 at = camera->transform().position() - lawn.center;
-        const float halfHeight = camera->orthographicSize(), halfWidth = halfHeight * camera->aspect();
-        worst = std::max(
-            {worst, std::abs(at.x) + halfWidth - lawn.extents.x, std::abs(at.y) + halfHeight - lawn.extents.y});
-    }));
-    EXPECT_GT(closeFrames, 0);
-    EXPECT_LE(worst, 0.01f) << "the close view reaches past the lawn";
+// At a row's end the close view used to follow the token past the lawn, onto the screen beside it, or over bare lawn
+// for half the screen; near the top the squares passed under the back arrow.
+TEST_F(Ladders, TheCloseViewOnAWalkingTokenShowsTheSquaresAndKeepsThemClearOfTheBackArrow) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        open("ladders");
+        engine::Random::seed(1);
+        play("tap Button_Mode_SinglePlayer\nwait 0.8\ntap Button_Player_Green");
+        ASSERT_TRUE(stepUntil([&] { return cameraAt("at_play"); }, 2));
+        const engine::Bounds lawn = Scene::find(root + "play/board")->getComponent<engine::SpriteRenderer>()->bounds();
+        const auto& markers = game->allPosition;
+        const float half = distance(markers[0]->position(), markers[1]->position()) / 2;
+        engine::Vector2 low{1e9f, 1e9f}, high = -low;
+        for (const auto& marker : markers) {
+            low = min(low, marker->position().xy() - engine::Vector2{half, half});
+            high = max(high, marker->position().xy() + engine::Vector2{half, half});
+        }
+        const auto squares = engine::Rect::fromMinMax(low, high);
+        const auto& camera = game->MainCam;
+        float pastTheLawn = 0, besideTheSquares = 0, underTheArrow = 0, tokenOutOfSight = 0;
+        int closeFrames = 0;
+        ASSERT_NO_FATAL_FAILURE(playGame(false, [&] {
+            if (camera->orthographicSize() >= game->zoomOutValue) return;
+            ++closeFrames;
+            const Vector3 at = camera->transform().position();
+            const float halfHeight = camera->orthographicSize(), halfWidth = halfHeight * camera->aspect();
+            const auto view =
+                engine::Rect::fromMinMax({at.x - halfWidth, at.y - halfHeight}, {at.x + halfWidth, at.y + halfHeight});
+            pastTheLawn = std::max({pastTheLawn, std::abs(at.x - lawn.center.x) + halfWidth - lawn.extents.x,
+                                    std::abs(at.y - lawn.center.y) + halfHeight - lawn.extents.y});
+            if (view.width < squares.width + 2 * half) {
+                besideTheSquares =
+                    std::max({besideTheSquares, squares.xMin() - view.xMin(), view.xMax() - squares.xMax()});
+            }
+            const engine::Rect corner = playArea::backCorner(*camera);
+            underTheArrow =
+                std::max(underTheArrow, std::min(squares.yMax() - corner.yMin(), corner.xMax() - squares.xMin()));
+            for (const auto& token : {game->Player_1, game->Player_2}) {
+                if (camera->transform().parent() != &token->transform()) continue;
+                const Vector3 square = token->transform().position();
+                tokenOutOfSight =
+                    std::max({tokenOutOfSight, view.yMin() - (square.y - half), (square.y + half) - view.yMax(),
+                              view.xMin() - (square.x - half), (square.x + half) - view.xMax()});
+            }
+        }));
+        EXPECT_GT(closeFrames, 0);
+        EXPECT_LE(pastTheLawn, 0.01f) << "the close view reaches past the lawn";
+        EXPECT_LE(besideTheSquares, half + 0.01f) << "the close view shows bare lawn beside the squares";
+        EXPECT_LE(underTheArrow, 0.01f) << "the squares pass under the back arrow";
+        EXPECT_LE(tokenOutOfSight, 0.01f) << "the followed token's square leaves the close view";
+    }
 }
 
 TEST_F(Ladders, TheWheelSpinsAFewSecondsAndTheTokenWalksWhatItShows) {

@@ -20,6 +20,9 @@ SCREENS = ("main", "select", "play", "done")
 SECTORS = (1, -1, 3, -3, 6, -6)  # Clockwise from the top, as the wheel's markers list them.
 WHEEL_RADIUS = 2.2
 DICE_SIZE = 1.4
+# The close view's half height: as close as keeps a token on the lowest row in sight while the back arrow's corner
+# stays above the top row.
+CLOSE_VIEW = 3.5
 # A number sits in a corner of its square, clear of every ladder and snake: the corners in the order they are
 # preferred. A ladder's foot or a snake's end may lean from its square's middle by one of LEANS, and a snake sways
 # by one of SNAKE_BENDS; the layout tries them all.
@@ -27,7 +30,12 @@ NUMBER_CORNERS = ((-1, 1), (1, 1), (-1, -1), (1, -1))
 NUMBER_RADIUS = 0.15
 NUMBER_INSET = SIDE / 2 - NUMBER_RADIUS - 0.03
 LADDER_HALF = 0.27  # The rails' outer edges.
+LADDER_EDGE = 0.06  # The white edge around a ladder.
+# A ladder's foot or top keeps this far from another ladder's middle line, so that it reads as ending there and not
+# as going on along the other: the halves of two ladders with their edges, and a strip of the board between.
+END_CLEARANCE = 2 * (LADDER_HALF + LADDER_EDGE) + 0.06
 LEANS = ((0, 0), (-0.2, 0), (0.2, 0), (0, 0.3), (0, -0.3))
+LADDER_LEANS = LEANS + ((-0.2, 0.3), (0.2, 0.3), (-0.2, -0.3), (0.2, -0.3))  # A ladder's end may lean into a corner.
 SNAKE_BENDS = (0.3, -0.3, 0.5, -0.5, 0.15, -0.15)
 SNAKE_HALF = 0.17  # At the head's end; the body narrows to a tail.
 HEAD_RADIUS = 0.22
@@ -69,7 +77,7 @@ def _towards(a, b, t):
 
 def ladder_ends(a, b, lean):
     (x0, y0), (x1, y1) = square(a), square(b)
-    (dx0, dy0), (dx1, dy1) = LEANS[lean[0]], LEANS[lean[1]]
+    (dx0, dy0), (dx1, dy1) = LADDER_LEANS[lean[0]], LADDER_LEANS[lean[1]]
     return (x0 + dx0, y0 + dy0), (x1 + dx1, y1 + dy1)
 
 
@@ -140,8 +148,15 @@ def _meet(first, second):
     """Whether two ladders, each from its foot to its top, cross or touch."""
     (p, q), (r, s) = first, second
     side = lambda a, b, c: (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
-    near = min(_distance(p, r, s), _distance(q, r, s), _distance(r, p, q), _distance(s, p, q)) < 2 * LADDER_HALF
+    near = min(_distance(p, r, s), _distance(q, r, s), _distance(r, p, q), _distance(s, p, q)) < END_CLEARANCE
     return near or (side(p, q, r) * side(p, q, s) < 0 and side(r, s, p) * side(r, s, q) < 0)
+
+
+def _ends_under(choice):
+    """Ladders' feet and tops that lie under another ladder, as (ladder, end, the other ladder)."""
+    ends = [ladder_ends(a, b, choice[i]) for i, (a, b) in enumerate(LADDERS)]
+    return [(i, k, j) for i, own in enumerate(ends) for k, end in enumerate(own) for j, other in enumerate(ends)
+            if i != j and _distance(end, *other) < END_CLEARANCE]
 
 
 def _crossings(choice):
@@ -170,18 +185,20 @@ def _snakes_touch(i, option, j, other):
 
 def layout():
     """How each ladder leans and each snake bends, so that every number stays clear; found by trying each in turn."""
-    leans = range(len(LEANS))
-    options = [[(i, j) for i in leans for j in leans]] * len(LADDERS)
+    leans, ladder_leans = range(len(LEANS)), range(len(LADDER_LEANS))
+    options = [[(i, j) for i in ladder_leans for j in ladder_leans]] * len(LADDERS)
     options += [[(b, h, t) for b in range(len(SNAKE_BENDS)) for h in leans for t in leans]] * len(SLIDES)
     covered = [{option: _covered_corners(i, option) for option in choices} for i, choices in enumerate(options)]
     snakes = range(len(LADDERS), len(options))
 
     def cost(c):
-        """A hidden number outweighs all; then piled snakes, covered wheels and crossed ladders; then leaning."""
+        """A hidden number or a ladder that ends under another outweighs all; then piled snakes, covered wheels and
+        crossed ladders; then leaning."""
         union = frozenset().union(*(covered[i][o] for i, o in enumerate(c)))
         hidden = sum(all((n, k) in union for k in range(len(NUMBER_CORNERS))) for n in NUMBERED)
         piled = sum(_snakes_touch(i, c[i], j, c[j]) for i in snakes for j in snakes if i < j)
         piled += sum((n, -1) in union for n in WHEEL_SQUARES)
+        hidden += len(_ends_under(c))
         return hidden * 100 + piled * 10 + _crossings(c) * 10 + sum(map(bool, (o[-1] for o in c)))
 
     def improved(choice):
@@ -200,7 +217,28 @@ def layout():
     hidden = [n for n, place in number_places(choice).items() if place is None]
     if hidden:
         raise ValueError(f"the ladders and snakes cover the numbers of squares {hidden}")
+    if under := [(LADDERS[i], LADDERS[j]) for i, _, j in _ends_under(choice)]:
+        raise ValueError(f"ladders end under others: {under}")
     return choice
+
+
+@functools.cache
+def chosen_layout():
+    return tuple(layout())
+
+
+def ladder_marks():
+    """Where each ladder that the board's picture holds ends, for the tools that look at the screen: an unseen box as
+    wide as the ladder on its foot and on its top."""
+    width = round(2 * (LADDER_HALF + LADDER_EDGE), 4)
+    marks = []
+    for (a, b), lean in zip(LADDERS, chosen_layout()):
+        ends = ladder_ends(a, b, lean)
+        marks.append({"name": "ladder", "children": [
+            {"name": end, "at": [round(x, 4), round(y, 4), 0],
+             "SpriteRenderer": {"sprite": "textures/white", "size": width, "enabled": False}}
+            for end, (x, y) in zip(("foot", "top"), ends)]})
+    return marks
 
 
 def ladder(a, b, lean, colour):
@@ -264,7 +302,7 @@ def draw():
     garden = ["sunflower -640,-250 110", "tulip 640,-420 100", "butterfly -620,330 90", "snail 630,360 90",
               "tulip -650,80 80", "sunflower 650,60 90"]
     path = " ".join(px(square(n)) for n in range(SQUARE_COUNT))
-    choice = layout()
+    choice = chosen_layout()
     places = number_places(choice)
     squares = [s for n in range(SQUARE_COUNT) for s in square_art(n, places.get(n))]
     ladders = [s for (a, b), lean, colour in zip(LADDERS, choice, ladder_colours(choice))
@@ -278,7 +316,9 @@ def draw():
         pin = 'path "M0 114C-30 84 -92 44 -92 -22A92 92 0 0 1 92 -22C92 44 30 84 0 114Z"'
         entry(f"token_{name} 200x240", [f"{pin} {colour} stroke=white w=10", f"circle 0,-22 132 {colour}+++",
                                         f"{animal} 0,-28 112"])
-        entry(f"choose_{name} 330", [f"button {colour}", f"circle 0,-8 220 {colour}+++", f"{animal} 0,-8 170"])
+        # The card, and the figure on it that shows dark once the first child has taken it.
+        entry(f"choose_{name} 330", [f"button {colour}", f"circle 0,-8 220 {colour}+++"])
+        entry(f"figure_{name} 330", [f"{animal} 0,-8 170"])
         entry(f"turn_{name} 520x200", ["rect 0,6 500x180 r=60 ink/20", "rect 0,0 500x180 r=60 white",
                                        f"rect 0,0 476x156 r=50 {colour}++", f"token_{name} -140,0 150",
                                        "icon_play 150,0 90 white", f"{animal} 20,0 110"])
@@ -330,6 +370,12 @@ def button(name, picture, at, size=1.35, touch=False):
             "at": at}
 
 
+def choice(name, colour, at):
+    """A colour to pick: its animal on a card."""
+    figure = sprite("figure", f"india/figure_{colour}", 4, [0, 0, -0.01])
+    return {**button(name, f"india/choose_{colour}", at, 4), "change": {"_AnimationChild": {"children": [figure]}}}
+
+
 def backdrop(picture, flip=False):
     return {"name": "backdrop", "at": [0, 0, 2], "SpriteRenderer": {"sprite": picture, "height": 10, "flipX": flip}}
 
@@ -348,7 +394,7 @@ def template():
         "DiceMaterials": [f"india/face_{n}" for n in range(1, 7)], "diceAnimationRate": 0.08,
         "DiceAnimated_Object_Bg": "Button_DiceAnimation/_AnimationChild",
         "Green_Button_BG": "india/dice_back_green", "Red_Button_BG": "india/dice_back_red",
-        "MainCam": "board_camera", "SecCam": "second_camera", "zoomInValue": 3,
+        "MainCam": "board_camera", "SecCam": "second_camera", "zoomInValue": CLOSE_VIEW,
         "MainScreenPosition": "at_main", "PlayerSelectionScreenPositiom": "at_select",
         "PlayAreaScreenPosition": "at_play", "GameCompletionScreenPosition": "at_done",
         "SinglePlayerIndicatorAtPlayerSelectionScreen": "first_pick",
@@ -440,12 +486,13 @@ def template():
             backdrop("backgrounds/farmyard"),  # Not mirrored: its sun stays clear of the back arrow's corner.
             sprite("first_pick", "dice_race/chooser_1", 2.4, [0, 3.3, 0], active=False),
             sprite("second_pick", "dice_race/chooser_2", 2.4, [0, 3.3, 0], active=False),
-            button("Button_Player_Green", "india/choose_green", [-2.4, -1.2, -0.2], 4),
-            button("Button_Player_Red", "india/choose_red", [2.4, -1.2, -0.2], 4),
+            choice("Button_Player_Green", "green", [-2.4, -1.2, -0.2]),
+            choice("Button_Player_Red", "red", [2.4, -1.2, -0.2]),
             {"use": "dice_race/back_button", "name": "Button_GoHomeFrom_PlayerSelectionScreen"},
         ]},
         {"name": "play", "at": [play_x, 0, 0], "children": [
             {"name": "board", "at": [0, 0, 0.5], "SpriteRenderer": {"sprite": "india/board", "height": 10}},
+            *ladder_marks(),
             *[{"name": f"square{n}", "at": [round(x, 4), round(y, 4), 0]} for n, (x, y) in
               ((n, square(n)) for n in range(SQUARE_COUNT))],
             {"name": "start_green", "at": [round(x0 - 0.25, 4), round(y0 + 0.1, 4), -0.5]},

@@ -1,11 +1,12 @@
 """The four scenes, each three pictures of 1366 x 768 side by side. y points down; the ground begins near y = 100.
+The star bar and the buttons at the top of the view sweep the sky above y = -160 as the view turns: a sun stands low.
 
 Each hidden one is (picture, character, x, y, size, cover): the cover is drawn after it, so that it hides a part."""
 
 SCENES = {
     "farm": {
         "pictures": [
-            """sky; sunshine -420,-260 200; cloud 150,-270 220; cloud_long 480,-180 240 a=.8
+            """sky; sunshine -600,-75 190; cloud 150,-270 220; cloud_long 480,-180 240 a=.8
                land -700,40 -300,10 100,50 700,20 grass+; land -700,140 -200,120 300,150 700,130 grass
                barn -240,-20 420 red+; fence 140,120 420,120 260; tree 520,0 330; flower -560,300 -420,330 80
                bush 600,300 200; daisy -300,320 -20,340 180,330 40; tuft 80,260 -620,250 60""",
@@ -13,7 +14,7 @@ SCENES = {
                land -700,30 -200,60 300,20 700,50 grass+; land -700,150 -200,130 300,160 700,140 grass
                apple_tree -380,-10 380; tractor 250,150 240; bush -80,250 180; sunflower 560,200 600,210 120
                fence -620,200 -420,200 220; flower 120,330 300,320 80; tuft -240,330 420,300 60""",
-            """sky; sunshine 420,-260 210; cloud_long -200,-230 260
+            """sky; sunshine 420,-75 190; cloud_long -200,-230 260
                land -700,20 -300,50 100,20 700,40 grass+; land -700,140 -200,160 300,130 700,150 grass
                cottage -330,30 300; poplar 100,-10 300; fence -650,160 -420,160 240; bush 480,220 200; pond 300,290 260
                flower -100,320 60,330 90; bush 620,150 160; daisy -600,320 -200,300 40""",
@@ -61,13 +62,13 @@ SCENES = {
     },
     "seaside": {
         "pictures": [
-            """sky; sunshine 380,-270 200; cloud -300,-270 210; rect 0,120 1366x300 sea+>sea>teal++
+            """sky; sunshine 380,-75 190; cloud -300,-270 210; rect 0,120 1366x300 sea+>sea>teal++
                land -700,130 -300,160 100,140 700,170 sand; sailboat -120,40 120; palm -520,60 380
                spiral-shell -150,300 50; boulder 560,320 150 sand-; burst 0,340 50 inner=.45 r=6 orange+""",
             """sky; cloud 300,-270 200; birds -250,-220 90; rect 0,120 1366x300 sea+>sea>teal++
                land -700,170 -300,140 100,170 700,150 sand; parasol 100,150 260 red+; boulder -420,300 200 silver
                spiral-shell 320,320 50; boulder 560,300 130 sand-; sailboat -100,50 100""",
-            """sky; sunshine -420,-260 200; cloud_long 200,-230 260; rect 0,120 1366x300 sea+>sea>teal++
+            """sky; sunshine -560,-75 190; cloud_long 200,-230 260; rect 0,120 1366x300 sea+>sea>teal++
                lighthouse 470,-60 200; land -700,150 -300,170 100,140 700,160 sand; palm -260,80 360 flip
                boulder 250,310 150 sand-; spiral-shell 600,320 50; burst -600,330 50 inner=.45 r=6 pink+""",
         ],
@@ -86,7 +87,7 @@ SCENES = {
     },
     "town": {
         "pictures": [
-            """sky; sunshine 380,-270 200; cloud -300,-270 210
+            """sky; sunshine 170,-75 190; cloud -300,-270 210
                townhouse -420,-30 360 pink+; townhouse -80,-10 320 sky+; land -700,130 -200,120 300,140 700,120 grass+
                road 0,290 1366x150; tree 420,20 320
                bush -250,180 160; flower 80,180 100,190 70""",
@@ -94,7 +95,7 @@ SCENES = {
                townhouse 300,-20 380 yellow+; cottage -330,40 300; land -700,130 -200,140 300,120 700,130 grass+
                road 0,290 1366x150; bush -40,180 200
                potted-plant 120,170 90; bush 560,200 150; flower 380,190 70""",
-            """sky; sunshine -420,-260 200; cloud_long 250,-230 250
+            """sky; sunshine -590,-75 190; cloud_long 250,-230 250
                townhouse -200,-30 360 lilac; townhouse 200,-10 320 orange+; land -700,130 -200,120 300,140 700,130 grass+
                road 0,290 1366x150; poplar 560,0 320; bus -480,230 260
                bush 300,190 170; potted-plant -130,175 90; flower 440,190 70""",

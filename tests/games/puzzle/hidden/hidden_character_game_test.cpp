@@ -202,5 +202,47 @@ TEST_F(Hidden, TheMenuButtonsHideNothingOfTheBackdrop) {
     }
 }
 
+// The star bar stands at the top of the view wherever it is turned, and used to cover the seaside's sun.
+TEST_F(Hidden, TheStarBarCoversNoSunWhereverTheViewIsTurned) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        enter("hidden");
+        play("tap day\nwait 1");
+        const auto bar = game()->StarCheck->getComponentsInChildren<engine::Renderer>();
+        for (int scene = 0; scene < 4; ++scene) {
+            game()->changeLevel();
+            SCOPED_TRACE(testing::Message() << "scene " << game()->LevelID);
+            float worst = 0;
+            for (float x = -30; x <= 30; x += 1.5f) {  // Less than the bar is wide.
+                for (const float y : {-1.f, 1.f}) {
+                    camera().transform().setPosition({x, y, camera().transform().position().z});
+                    game()->clampCamera();
+                    step();
+                    const engine::Bounds bounds = game()->StarCheck->getComponent<engine::SpriteRenderer>()->bounds();
+                    for (const auto& renderer : bar) renderer->setEnabled(false);
+                    const engine::Image backdrop = screenshot();
+                    for (const auto& renderer : bar) renderer->setEnabled(true);
+                    const Vector3 low = camera().worldToScreen(bounds.center - bounds.extents);
+                    const Vector3 high = camera().worldToScreen(bounds.center + bounds.extents);
+                    int sunny = 0, all = 0;
+                    for (int row = std::max(0, static_cast<int>(low.y));
+                         row < std::min(backdrop.height, static_cast<int>(high.y)); ++row) {
+                        for (int column = std::max(0, static_cast<int>(low.x));
+                             column < std::min(backdrop.width, static_cast<int>(high.x)); ++column) {
+                            const engine::Color32 c = backdrop.at(column, row);
+                            sunny +=
+                                c.r > 235 && c.g > 180 && c.b < 110;  // The sun and its rays: not the sky, nor a roof.
+                            ++all;
+                        }
+                    }
+                    worst = std::max(worst, static_cast<float>(sunny) / static_cast<float>(std::max(all, 1)));
+                }
+            }
+            EXPECT_LT(worst, 0.01f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tovemark
