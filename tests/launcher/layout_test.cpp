@@ -99,14 +99,16 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> leftAlon
     {"city_cinema", {"controls/panel"}},
     {"city_cars_on_a_ring", {"controls/panel"}},
     // The garage's button to its menu of films and games is called back2, as its scene has it; it leads on, not back.
-    // Every game that the garage opens may come back to it.
-    {"every screen", {"menu_button/back2"}},
+    // It takes taps on the garage screen only, beside the garage's own arrow: no game that the garage opens shows it.
+    // A drive that the child leaves rests on the garage screen.
+    {"garage", {"garage_screen/workshop/menu_corner/menu_button/back2"}},
+    {"garage_interior", {"garage_screen/workshop/menu_corner/menu_button/back2"}},
+    {"driving at rest", {"garage_screen/workshop/menu_corner/menu_button/back2"}},
     // The snake truck's field is wider than a 4:3 screen, and its fence runs under the back arrow.
     {"snake_truck", {"scenery is in the back arrow's corner"}},
     // The pieces that the drawer's carousel has scrolled out of its window wait hidden past the screen's edge.
-    // Zoomed out or panned to its edge, the city shows its camera's grass past the dotted ground.
-    {"city at rest", {"controls/carousel/items/", "the view shows its clear colour"}},
-    {"city_cinema at rest", {"controls/carousel/items/", "the view shows its clear colour"}},
+    {"city at rest", {"controls/carousel/items/"}},
+    {"city_cinema at rest", {"controls/carousel/items/"}},
     // The canvas fills the screen, and a child's own strokes may reach into the corner.
     {"finger_paint at rest", {"scenery is in the back arrow's corner"}},
     {"toy_finger_paint at rest", {"scenery is in the back arrow's corner"}},

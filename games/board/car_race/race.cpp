@@ -3,11 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "app/components/play_area.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
+#include "engine/scene/time.h"
 #include "games/board/car_race/turn_start.h"
 #include "games/board/common/one_shot.h"
 #include "games/board/common/star_bank.h"
@@ -32,6 +36,11 @@ constexpr std::array<int, 5> arrowsOut{48, 54, 60, 66, 74};
 constexpr Vector3 tobboScale{1.607769f, 0.9028f, 0.9028f};
 constexpr Vector3 kraxoScale{1.454438f, 0.8167006f, 0.8167006f};
 constexpr Vector3 pulseScale{1.65f, 1.01f, 0.8167006f};
+/// How fast the view that follows a car glides to a place where the back arrow's corner is clear of the squares, in
+/// world units a second: over the road from beyond the track to the town inside it, or back, in a third of a second.
+constexpr float glideSpeed = 8;
+/// What a car may go in a frame, in world units.
+constexpr float stepRoom = 0.05f;
 
 template <std::size_t n>
 bool among(const std::array<int, n>& squares, int square) {
@@ -90,8 +99,85 @@ void Race::onLateFrame() {
                                     (player_2_Car && parent == &player_2_Car->transform()));
     if (!follows) return;
     Transform& camera = uiCamera->transform();
-    const Vector3 within = withinBoard(camera.position(), uiCamera->orthographicSize());
-    if (within != camera.position()) camera.setPosition(within);
+    const float size = uiCamera->orthographicSize();
+    const Vector3 car = parent->position();
+    // The view glides to where the arrow's corner shows no square: from beyond the track to the town inside it, the
+    // corner crosses the road, which no view that follows the car can leave out.
+    const Vector3 goal = clearOfTheBackArrow({car.x, car.y, camera.position().z}, size, car);
+    const Vector3 at = camera.position();
+    const Vector3 way = goal - at;
+    const float reach = glideSpeed * engine::Time::delta();
+    const Vector3 glided = way.length() <= reach ? goal : at + way * (reach / way.length());
+    const Vector3 within = withinBoard(inSight(glided, size, car), size);
+    if (within != at) camera.setPosition(within);
+}
+
+Vector3 Race::inSight(Vector3 place, float size, Vector3 car) const {
+    // The car's square stays whole in the view, with half a square of the board round it.
+    const engine::Vector2 room =
+        engine::Vector2{size * uiCamera->aspect(), size} - engine::Vector2{squareSize, squareSize};
+    if (room.x > 0) place.x = std::clamp(place.x, car.x - room.x, car.x + room.x);
+    if (room.y > 0) place.y = std::clamp(place.y, car.y - room.y, car.y + room.y);
+    return place;
+}
+
+Vector3 Race::clearOfTheBackArrow(Vector3 place, float size, Vector3 car) const {
+    const Vector3 wanted = withinBoard(inSight(place, size, car), size);
+    if (SetpPositionTransform.empty() || uiCamera->orthographicSize() <= 0) return wanted;
+    // The arrow's corner as it lies from the camera, at the view's size.
+    const Vector3 camera = uiCamera->transform().position();
+    const engine::Rect now = playArea::backCorner(*uiCamera);
+    const float scale = size / uiCamera->orthographicSize();
+    const engine::Vector2 low = (engine::Vector2{now.xMin(), now.yMin()} - camera.xy()) * scale;
+    const engine::Vector2 high = (engine::Vector2{now.xMax(), now.yMax()} - camera.xy()) * scale;
+    // With room for a frame of the car's step, which may come after this one's look.
+    const engine::Vector2 half{squareSize / 2 + stepRoom, squareSize / 2 + stepRoom};
+    const auto isClear = [&](float x, float y) {
+        for (const auto& square : SetpPositionTransform) {
+            const Vector3 at = square->position();
+            if (at.x + half.x > x + low.x && at.x - half.x < x + high.x && at.y + half.y > y + low.y &&
+                at.y - half.y < y + high.y)
+                return false;
+        }
+        return true;
+    };
+    if (isClear(wanted.x, wanted.y)) return wanted;
+    // The nearest clear place lies where the corner's edge meets a square's, along x, along y or both, or at the
+    // edge of where the car stays in sight on the board.
+    const auto fits = [&](float x, float y) {
+        const Vector3 kept = withinBoard(inSight({x, y, wanted.z}, size, car), size);
+        return std::abs(kept.x - x) < 1e-4f && std::abs(kept.y - y) < 1e-4f;
+    };
+    std::vector<float> xs{wanted.x}, ys{wanted.y};
+    for (const auto& square : SetpPositionTransform) {
+        const Vector3 at = square->position();
+        xs.insert(xs.end(), {at.x - half.x - high.x - 1e-3f, at.x + half.x - low.x + 1e-3f});
+        ys.insert(ys.end(), {at.y - half.y - high.y - 1e-3f, at.y + half.y - low.y + 1e-3f});
+    }
+    const Vector3 lowest = withinBoard(inSight({-1e6f, -1e6f, wanted.z}, size, car), size);
+    const Vector3 highest = withinBoard(inSight({1e6f, 1e6f, wanted.z}, size, car), size);
+    xs.insert(xs.end(), {lowest.x, highest.x});
+    ys.insert(ys.end(), {lowest.y, highest.y});
+    const auto byDistance = [](float from) {
+        return [from](float a, float b) { return std::abs(a - from) < std::abs(b - from); };
+    };
+    std::ranges::sort(xs, byDistance(wanted.x));
+    std::ranges::sort(ys, byDistance(wanted.y));
+    float best = std::numeric_limits<float>::infinity();
+    Vector3 found = wanted;
+    for (const float x : xs) {
+        const float dx = (x - wanted.x) * (x - wanted.x);
+        if (dx >= best) break;
+        for (const float y : ys) {
+            const float d = dx + (y - wanted.y) * (y - wanted.y);
+            if (d >= best) break;
+            if (fits(x, y) && isClear(x, y)) {
+                best = d;
+                found = {x, y, wanted.z};
+            }
+        }
+    }
+    return found;
 }
 
 Vector3 Race::withinBoard(Vector3 place, float size) const {
@@ -161,8 +247,8 @@ void Race::diceAnimation() {
 }
 
 void Race::callMovement(int player) {
-    vantu::VantuZoomExtended::DoZoom(uiCamera, ZoomInSize,
-                                     withinBoard(carOf(player)->transform().position(), ZoomInSize), 1);
+    const Vector3 car = carOf(player)->transform().position();
+    vantu::VantuZoomExtended::DoZoom(uiCamera, ZoomInSize, clearOfTheBackArrow(car, ZoomInSize, car), 1);
     const Handle<Transform> dice = &DiceIndicatorObject->transform();
     dice->setLocalPosition(DiceIndicatorObject_Destination_Position->localPosition());
     tweenTo(dice, *DiceIndicatorObject_Source_Position, 0.2f, 1, CameraTransectionEffectCurve);

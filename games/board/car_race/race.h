@@ -8,6 +8,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_mesh.h"
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "vantu/animation_curve.h"
 
@@ -109,6 +110,9 @@ public:
     std::string MENU_SCENE = "BoardGameScene";
     /// The drawn board: a view that zooms in on a car or follows it stays within it, not to show what lies beyond.
     Handle<SpriteRenderer> followViewBounds;
+    /// The side of a square as the board draws it: a view that follows a car keeps the squares out of the back arrow's
+    /// corner.
+    float squareSize = 0;
 
 private:
     /// One of the four decks, as the fields name its parts.
@@ -141,6 +145,11 @@ private:
     void setOffFireWorkParticles();
     void zoomOut();
     Vector3 withinBoard(Vector3 place, float size) const;
+    /// The place nearest `place` where a view of `size` shows the car at `car` whole, within the board, and no square
+    /// in the back arrow's corner; the nearest within the board if there is none.
+    Vector3 clearOfTheBackArrow(Vector3 place, float size, Vector3 car) const;
+    /// `place` moved so that a view of `size` shows the car's square at `car` whole, with half a square round it.
+    Vector3 inSight(Vector3 place, float size, Vector3 car) const;
     void makeCamPerent(int player);
     void RemoveCamPerent();
     void diceCollider(bool on);

@@ -108,7 +108,8 @@ void Race::describe(engine::TypeBuilder<Race>& type) {
         .field("FireWorkParticle", &Race::FireWorkParticle)
         .field("hintIndicastorObject_Around_Dice", &Race::hintIndicastorObject_Around_Dice)
         .field("MENU_SCENE", &Race::MENU_SCENE)
-        .field("followViewBounds", &Race::followViewBounds);
+        .field("followViewBounds", &Race::followViewBounds)
+        .field("squareSize", &Race::squareSize);
 
     // Delayed calls, by name.
     type.action("diceAnimation", &Race::diceAnimation)

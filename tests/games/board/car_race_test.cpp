@@ -1,3 +1,4 @@
+#include "app/components/play_area.h"
 #include "engine/graphics/screen.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
@@ -153,6 +154,55 @@ TEST_F(CarRace, TheViewThatFollowsACarStaysOnTheBoardWithOneWayBack) {
         }
         EXPECT_THAT(faults, testing::IsEmpty());
         EXPECT_EQ(race->square(1), UIControllerScript::finish - 1);
+    }
+}
+
+// The view that follows a car round the whole board, at both sizes, keeps the car's square whole in sight and the
+// squares out of the back arrow's corner: it used to show squares such as 69 under the arrow for a second and more.
+// Into the town inside the track and out of it again the corner has to cross the road, once each way a lap, and the
+// view glides over it in a moment.
+TEST_F(CarRace, TheViewThatFollowsACarKeepsTheSquaresOutOfTheBackArrowsCorner) {
+    constexpr float half = 0.31f;  // Of a square, as the board draws it.
+    const auto squareAt = [&](Vector3 at) {
+        return engine::Rect::fromMinMax(at.xy() - engine::Vector2{half, half}, at.xy() + engine::Vector2{half, half});
+    };
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        open("car_race_garage");
+        play("tap Button_SinglePlayerGame\nwait 1.2\ntap Button_Character_Tobbo\nwait 7");
+        race->DiceValueToBemoved = UIControllerScript::finish - 1;
+        race->invoke("callMovementForPlaye_1", 0);
+        const auto& camera = race->uiCamera;
+        int followed = 0, crossings = 0, longest = 0, run = 0;
+        std::vector<int> under;
+        for (int frame = 0; frame < 60 * 60 && race->square(1) < UIControllerScript::finish - 1; ++frame) {
+            step();
+            const auto car = race->player_1_Car;
+            if (camera->transform().parent() != &car->transform()) continue;
+            ++followed;
+            const Vector3 at = camera->transform().position();
+            const float h = camera->orthographicSize(), w = h * camera->aspect();
+            const auto view = engine::Rect::fromMinMax({at.x - w, at.y - h}, {at.x + w, at.y + h});
+            const auto carSquare = squareAt(car->transform().position());
+            EXPECT_TRUE(view.xMin() <= carSquare.xMin() && carSquare.xMax() <= view.xMax() &&
+                        view.yMin() <= carSquare.yMin() && carSquare.yMax() <= view.yMax())
+                << "the car leaves the view at frame " << frame;
+            const engine::Rect corner = playArea::backCorner(*camera);
+            bool any = false;
+            for (std::size_t i = 0; i < race->SetpPositionTransform.size(); ++i) {
+                if (!squareAt(race->SetpPositionTransform[i]->position()).overlaps(corner)) continue;
+                any = true;
+                if (std::ranges::find(under, static_cast<int>(i)) == under.end()) under.push_back(static_cast<int>(i));
+            }
+            run = any ? run + 1 : 0;
+            crossings += run == 1;
+            longest = std::max(longest, run);
+        }
+        EXPECT_EQ(race->square(1), UIControllerScript::finish - 1);
+        EXPECT_GT(followed, 60 * 20);
+        EXPECT_LE(crossings, 4) << "squares under the arrow: " << testing::PrintToString(under);
+        EXPECT_LE(longest, 20) << "frames on end with a square under the arrow";
     }
 }
 

@@ -487,6 +487,33 @@ TEST_F(CityPlay, AViewWiderThanTheBoardStandsOverItsMiddle) {
     EXPECT_FLOAT_EQ(board()->MainCamera->transform().position().x, 15);
 }
 
+// Zoomed out over a wide screen, or panned as far as the camera goes, the view used to show its clear colour past the
+// meadow.
+TEST_F(CityPlay, ZoomedOutOrPannedToAnEdgeTheViewShowsNothingUndrawn) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        open();
+        std::vector<std::string> faults;
+        for (const float size : {CityBuildScript::minZoom, CityBuildScript::maxZoom}) {
+            for (const auto& [x, y] : {std::pair{-100, -100}, {100, -100}, {-100, 100}, {100, 100}}) {
+                board()->MainCamera->transform().setPosition({static_cast<float>(x), static_cast<float>(y), -20});
+                board()->Zoom(size);
+                try {
+                    play("wait 0.1\ncheck");
+                } catch (const playtest::ScriptError& error) {
+                    const std::string_view what = error.what();
+                    if (const auto at = what.find("the view shows its clear colour"); at != what.npos) {
+                        faults.push_back(fmt::format("size {} toward {},{}: {}", size, x, y,
+                                                     what.substr(at, what.find('\n', at) - at)));
+                    }
+                }
+            }
+        }
+        EXPECT_THAT(faults, testing::IsEmpty());
+    }
+}
+
 TEST_F(CityPlay, TheResetAsksInTheChildsLanguageAndEmptiesTheBoard) {
     store({{{8, 6}, straightLR}});
     open();

@@ -237,7 +237,7 @@ def template():
         "DoublePlayerObjectAtPlayerSelectionScreen": "second_pick",
         "BadCardMAterials": [f"car_race/bad_{k}" for k in range(4)],
         "GoodCardMAterials": [f"car_race/good_{k}" for k in range(4)],
-        "followViewBounds": "board/picture",
+        "followViewBounds": "board/picture", "squareSize": SQUARE,
     }
     for (player, bad), (deck, names, _) in decks.items():
         prefix = "Bad" if bad else "Good"

@@ -337,6 +337,13 @@ children:
     layer: Default
     BoxCollider: {{size: [1, 1, 0.01]}}
     MeshRenderer: {{mesh: meshes/quad, material: {{asset: Material, shader: shaders/opaque, texture: {HERE}/meadow, scale: [6, 4]}}}}
+  # Round the meadow, as far as any view of the board reaches: zoomed out over a wide screen it is wider than the
+  # board, and panned to an edge it shows past it.
+  - name: field
+    at: [14.5, 9.5, 0.6]
+    scale: [90, 50, 1]
+    layer: Default
+    MeshRenderer: {{mesh: meshes/quad, material: {{asset: Material, shader: shaders/opaque, texture: {HERE}/field, scale: [18, 10]}}}}
   - name: board
     CityBuildScript:
       PrefabArray: [{prefabs}]
