@@ -120,11 +120,11 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> leftAlon
     {"films at rest", {"_cloud(Clone) is in the back arrow's corner"}},
 };
 
-/// The faults that a failed check lists, but those left alone on that screen or on every screen. What is left alone on
-/// a route's first screen is so at its rests too.
+/// The faults that a failed check lists, but those left alone on that screen. What is left alone on a route's first
+/// screen is so at its rests too.
 std::vector<std::string> faultsOf(const std::string& screen, std::string_view message) {
     std::vector<std::string_view> parts;
-    for (const std::string& name : {screen, screen.substr(0, screen.find(" at rest")), std::string("every screen")}) {
+    for (const std::string& name : {screen, screen.substr(0, screen.find(" at rest"))}) {
         if (const auto alone = leftAlone.find(name); alone != leftAlone.end())
             parts.insert(parts.end(), alone->second.begin(), alone->second.end());
     }
