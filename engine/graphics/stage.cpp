@@ -154,7 +154,8 @@ void Stage::add(Renderer& renderer) {
     if (!entries_.empty() && entries_.back().age > renderer.instanceId()) inOrder_ = false;
     ++listChanges_;
     entries_.push_back({&renderer, renderer.objectId(), renderer.instanceId(), typeid(renderer) == typeid(MeshRenderer),
-                        typeid(renderer) == typeid(SpriteRenderer)});
+                        typeid(renderer) == typeid(SpriteRenderer),
+                        dynamic_cast<const SkinnedMeshRenderer*>(&renderer) != nullptr, &renderer.transform()});
 }
 
 void Stage::clear() {
@@ -178,6 +179,7 @@ public:
         entry.inView =
             std::ranges::any_of(views_, [&](const View& view) { return view.sees(entry.layer, entry.bounds); });
         found.viewChanges += entry.inView != entry.visible;
+        found.unseen += !entry.inView;
         if (!camera) return;
         const auto at = static_cast<std::uint32_t>(place);
         stage_.surveyTurns_[place] = {turnKey(entry, forward_), at, entry.kind, entry.inView};
@@ -234,6 +236,7 @@ void Stage::survey() {
     surveyCamera_ = survey.camera;
     found_.viewChanges = 0;
     found_.seen = 0;
+    found_.unseen = 0;
     found_.unprepared.clear();
     surveyTurns_.resize(surveyCamera_ ? entries_.size() : 0);
 
@@ -275,6 +278,7 @@ void Stage::surveyShared(const Survey& survey) {
         Part& part = parts_[chunk];
         part.viewChanges = 0;
         part.seen = 0;
+        part.unseen = 0;
         for (auto* list : {&part.unprepared, &part.gone}) list->clear();
         part.looks.clear();
         part.leftOver.clear();
@@ -307,6 +311,7 @@ void Stage::merge(const Survey& survey, Part& part, std::size_t begin, std::size
                   std::vector<std::uint32_t>& gone) {
     found_.viewChanges += part.viewChanges;
     found_.seen += part.seen;
+    found_.unseen += part.unseen;
     found_.unprepared.insert(found_.unprepared.end(), part.unprepared.begin(), part.unprepared.end());
     gone.insert(gone.end(), part.gone.begin(), part.gone.end());
 
@@ -420,28 +425,36 @@ void Stage::noteUnseenPlaces() {
         if (place) place->unseen_ = false;
     }
     unseenPlaces_.clear();
+    // With nothing out of view, nothing is unseen.
+    if (found_.unseen == 0) return;
+
     // Those out of view first, each up to a place that another has reached; then those in view and whatever moves
-    // them, so that a place above both is seen. With nothing out of view, nothing is unseen.
+    // them, so that a place above both is seen. A place that stands alone is reached from its own renderers only, so
+    // those in view need to look at it only when one out of view stood alone, and then only among those.
+    aloneUnseen_.clear();
     for (const Entry& entry : entries_) {
         if (entry.inView) continue;
-        for (Transform* place = &entry.renderer->transform(); place && !place->unseen_; place = place->parent_) {
+        if (entry.alone && !entry.place->unseen_) aloneUnseen_.push_back(entry.place);
+        for (Transform* place = entry.place; place && !place->unseen_; place = place->parent_) {
             place->unseen_ = true;
             unseenPlaces_.emplace_back(place);
         }
     }
-    if (unseenPlaces_.empty()) return;
+    std::ranges::sort(aloneUnseen_);
 
     const auto see = [](Transform* place) {
         for (; place; place = place->parent_) place->unseen_ = false;
     };
     for (const Entry& entry : entries_) {
         if (!entry.inView) continue;
-        see(&entry.renderer->transform());
-        if (entry.kind != Drawn::ByRenderer) continue;
-        if (const auto* skin = dynamic_cast<const SkinnedMeshRenderer*>(entry.renderer)) {
-            for (const Handle<Transform>& bone : skin->bones()) {
-                if (bone) see(bone.get());
-            }
+        if (!entry.alone) {
+            see(entry.place);
+        } else if (!aloneUnseen_.empty() && std::ranges::binary_search(aloneUnseen_, entry.place)) {
+            entry.place->unseen_ = false;
+        }
+        if (!entry.skinned) continue;
+        for (const Handle<Transform>& bone : static_cast<const SkinnedMeshRenderer*>(entry.renderer)->bones()) {
+            if (bone) see(bone.get());
         }
     }
     for (const Handle<Camera>& camera : surveyCameras_) {
@@ -462,11 +475,18 @@ bool Stage::sendViewEvents() {
         --found_.viewChanges;
     }
 
+    // An object none of whose components listens is told nothing, so that a later survey need not follow.
+    bool told = false;
     for (const Handle<Renderer>& renderer : changed) {
         if (!renderer) continue;
-        renderer->sceneObject().notify(renderer->visible_ ? &Component::onEnterView : &Component::onLeaveView, true);
+        SceneObject& object = renderer->sceneObject();
+        if (std::ranges::none_of(object.components(),
+                                 [](const Component* component) { return component->typeInfo().watchesView; }))
+            continue;
+        object.notify(renderer->visible_ ? &Component::onEnterView : &Component::onLeaveView, true);
+        told = true;
     }
-    return !changed.empty();
+    return told;
 }
 
 void Stage::sortTurns(const Camera& camera, const std::vector<Turn>& byEntry) {

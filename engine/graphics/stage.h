@@ -31,7 +31,7 @@ public:
     /// Notes where every renderer is now, and whether any camera sees it.
     void survey();
     /// Tells the objects that came into view, or left it, by the last survey, and marks a change for those that came.
-    /// True when any was told.
+    /// True when any of them has a component that listens.
     bool sendViewEvents();
     /// Draws what the camera sees of the last survey.
     void draw(const Camera& camera, Painter& painter);
@@ -50,6 +50,8 @@ private:
         int age;           ///< Lower is older.
         bool plainMesh;    ///< It is a mesh renderer and nothing more.
         bool plainSprite;  ///< It is a sprite renderer and nothing more.
+        bool skinned;      ///< It moves with bones of its own.
+        Transform* place;  ///< Its object's, which it keeps for life.
         Drawn kind = Drawn::ByRenderer;
         bool visible = false;  ///< As the view events last told.
         bool inView = false;   ///< As the last survey found.
@@ -73,6 +75,7 @@ private:
     struct Findings {
         std::size_t viewChanges = 0;            ///< Entries whose view changed.
         int seen = 0;                           ///< Entries that the survey's camera sees.
+        std::size_t unseen = 0;                 ///< Entries that no camera sees.
         std::vector<std::uint32_t> unprepared;  ///< Of those, the ones never drawn.
     };
     /// An entry that a chunk leaves to the calling thread, and the number of looks that the chunk found before it.
@@ -132,6 +135,7 @@ private:
     const Camera* surveyCamera_ = nullptr;         ///< The only camera that the last survey saw through.
     std::vector<Handle<Camera>> surveyCameras_;    ///< All that it saw through.
     std::vector<Handle<Transform>> unseenPlaces_;  ///< Those that `noteUnseenPlaces` left unseen.
+    std::vector<Transform*> aloneUnseen_;          ///< Of those, the ones that stood alone, in order.
     Findings found_;
     /// The turns of the survey's camera, by entry.
     std::vector<Turn> surveyTurns_;

@@ -34,6 +34,24 @@ constexpr void (Component::*hookMethods[frameHookCount])() = {&Component::onFixe
     if (const Component* next = components[now + lead]) next->transform().prefetchPose();
 }
 
+/// Runs one hook on all that were listed when the walk began, telling the watcher of markers when `watched`.
+template <bool watched>
+void walk(int hook) {
+    for (auto& [order, group] : groups[hook]) {
+        for (std::size_t i = 0; i < group.walkEnd; ++i) {
+            prefetchAhead(group.components, i);
+            Component* component = group.components[i];
+            if (!component) continue;
+            const auto call = [&] { guarded(*component, [&] { (component->*hookMethods[hook])(); }); };
+            if constexpr (watched) {
+                redraw::runOnBehalfOf(*component, call);
+            } else {
+                call();
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void HookLists::join(Component& component) {
@@ -89,15 +107,8 @@ void HookLists::run(FrameHook frameHook) {
         }
         group.walkEnd = group.components.size();
     }
-    for (auto& [order, group] : groups[hook]) {
-        for (std::size_t i = 0; i < group.walkEnd; ++i) {
-            prefetchAhead(group.components, i);
-            if (Component* component = group.components[i]) {
-                redraw::runOnBehalfOf(*component,
-                                      [&] { guarded(*component, [&] { (component->*hookMethods[hook])(); }); });
-            }
-        }
-    }
+    // The watch is asked once a walk, so that the walk without it is the plain loop, with each call inline.
+    redraw::isWatchingMarkers() ? walk<true>(hook) : walk<false>(hook);
 }
 
 }  // namespace engine

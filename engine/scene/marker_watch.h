@@ -20,6 +20,11 @@ inline void watchMarkers(void (*watcher)(const Component&)) {
     detail::markerWatcher = watcher;
 }
 
+/// Whether a watcher of markers is set.
+inline bool isWatchingMarkers() {
+    return detail::markerWatcher != nullptr;
+}
+
 /// Runs a call on behalf of a component, and tells the watcher of markers if the call marked.
 template <class Call>
 void runOnBehalfOf(const Component& component, Call&& call) {

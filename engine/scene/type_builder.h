@@ -142,6 +142,10 @@ const TypeInfo& buildTypeInfo() {
         info.overrides[int(FrameHook::Late)] = !requires {
             requires std::same_as<decltype(&T::onLateFrame), Inherited>;
         };
+        info.watchesView = !requires {
+            requires std::same_as<decltype(&T::onEnterView), Inherited>;
+            requires std::same_as<decltype(&T::onLeaveView), Inherited>;
+        };
     }
     describeInto<T>(info);
     return info;

@@ -77,6 +77,7 @@ public:
     std::vector<std::pair<std::string, Action>> actions;
     int order = 0;
     bool overrides[frameHookCount] = {};
+    bool watchesView = false;  ///< It overrides `onEnterView` or `onLeaveView`.
     Loader loader;
     std::vector<std::string> extensions;
 

@@ -498,6 +498,11 @@ TEST_F(Redraw, WhatNoDrawingCameraSeesDrawsOnlyAsItComesIntoViewOrLeavesIt) {
     skin->mesh()->setBoneWeights({{0}, {0}, {0}});
     skin->mesh()->setBindPoses({Matrix4::translation({250, 0, 0})});
     skin->setBones({&bone->transform()});
+    // An object alone, of two renderers, of which one is out of view.
+    const auto pair = add<SpriteRenderer>("{at: [60, 100], SpriteRenderer: quarters}");
+    const auto farHalf = pair->sceneObject().addComponent<MeshRenderer>();
+    farHalf->mesh()->setVertices({{900, 0, 0}, {900, 20, 0}, {920, 0, 0}});
+    farHalf->mesh()->setTriangles({0, 1, 2});
     settle();
     const std::pair<const char*, std::function<void()>> seen[] = {
         {"a parent of one in view",
@@ -511,6 +516,10 @@ TEST_F(Redraw, WhatNoDrawingCameraSeesDrawsOnlyAsItComesIntoViewOrLeavesIt) {
         {"a bone",
          [&] {
              bone->transform().translate({0, 6, 0});
+         }},
+        {"an object alone with one renderer in view",
+         [&] {
+             pair->transform().translate({3, 0, 0});
          }},
     };
     for (const auto& [what, change] : seen) {

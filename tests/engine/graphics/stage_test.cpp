@@ -123,5 +123,28 @@ TEST_F(StageTest, ALargeSceneSurveyedAndDrawnOnSeveralThreadsDrawsAndTellsAsASma
     }
 }
 
+TEST_F(StageTest, OnlyAnObjectThatListensIsToldOfItsView) {
+    const auto sprite = Resources::load<Sprite>("quarters");
+    const auto quiet = SceneObject::create();
+    quiet->addComponent<SpriteRenderer>()->setSprite(sprite);
+    const auto listening = SceneObject::create();
+    listening->addComponent<SpriteRenderer>()->setSprite(sprite);
+    const auto count = listening->addComponent<ViewCount>();
+    for (const auto& object : {quiet, listening}) object->transform().setPosition({-1000, 0, 0});
+    step();
+
+    Stage& stage = Stage::instance();
+    const auto moveAndTell = [&](const Handle<SceneObject>& object, Vector3 to) {
+        object->transform().setPosition(to);
+        stage.survey();
+        return stage.sendViewEvents();
+    };
+    EXPECT_FALSE(moveAndTell(quiet, {60, 60, 0}));  // A later survey would find what this one found.
+    EXPECT_FALSE(moveAndTell(quiet, {-1000, 0, 0}));
+    EXPECT_TRUE(moveAndTell(listening, {60, 60, 0}));
+    EXPECT_TRUE(moveAndTell(listening, {-1000, 0, 0}));
+    EXPECT_EQ(std::pair(count->entered, count->left), std::pair(1, 1));
+}
+
 }  // namespace
 }  // namespace engine
