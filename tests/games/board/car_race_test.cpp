@@ -206,6 +206,41 @@ TEST_F(CarRace, TheViewThatFollowsACarKeepsTheSquaresOutOfTheBackArrowsCorner) {
     }
 }
 
+// The screens stand apart by more than a 16:9 screen is wide, so that no view of one shows the next one's buttons; as
+// the view glides from one to the next, through a whole game and back, what lies between them used to show the
+// window's flat clear colour.
+TEST_F(CarRace, TheViewGlidesFromScreenToScreenOverScenery) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << 'x' << height);
+        restart(width, height);
+        open("car_race");
+        std::vector<std::string> faults;
+        // Looks at the view until it has come to the screen that the tap leads to.
+        const auto glide = [&](const std::string& tap, std::string_view marker) {
+            if (!tap.empty()) play(tap);
+            for (int look = 0; look < 100 && !cameraAt(marker); ++look) {
+                try {
+                    play("check 0.1");
+                } catch (const playtest::ScriptError& error) {
+                    const std::string_view what = error.what();
+                    if (what.find("clear colour") != what.npos) faults.emplace_back(what);
+                }
+                step();
+            }
+            EXPECT_TRUE(cameraAt(marker));
+        };
+        glide("tap Button_SinglePlayerGame", "at_select");
+        glide("tap Button_Character_Tobbo", "at_board");
+        engine::Random::seed(1);
+        ASSERT_NO_FATAL_FAILURE(playRace(false));
+        const float board = Scene::find(root + "at_board")->transform().position().x;
+        ASSERT_TRUE(stepUntil([&] { return race->uiCamera->transform().position().x > board + 0.01f; }, 10));
+        glide("", "at_done");
+        glide("tap Button_BackFromLevelCompletionScreen", "at_main");  // Over the board and the choice.
+        EXPECT_THAT(faults, testing::IsEmpty());
+    }
+}
+
 // Through a whole turn start, at both sizes, the turn banner passes beside the die that waits, and beside its hint.
 TEST_F(CarRace, TheTurnBannerKeepsOffTheWaitingDieAndItsHint) {
     const auto areaOf = [](const Handle<SceneObject>& object) {

@@ -158,7 +158,12 @@ def choice(name, character, at):
 
 
 def backdrop(picture):
-    return {"name": "backdrop", "at": [0, 0, 2], "SpriteRenderer": {"sprite": picture, "height": 10}}
+    """A screen's picture, 16:9, and behind it the same picture widened to the screens' step, whose edges fill the
+    room between this screen and the next as the view glides from one to the other."""
+    widened = {"name": "edges", "at": [0, 0, 1], "scale": [round(STEP / (10 * 16 / 9), 5), 1, 1],
+               "SpriteRenderer": {"sprite": picture, "height": 10}}
+    return {"name": "backdrop", "at": [0, 0, 2], "SpriteRenderer": {"sprite": picture, "height": 10},
+            "children": [widened]}
 
 
 def deck_of(player, bad):
