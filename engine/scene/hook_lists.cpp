@@ -34,9 +34,11 @@ constexpr void (Component::*hookMethods[frameHookCount])() = {&Component::onFixe
     if (const Component* next = components[now + lead]) next->transform().prefetchPose();
 }
 
-/// Runs one hook on all that were listed when the walk began, telling the watcher of markers when `watched`.
-template <bool watched>
-void walk(int hook) {
+/// Runs one hook on all that were listed when the walk began, telling the watcher of markers when `watched`. The hook
+/// is known to the compiler, which then calls it straight through the table.
+template <FrameHook frameHook, bool watched>
+void walk() {
+    constexpr int hook = static_cast<int>(frameHook);
     for (auto& [order, group] : groups[hook]) {
         for (std::size_t i = 0; i < group.walkEnd; ++i) {
             prefetchAhead(group.components, i);
@@ -108,7 +110,12 @@ void HookLists::run(FrameHook frameHook) {
         group.walkEnd = group.components.size();
     }
     // The watch is asked once a walk, so that the walk without it is the plain loop, with each call inline.
-    redraw::isWatchingMarkers() ? walk<true>(hook) : walk<false>(hook);
+    const bool watched = redraw::isWatchingMarkers();
+    switch (frameHook) {
+        case FrameHook::Fixed: return watched ? walk<FrameHook::Fixed, true>() : walk<FrameHook::Fixed, false>();
+        case FrameHook::Frame: return watched ? walk<FrameHook::Frame, true>() : walk<FrameHook::Frame, false>();
+        case FrameHook::Late: return watched ? walk<FrameHook::Late, true>() : walk<FrameHook::Late, false>();
+    }
 }
 
 }  // namespace engine
