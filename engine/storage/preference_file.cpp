@@ -379,6 +379,9 @@ Stored readStore(const fs::path& file);
 /// A run cut short while a new store took the place of another may have left that, whole, under the name it was made
 /// under; else a good copy shows that the store was lost, and the copy takes its place.
 Stored readMissing(const fs::path& file) {
+    // A journal left by a save that was cut short belongs to the store that is gone: SQLite would play it back into
+    // whatever takes its place.
+    removeFile(withEnding(file, "-journal"));
     const fs::path fresh = withEnding(file, ".new");
     std::error_code error;
     if (fs::exists(fresh, error)) {

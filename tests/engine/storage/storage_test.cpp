@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <functional>
 #include <thread>
 
+#include "engine/storage/file_operations.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folder_lock.h"
 #include "engine/storage/preference_file.h"
@@ -189,6 +192,30 @@ TEST_F(Storage, AnEmptiedStoreGivesWayToItsLastGoodCopyAndNeverTakesItsPlace) {
     }
 }
 
+/// Leaves beside `file` the journal of a save that was killed as it began to write the store, and removes the store,
+/// as something outside the app may: the journal holds pages of a store that is gone.
+void leaveJournalOfLostStore(const std::filesystem::path& file) {
+    PreferenceChanges lost, changed;
+    for (int i = 0; i < 100; ++i) {
+        lost.emplace(fmt::format("Lost_{}", i), std::string(100, 'x'));
+        changed.emplace(fmt::format("Lost_{}", i), std::string(100, 'y'));
+    }
+    writePreferenceFile(file, lost);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        setFileOperationHook([&](std::string_view operation, const std::filesystem::path& written) {
+            if (operation == "write" && written == file) ::kill(::getpid(), SIGKILL);
+        });
+        writePreferenceFile(file, changed);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(std::filesystem::exists(file.string() + "-journal"));
+    std::filesystem::remove(file);
+}
+
 // A run cut short while a store took the place of another may leave no store, and what is to take its place beside it.
 // A deleted folder takes its good copy with it, so a store missing beside one was lost, and is no first day.
 TEST_F(Storage, AStoreMissingBesideWhatWasToTakeItsPlaceIsTakenFromThatAndNoFirstDay) {
@@ -201,9 +228,13 @@ TEST_F(Storage, AStoreMissingBesideWhatWasToTakeItsPlaceIsTakenFromThatAndNoFirs
         bool hasGood;
         PreferenceMap expected;
         const char* warning;
+        bool journal =
+            false;  ///< A journal of the lost store lies beside it, which is not to spoil what takes its place.
     };
     const Case cases[] = {
         {"a whole new store and a good copy", made, true, made, ".new, made to take their place, does"},
+        {"a whole new store and a journal", made, false, made, ".new, made to take their place, does", true},
+        {"a good copy and a journal", std::nullopt, true, good, ".good of ", true},
         {"a whole new store alone", made, false, made, ".new, made to take their place, does"},
         {"a new store of 0 bytes and a good copy", PreferenceMap{}, true, good, ".good of "},
         {"a good copy alone", std::nullopt, true, good, ".good of "},
@@ -213,6 +244,7 @@ TEST_F(Storage, AStoreMissingBesideWhatWasToTakeItsPlaceIsTakenFromThatAndNoFirs
         SCOPED_TRACE(left.left);
         const auto store = folder.path() / left.left / "preferences.db";
         fs::create_directory(store.parent_path());
+        if (left.journal) leaveJournalOfLostStore(store);
         if (left.hasGood) writePreferenceFile(goodPreferenceCopy(store), {good.begin(), good.end()});
         if (left.fresh && left.fresh->empty()) writeTextFile(store.string() + ".new", "");
         if (left.fresh && !left.fresh->empty())
