@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <ranges>
 #include <thread>
@@ -397,6 +398,40 @@ TEST_F(Redraw, APoseWrittenBackAsReadUnderATurnedParentAsksForNoPicture) {
     }
 }
 
+TEST_F(Redraw, AOneStepChangeUnderATurnedParentIsDrawnWheneverItChangesThePose) {
+    const Handle<Transform> arm = &spawn("{name: arm, at: [100, 60]}")->transform();
+    arm->setLocalEulerAngles({15, 25, 37});
+    arm->setLocalScale({1.3f, 0.7f, 1});
+    Transform& hand = sprite->transform();
+    hand.setParent(arm, false);
+    settle();
+
+    // At many places and turns, among them those whose read-back rounds, each is drawn exactly when it is held.
+    const auto step = [](float value) { return std::nextafter(value, std::numeric_limits<float>::infinity()); };
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    int held = 0;
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        hand.setPosition({90 + i * 0.37f, 50 + i * 0.11f, 0});
+        hand.setEulerAngles({0, 0, 3.3f * i});
+        picturesIn(1);
+        // What the place and the turn would be set to, as the way from the world through the parent gives them.
+        const Vector3 at = hand.position(), to = {step(at.x), at.y, at.z};
+        const bool moves = !same(arm->inverseTransformPoint(to), hand.localPosition());
+        hand.setPosition(to);
+        EXPECT_EQ(picturesIn(1), moves ? 1 : 0) << "a world position";
+
+        const Vector3 angles = hand.eulerAngles();
+        const Quaternion aim = Quaternion::fromEuler({angles.x, angles.y, step(angles.z)});
+        const bool turns =
+            !same(aim, hand.rotation()) && !same((arm->rotation().inverse() * aim).normalized(), hand.localRotation());
+        hand.setEulerAngles({angles.x, angles.y, step(angles.z)});
+        EXPECT_EQ(picturesIn(1), turns ? 1 : 0) << "world Euler angles";
+        held += moves + turns;
+    }
+    EXPECT_GT(held, 0);
+}
+
 TEST_F(Redraw, AnAnimatorDrawsOnlyWhenItShowsAnotherSprite) {
     writeResource("dots.png", encodePng(Image(8, 8, blue)));
     add<SpriteAnimator>("{at: [40, 60], SpriteRenderer: quarters, SpriteAnimator: {frames: [quarters, dots], fps: 2}}");
@@ -530,6 +565,135 @@ TEST_F(Redraw, WhatNoDrawingCameraSeesDrawsOnlyAsItComesIntoViewOrLeavesIt) {
         EXPECT_GT(differingPixels(graphics::shownPicture(), before), 0);
         EXPECT_EQ(differingPixels(graphics::shownPicture(), screenshot()), 0);
         EXPECT_EQ(picturesIn(10), 0);
+    }
+}
+
+/// Counts the view events that its object is told.
+struct ViewWatcher : Component {
+    void onEnterView() override { ++entered; }
+    void onLeaveView() override { ++left; }
+
+    int entered = 0;
+    int left = 0;
+};
+
+TEST_F(Redraw, WhatComesIntoViewOrLeavesItIsDrawnAsItIsWhoeverListens) {
+    const auto drawnAsItIs = [&] {
+        EXPECT_EQ(picturesIn(1), 1);
+        EXPECT_EQ(differingPixels(graphics::shownPicture(), screenshot()), 0);
+        EXPECT_EQ(picturesIn(10), 0);
+    };
+
+    // Its listener gone, it leaves view; changed out of view, it gains another and comes back.
+    const auto lone = add<SpriteRenderer>("{name: lone, at: [60, 90], SpriteRenderer: quarters}");
+    Handle<ViewWatcher> watcher = lone->sceneObject().addComponent<ViewWatcher>();
+    settle();
+    destroy(Handle<Object>(watcher));
+    settle();
+    lone->transform().setPosition({-300, 90, 0});
+    drawnAsItIs();
+    lone->setColor(Color::green());
+    EXPECT_EQ(picturesIn(10), 0);
+    watcher = lone->sceneObject().addComponent<ViewWatcher>();
+    settle();
+    lone->transform().setPosition({60, 90, 0});
+    drawnAsItIs();
+    EXPECT_EQ(watcher->entered, 1);
+    lone->transform().setPosition({-300, 90, 0});
+    drawnAsItIs();
+    EXPECT_EQ(watcher->left, 1);
+
+    // A root out of view with a child in view, and one in view with a child out of view.
+    const auto trunk = add<SpriteRenderer>("{name: trunk, at: [-300, 30], SpriteRenderer: quarters}");
+    const auto leaf = add<SpriteRenderer>("{name: leaf, at: [100, 30], SpriteRenderer: quarters}");
+    leaf->transform().setParent(&trunk->transform());
+    const auto stem = add<SpriteRenderer>("{name: stem, at: [20, 100], SpriteRenderer: quarters}");
+    const auto bud = add<SpriteRenderer>("{name: bud, at: [-300, 100], SpriteRenderer: quarters}");
+    bud->transform().setParent(&stem->transform());
+    settle();
+    trunk->transform().translate({5, 0, 0});
+    drawnAsItIs();
+    bud->transform().translate({0, 5, 0});
+    EXPECT_EQ(picturesIn(10), 0);
+    stem->transform().translate({4, 0, 0});
+    drawnAsItIs();
+
+    // A root alone out of view that gains a child in view and moves in the same frame.
+    const auto alone = add<SpriteRenderer>("{name: alone, at: [-300, 60], SpriteRenderer: quarters}");
+    const auto newLeaf = add<SpriteRenderer>("{name: newLeaf, at: [140, 20], SpriteRenderer: quarters}");
+    settle();
+    newLeaf->transform().setParent(&alone->transform());
+    settle();
+    alone->transform().translate({0, 4, 0});
+    drawnAsItIs();
+
+    // A skin out of view that hangs under its own bone, which brings it into view.
+    const Handle<Transform> bone = &spawn("{name: bone, at: [-400, 20]}")->transform();
+    const auto skin = add<SkinnedMeshRenderer>("{at: [-400, 20], SkinnedMeshRenderer: {}}");
+    skin->transform().setParent(bone);
+    skin->mesh()->setVertices({{0, 0, 0}, {0, 20, 0}, {20, 0, 0}});
+    skin->mesh()->setTriangles({0, 1, 2});
+    skin->mesh()->setBoneWeights({{0}, {0}, {0}});
+    skin->mesh()->setBindPoses({Matrix4::identity()});
+    skin->setBones({bone});
+    settle();
+    const Image before = graphics::shownPicture();
+    bone->setPosition({30, 40, 0});
+    drawnAsItIs();
+    EXPECT_GT(differingPixels(graphics::shownPicture(), before), 0);
+
+    // One added out of view and moved in, in a later frame and in the same one.
+    const auto late = add<SpriteRenderer>("{name: late, at: [-300, 10], SpriteRenderer: quarters}");
+    EXPECT_EQ(picturesIn(1), 1);
+    EXPECT_EQ(picturesIn(10), 0);
+    late->transform().setPosition({80, 10, 0});
+    drawnAsItIs();
+    add<SpriteRenderer>("{name: later, at: [-300, 110], SpriteRenderer: quarters}")
+        ->transform()
+        .setPosition({150, 110, 0});
+    drawnAsItIs();
+
+    // A camera moved onto what changed while no camera saw it.
+    const auto stray = add<SpriteRenderer>("{name: stray, at: [-600, 60], SpriteRenderer: quarters}");
+    settle();
+    stray->setColor(Color::blue());
+    EXPECT_EQ(picturesIn(10), 0);
+    camera->transform().setPosition({-600, 60, -100});
+    drawnAsItIs();
+    EXPECT_THAT(graphics::shownPicture().at(80 - 10, 60 - 10), isAbout(Color32(0, 0, 0, 255)));
+    camera->transform().setPosition({80, 60, -100});
+    drawnAsItIs();
+}
+
+TEST_F(Redraw, ATextureIsDrawnBeforeEveryCameraThatShowsItWhateverTheDepths) {
+    const auto photo = create<RenderTexture>(16, 16);
+    const auto side = add<Camera>("{at: [900, 0, -10], Camera: {size: 20}}");
+    side->setTarget(photo);
+    const auto subject = add<SpriteRenderer>("{at: [900, 0], SpriteRenderer: quarters}");
+    // Shown by a mesh on the main camera and by a sprite on a camera above it.
+    square->material()->setMainTexture(photo);
+    const auto above = add<Camera>("{at: [500, 60, -100], Camera: {size: 60, depth: 10}}");
+    above->setClearMode(ClearMode::Depth);
+    const auto board = add<SpriteRenderer>("{at: [460, 90], SpriteRenderer: quarters}");
+    board->setSprite(create<Sprite>(Handle<Texture>(photo), Rect(0, 0, 16, 16)));
+    board->setSize({20, 20});
+    settle();
+
+    const float depths[] = {-20, 5, 50};
+    float shade = 0.9f;
+    for (const float depth : depths) {
+        SCOPED_TRACE(depth);
+        side->setDepth(depth);
+        settle();
+        const Image before = graphics::shownPicture();
+        shade -= 0.25f;
+        subject->setColor({shade, shade, shade, 1});
+        EXPECT_EQ(picturesIn(1), 1);
+        const Image shown = graphics::shownPicture();
+        EXPECT_NE(shown.at(116, 56), before.at(116, 56)) << "the mesh below";
+        EXPECT_NE(shown.at(36, 86), before.at(36, 86)) << "the sprite above";
+        EXPECT_EQ(differingPixels(shown, screenshot()), 0);
+        EXPECT_EQ(picturesIn(30), 0);
     }
 }
 
