@@ -1,6 +1,8 @@
 #include "games/puzzle/paint/paint_gallery.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -32,14 +34,24 @@ void recoverFromFiles() {
     int highest = 0;
     int newest = 0;
     std::filesystem::file_time_type newestTime;
+    std::array<std::optional<std::filesystem::file_time_type>, slots + 1> times;
     for (int slot = 1; slot <= slots; ++slot) {
         std::error_code missing;
         const auto time = std::filesystem::last_write_time(pathOf(fileName(slot)), missing);
         if (missing || !std::filesystem::is_regular_file(pathOf(fileName(slot)), missing)) continue;
         highest = slot;
+        times[slot] = time;
         if (newest == 0 || time >= newestTime) std::tie(newest, newestTime) = std::pair(slot, time);
     }
-    if (highest == 0 || (Preferences::hasKey(countKey) && storedSlot(countKey) >= highest)) return;
+    if (highest == 0) return;
+    if (Preferences::hasKey(countKey) && storedSlot(countKey) >= highest) {
+        // A store put back from an older copy may name a slot written before the newest painting, which the next
+        // save would go over: the files tell which is newer. A slot as new as the newest stays as the store says.
+        const int last = storedSlot(lastKey);
+        if (highest == slots && last != newest && (last == 0 || !times[last] || *times[last] < newestTime))
+            Preferences::setInt(lastKey, newest);
+        return;
+    }
 
     Preferences::setInt(countKey, highest);
     if (highest == slots) Preferences::setInt(lastKey, newest);

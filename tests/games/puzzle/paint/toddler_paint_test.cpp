@@ -123,6 +123,16 @@ TEST_F(GaragePaint, ALostStoreTakesTheGalleryFromTheFilesAndNoSaveGoesOverAPaint
         {"damaged", [&] { engine::writeTextFile(store, std::string(5000, 'x')); }},
         {"emptied", [] { Preferences::deleteAll(), Preferences::flush(); }},
         {"behind the files", [] { Preferences::setInt("Paint.Images.Count", 1), Preferences::flush(); }},
+        // Put back from a copy kept before the last save, the store names the slot before the newest.
+        {"an older copy",
+         [&] {
+             if (Preferences::getInt("Paint.Images.Count") < paintGallery::slots) return;
+             const int newest = Preferences::getInt("Paint.Images.Last");
+             const auto when = fs::last_write_time(dataFolder() / fmt::format("Image{}", newest));
+             const int before = (newest + paintGallery::slots - 2) % paintGallery::slots + 1;
+             fs::last_write_time(dataFolder() / fmt::format("Image{}", before), when - std::chrono::seconds(1));
+             Preferences::setInt("Paint.Images.Last", before), Preferences::flush();
+         }},
     };
     for (const auto& [loss, lose] : losses) {
         for (const int saved : {3, 8}) {  // Slots 1 to 6, then 1 and 2 again, the newest.
@@ -203,7 +213,8 @@ TEST_F(GaragePaint, APaintingMadeWhileTheStoreCouldNotBeReadIsNotPaintedOverOnce
         play("tap 512,680\ntap save_btn");
     }
     ASSERT_TRUE(Preferences::flush());
-    auto time = fs::file_time_type::clock::now();
+    // In the order they were written, and all before the painting made next, as the clock keeps them.
+    auto time = fs::file_time_type::clock::now() - std::chrono::minutes(1);
     for (const int slot : {3, 4, 5, 6, 1, 2})
         fs::last_write_time(dataFolder() / paintGallery::fileName(slot), time += std::chrono::seconds(1));
 
