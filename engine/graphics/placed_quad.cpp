@@ -70,9 +70,8 @@ bool PlacedSprite::take(const SpriteRenderer& renderer, QuadLook& seen) {
     if (!texture) return false;
 
     const Matrix4 toWorld = renderer.transform().currentLocalToWorld();
-    const Vector2 sides = scale(renderer.size(), {renderer.flipX() ? -1 : 1, renderer.flipY() ? -1 : 1});
-    const Rect area(-scale(renderer.pivot(), sides), sides);
-    const Rect uv = sprite->uvRect();
+    const Rect area = renderer.areaOf(*sprite, *texture);
+    const Rect uv = sprite->uvRectOn(*texture);
     corner_ = toWorld.transformPoint(area.min());
     across_ = toWorld.column(0).xyz() * area.width;
     up_ = toWorld.column(1).xyz() * area.height;

@@ -77,10 +77,8 @@ class alignas(64) PlacedSprite {
 public:
     /// False when it has no picture.
     bool take(const SpriteRenderer& renderer, QuadLook& seen);
-    Bounds bounds() const {
-        const Vector3 a = corner_, b = corner_ + up_, c = corner_ + up_ + across_, d = corner_ + across_;
-        return Bounds::fromMinMax(min(min(a, b), min(c, d)), max(max(a, b), max(c, d)));
-    }
+    /// The box around it: from its middle, half of each side's reach along every axis.
+    Bounds bounds() const { return {corner_ + (across_ + up_) / 2, (max(across_, -across_) + max(up_, -up_)) / 2}; }
     void draw(Painter& painter) const;
     void write(const Painter& painter, Vertex* corners, std::uint32_t* indexes, std::uint32_t first) const;
 

@@ -21,9 +21,17 @@ public:
     Rect rect() const { return rect_.width == 0 && texture_ ? Rect(Vector2::zero(), texture_->size()) : rect_; }
     /// The same in texture coordinates.
     Rect uvRect() const {
-        if (rect_.width == 0 || !texture_) return {0, 0, 1, 1};
-        const Vector2 whole = texture_->size();
+        const Texture* texture = texture_.get();
+        return texture ? uvRectOn(*texture) : Rect(0, 0, 1, 1);
+    }
+    /// `uvRect` and `size` when its texture is known to be there, which then is not asked for again.
+    Rect uvRectOn(const Texture& texture) const {
+        if (rect_.width == 0) return {0, 0, 1, 1};
+        const Vector2 whole = texture.size();
         return {rect_.x / whole.x, rect_.y / whole.y, rect_.width / whole.x, rect_.height / whole.y};
+    }
+    Vector2 sizeOn(const Texture& texture) const {
+        return (rect_.width == 0 ? texture.size() : rect_.size()) / (density_ > 0 ? density_ : texture.density());
     }
     /// The point that sits on the object, from (0, 0) at the bottom left to (1, 1).
     Vector2 pivot() const { return pivot_; }

@@ -22,13 +22,9 @@ public:
 
     /// The size that it is drawn at, in the object's units. Inline, as the pivot, since drawing asks every frame.
     [[gnu::always_inline]] Vector2 size() const {
-        const Vector2 wanted{width_ != 0 ? width_ : size_.x, height_ != 0 ? height_ : size_.y};
+        const Vector2 wanted = sizeWanted();
         if (!sprite_ || (wanted.x != 0 && wanted.y != 0)) return wanted;
-
-        const Vector2 own = sprite_->size();
-        if (wanted.x != 0 && own.x != 0) return {wanted.x, own.y * wanted.x / own.x};
-        if (wanted.y != 0 && own.y != 0) return {own.x * wanted.y / own.y, wanted.y};
-        return own;
+        return fitted(wanted, sprite_->size());
     }
     /// A side of 0 keeps the sprite's shape; with both 0 the sprite has its own size.
     void setSize(Vector2 size);
@@ -49,6 +45,15 @@ public:
         if (std::exchange(flipY_, flip) != flip) markChange();
     }
 
+    /// From the sprite's bottom left corner to its top right, where a flipped side is negative, for its sprite and
+    /// that sprite's texture, both known to be there: what drawing asks of every sprite renderer each frame.
+    [[gnu::always_inline]] Rect areaOf(const Sprite& sprite, const Texture& texture) const {
+        Vector2 sides = sizeWanted();
+        if (sides.x == 0 || sides.y == 0) sides = fitted(sides, sprite.sizeOn(texture));
+        sides = scale(sides, {flipX_ ? -1 : 1, flipY_ ? -1 : 1});
+        return {-scale(pivot_ ? *pivot_ : sprite.pivot(), sides), sides};
+    }
+
     /// The box that it fills in its object's space.
     Bounds localBounds() const;
     Bounds bounds() const override;
@@ -59,6 +64,15 @@ protected:
 private:
     /// From the sprite's bottom left corner to its top right; a flipped side is negative.
     Rect area() const;
+    /// The sides that were set, 0 where one was not.
+    Vector2 sizeWanted() const { return {width_ != 0 ? width_ : size_.x, height_ != 0 ? height_ : size_.y}; }
+    /// The sides wanted, where a side of 0 keeps the shape of the sprite's own size.
+    static Vector2 fitted(Vector2 wanted, Vector2 own) {
+        if (wanted.x != 0 && wanted.y != 0) return wanted;
+        if (wanted.x != 0 && own.x != 0) return {wanted.x, own.y * wanted.x / own.x};
+        if (wanted.y != 0 && own.y != 0) return {own.x * wanted.y / own.y, wanted.y};
+        return own;
+    }
 
     Handle<Sprite> sprite_;
     Vector2 size_;

@@ -524,9 +524,10 @@ std::size_t Stage::preparePictures(const Camera& camera, float detail) {
     return bytes;
 }
 
-bool Stage::drawShared(Painter& painter) {
-    // With one look all copies share it, and each takes four corners and six indexes.
-    if (turns_.size() < sharedFrom || looks_.size() != 1 || Workers::instance().helpers() == 0) return false;
+bool Stage::drawOneLook(Painter& painter) {
+    // With one look all copies share it, and each takes four corners and six indexes: the painter is asked once for
+    // room for all. A large scene's chunks of turns are written on the worker threads, each into its own part.
+    if (turns_.empty() || looks_.size() != 1) return false;
     const std::size_t chunks = (turns_.size() + chunkEntries - 1) / chunkEntries;
     drawnBefore_.resize(chunks);
     std::uint32_t drawn = 0;
@@ -541,7 +542,7 @@ bool Stage::drawShared(Painter& painter) {
     if (drawn == 0 || !looks_.front().use(painter)) return true;
 
     const Painter::Quads room = painter.addQuads(drawn);
-    Workers::instance().forEach(chunks, [&](std::size_t chunk) {
+    const auto write = [&](std::size_t chunk) {
         constexpr std::size_t lead = 16;
         const std::size_t end = std::min((chunk + 1) * chunkEntries, turns_.size());
         std::size_t at = drawnBefore_[chunk];
@@ -561,7 +562,12 @@ bool Stage::drawShared(Painter& painter) {
             }
             ++at;
         }
-    });
+    };
+    if (turns_.size() >= sharedFrom && Workers::instance().helpers() > 0) {
+        Workers::instance().forEach(chunks, write);
+    } else {
+        for (std::size_t chunk = 0; chunk < chunks; ++chunk) write(chunk);
+    }
     return true;
 }
 
@@ -589,7 +595,7 @@ void Stage::draw(const Camera& camera, Painter& painter) {
         }
     }
     sortTurns(camera, seenBefore ? surveyTurns_ : otherTurns_);
-    if (drawShared(painter)) {
+    if (drawOneLook(painter)) {
         painter.flush();
         painter.statistics.renderers += seen;
         return;

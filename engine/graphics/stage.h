@@ -118,9 +118,9 @@ private:
     /// What `refresh` does for a plain renderer that can be copied, which reads only the renderer, its transform and
     /// its assets. Gives its copy's look and where the copy keeps the look's number, or null for one that is not.
     std::uint32_t* copy(Entry& entry, std::size_t place, std::size_t from, QuadLook& look);
-    /// Draws a large scene's copies of one look on the worker threads, each chunk of turns into its own part of the
-    /// painter's room. False, having drawn nothing, when the turns are too few or not all drawn so.
-    bool drawShared(Painter& painter);
+    /// Draws the copies when all share one look, in one piece of the painter's room; a large scene's on the worker
+    /// threads, each chunk of turns into its own part. False, having drawn nothing, when not all are drawn so.
+    bool drawOneLook(Painter& painter);
     /// Puts the turns, listed by entry, in drawing order: last frame's, when that still holds.
     void sortTurns(const Camera& camera, const std::vector<Turn>& byEntry);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
 
@@ -17,6 +20,15 @@ struct Matrix4 {
 
     /// Scales by s, then rotates by q, then moves by p.
     static constexpr Matrix4 trs(Vector3 p, Quaternion q, Vector3 s) {
+        // Most things are not turned. Their products are these, to the bit: a zero term times a side keeps its sign.
+        if ((std::bit_cast<std::uint32_t>(q.x) | std::bit_cast<std::uint32_t>(q.y) |
+             std::bit_cast<std::uint32_t>(q.z)) == 0 &&
+            q.w == 1) {
+            return {{s.x, 0 * s.x, 0 * s.x, 0,  //
+                     0 * s.y, s.y, 0 * s.y, 0,  //
+                     0 * s.z, 0 * s.z, s.z, 0,  //
+                     p.x, p.y, p.z, 1}};
+        }
         const float xx = 2 * q.x * q.x, yy = 2 * q.y * q.y, zz = 2 * q.z * q.z;
         const float xy = 2 * q.x * q.y, xz = 2 * q.x * q.z, yz = 2 * q.y * q.z;
         const float wx = 2 * q.w * q.x, wy = 2 * q.w * q.y, wz = 2 * q.w * q.z;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -87,6 +90,44 @@ TEST(Matrix, ComposesAndInverts) {
     EXPECT_CLOSE(matrix.inverse().transformPoint(moved), Vector3::one());
     EXPECT_CLOSE((matrix * Matrix4::translation({1, 1, 1})).position(), moved);
     EXPECT_EQ(Matrix4::scaling({1, 0, 1}).inverse(), Matrix4::zero());
+}
+
+TEST(Matrix, AnUnturnedPoseHasTheBitsOfTheWholeProductAndANegativeZeroTurnTakesTheWholeProduct) {
+    // The whole product of a pose, term by term as written out for any turn.
+    const auto whole = [](Vector3 p, Quaternion q, Vector3 s) {
+        const float xx = 2 * q.x * q.x, yy = 2 * q.y * q.y, zz = 2 * q.z * q.z;
+        const float xy = 2 * q.x * q.y, xz = 2 * q.x * q.z, yz = 2 * q.y * q.z;
+        const float wx = 2 * q.w * q.x, wy = 2 * q.w * q.y, wz = 2 * q.w * q.z;
+        return std::array{(1 - yy - zz) * s.x,
+                          (xy + wz) * s.x,
+                          (xz - wy) * s.x,
+                          0.0f,
+                          (xy - wz) * s.y,
+                          (1 - xx - zz) * s.y,
+                          (yz + wx) * s.y,
+                          0.0f,
+                          (xz + wy) * s.z,
+                          (yz - wx) * s.z,
+                          (1 - xx - yy) * s.z,
+                          0.0f,
+                          p.x,
+                          p.y,
+                          p.z,
+                          1.0f};
+    };
+    const Vector3 sides[] = {{1, 1, 1}, {-2, 3, 0.5f}, {0, -0.0f, 5}, {-1, -1, -1}};
+    const Quaternion turns[] = {{}, {-0.0f, 0, 0, 1}, {0, -0.0f, -0.0f, 1}};
+    for (const Vector3 s : sides) {
+        for (const Quaternion q : turns) {
+            const Matrix4 made = Matrix4::trs({4, -5, 6}, q, s);
+            const auto expected = whole({4, -5, 6}, q, s);
+            for (int i = 0; i < 16; ++i) {
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(made.m[i]), std::bit_cast<std::uint32_t>(expected[i]))
+                    << "term " << i << " of sides " << s.x << ", " << s.y << ", " << s.z << " turned by " << q.x << ", "
+                    << q.y << ", " << q.z;
+            }
+        }
+    }
 }
 
 TEST(Matrix, ProjectionsLookAlongPositiveZ) {
