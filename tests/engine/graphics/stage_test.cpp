@@ -31,8 +31,9 @@ class StageTest : public DrawingTest {
 protected:
     /// The same few dozen renderers on screen, with `fillers` off screen among them; then some of each are moved,
     /// destroyed, switched off and on again. They are of every kind that the survey tells apart, or else sprites of
-    /// one look, which a large scene also draws on several threads.
-    Seen play(int fillers, bool mixed) {
+    /// one look, which are drawn together, in one piece of the painter's room; unless `anotherLook` puts one of another
+    /// look off screen, which has each drawn in turn.
+    Seen play(int fillers, bool mixed, bool anotherLook = false) {
         const auto sprite = Resources::load<Sprite>("quarters");
         const auto material = create<Material>(nullptr, Resources::load<Texture>("quarters"));
         std::vector<Handle<SceneObject>> counted;
@@ -74,6 +75,12 @@ protected:
         comer->addComponent<SpriteRenderer>()->setSprite(sprite);
         comer->addComponent<ViewCount>();
         counted.push_back(comer);
+        const auto other = SceneObject::create();
+        if (anotherLook) {
+            other->transform().setPosition({-2000, 0, 0});
+            other->addComponent<SpriteRenderer>()->setSprite(sprite);
+            other->getComponent<SpriteRenderer>()->setColor({0.5f, 0.5f, 1, 1});
+        }
 
         Seen seen;
         const auto look = [&] {
@@ -103,6 +110,7 @@ protected:
             for (const Handle<SceneObject>& object : *objects) destroy(object);
         }
         destroy(&parent->sceneObject());
+        destroy(other);
         step(2);
         return seen;
     }
@@ -120,6 +128,20 @@ TEST_F(StageTest, ALargeSceneSurveyedAndDrawnOnSeveralThreadsDrawsAndTellsAsASma
         EXPECT_EQ(large.drawCalls, small.drawCalls);
         EXPECT_EQ(large.renderers, small.renderers);
         EXPECT_EQ(large.events, small.events);
+    }
+}
+
+TEST_F(StageTest, CopiesOfOneLookDrawnTogetherDrawAsWhenEachIsDrawnInTurn) {
+    for (const int fillers : {0, static_cast<int>(Stage::sharedFrom) + 400}) {
+        const Seen together = play(fillers, false);
+        const Seen inTurn = play(fillers, false, true);
+
+        ASSERT_EQ(together.shots.size(), inTurn.shots.size());
+        for (std::size_t i = 0; i < inTurn.shots.size(); ++i)
+            EXPECT_TRUE(together.shots[i].pixels == inTurn.shots[i].pixels) << "frame " << i << ", fillers " << fillers;
+        EXPECT_EQ(together.drawCalls, inTurn.drawCalls);
+        EXPECT_EQ(together.renderers, inTurn.renderers);
+        EXPECT_EQ(together.events, inTurn.events);
     }
 }
 

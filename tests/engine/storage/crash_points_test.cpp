@@ -122,6 +122,13 @@ PreferenceChanges changes(const PreferenceMap& values) {
     return {values.begin(), values.end()};
 }
 
+/// What `leave` puts in a store, left in a folder of its own.
+std::string storeLeftBy(const std::function<void(const fs::path& store)>& leave) {
+    const TemporaryFolder scratch;
+    leave(scratch.path() / "preferences.db");
+    return readTextFile(scratch.path() / "preferences.db").value_or(std::string());
+}
+
 int filesHolding(const fs::path& folder, const std::string& bytes) {
     int count = 0;
     for (const auto& entry : fs::directory_iterator(folder)) count += readTextFile(entry.path()) == bytes;
@@ -211,6 +218,15 @@ TEST_F(CrashPoints, AStoreStoppedAtAnyFileOperationStartsWholeTwiceLosingAtMostW
         writePreferenceFile(goodPreferenceCopy(store), changes(with(cityAndStars, {{"Square_Int_5_5", -1}})));
         writePreferenceFile(store, changes(cityAndStars));
     };
+    const auto leaveRefusingStore = [](const fs::path& store) {
+        writePreferenceFile(store, changes(cityAndStars));
+        std::fstream file(store, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(18);  // The byte that says how the file is written, beyond what SQLite knows.
+        file.put(5);
+    };
+    const auto leaveRubbish = [&](const fs::path& store) { writeTextFile(store, rubbish); };
+    // With nothing whole to take its place, a damaged store's run starts from nothing.
+    const PreferenceMap fromNothing{{"StarsCollected", 3}, {"Square_Int_6_5", 2}};
     const AppRun runs[] = {
         {"the first day's save",
          [](const fs::path&) {},
@@ -232,14 +248,34 @@ TEST_F(CrashPoints, AStoreStoppedAtAnyFileOperationStartsWholeTwiceLosingAtMostW
              writeTextFile(store, rubbish);
          },
          saveAndQuit, cityAndStars, moreCityAndStars, rubbish},
-        {"making a new store for one that takes no writes",
+        {"setting a damaged store and its journal aside",
+         [&](const fs::path& store) {
+             writePreferenceFile(goodPreferenceCopy(store), changes(cityAndStars));
+             writeTextFile(store, rubbish);
+             writeTextFile(store.string() + "-journal", std::string(512, 'j'));
+         },
+         saveAndQuit, cityAndStars, moreCityAndStars, rubbish},
+        {"setting a damaged store aside with no good copy", leaveRubbish, saveAndQuit, {}, fromNothing, rubbish},
+        {"setting a damaged store aside whose good copy is damaged too",
+         [&](const fs::path& store) {
+             writeTextFile(goodPreferenceCopy(store), std::string(4096, 'y'));
+             writeTextFile(store, rubbish);
+         },
+         saveAndQuit,
+         {},
+         fromNothing,
+         rubbish},
+        {"taking the good copy in place of a missing store",
+         [](const fs::path& store) { writePreferenceFile(goodPreferenceCopy(store), changes(cityAndStars)); },
+         saveAndQuit, cityAndStars, moreCityAndStars},
+        {"finishing a new store left under the name it was made under",
          [](const fs::path& store) {
-             writePreferenceFile(store, changes(cityAndStars));
-             std::fstream file(store, std::ios::in | std::ios::out | std::ios::binary);
-             file.seekp(18);  // The byte that says how the file is written, beyond what SQLite knows.
-             file.put(5);
+             writePreferenceFile(goodPreferenceCopy(store), changes(cityAndStars));
+             writePreferenceFile(store.string() + ".new", changes(cityAndStars));
          },
          saveAndQuit, cityAndStars, moreCityAndStars},
+        {"making a new store for one that takes no writes", leaveRefusingStore, saveAndQuit, cityAndStars,
+         moreCityAndStars, storeLeftBy(leaveRefusingStore)},
         {"catching up with a store read late",
          [](const fs::path& store) {
              fs::create_directory(store);  // Opening it fails as it would without the right to.
