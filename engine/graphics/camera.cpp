@@ -25,6 +25,24 @@ bool hasListeners(const Camera& camera) {
     return camera.sceneObject().components().size() > transformAndCamera;
 }
 
+/// Whether `viewer` showed the texture that `drawer` draws into, when it last drew.
+bool shows(const Camera& viewer, const Camera& drawer) {
+    return &viewer != &drawer &&
+           std::ranges::find(viewer.texturesShown, drawer.target()->instanceId()) != viewer.texturesShown.end();
+}
+
+/// Puts each camera of a texture before those that showed its texture, keeping depth order where nothing else
+/// decides, as in a ring of cameras that show each other's textures.
+void putShownFirst(std::vector<Handle<Camera>>::iterator begin, std::vector<Handle<Camera>>::iterator end) {
+    for (auto next = begin; next != end; ++next) {
+        auto free = std::find_if(next, end, [&](const Handle<Camera>& camera) {
+            return std::none_of(next, end, [&](const Handle<Camera>& other) { return shows(*camera, *other); });
+        });
+        if (free == end) free = next;
+        std::rotate(next, free, free + 1);
+    }
+}
+
 }  // namespace
 
 void Camera::describe(TypeBuilder<Camera>& type) {
@@ -60,7 +78,9 @@ std::vector<Handle<Camera>> Camera::all() {
 std::vector<Handle<Camera>> Camera::drawing() {
     std::vector<Handle<Camera>> cameras = all();
     // A texture shows what its cameras drew into it this frame only when they draw before every camera on screen.
-    std::ranges::stable_partition(cameras, [](const Handle<Camera>& camera) { return bool(camera->target()); });
+    const auto screens =
+        std::ranges::stable_partition(cameras, [](const Handle<Camera>& camera) { return bool(camera->target()); });
+    putShownFirst(cameras.begin(), screens.begin());
     std::vector<Handle<Camera>> drawn;
     for (auto next = cameras.begin(); next != cameras.end();) {
         const Handle<Camera>& camera = *next++;

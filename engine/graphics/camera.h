@@ -29,8 +29,9 @@ public:
     /// The enabled cameras, by depth.
     static std::vector<Handle<Camera>> all();
     /// Those of them that draw, in the order in which they do: those that draw into a texture first, then those of
-    /// the screen. One that a later camera would wipe out is skipped, unless other components on its object wait for
-    /// it to draw. What only a skipped camera would see is not in view.
+    /// the screen. Among the first, one whose texture another showed when they last drew goes before that one,
+    /// whatever their depths. One that a later camera would wipe out is skipped, unless other components on its object
+    /// wait for it to draw. What only a skipped camera would see is not in view.
     static std::vector<Handle<Camera>> drawing();
 
     bool orthographic() const { return orthographic_; }
@@ -81,6 +82,10 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+
+    /// The instance ids of the render textures other than its own that it showed when it last drew into its own. For
+    /// the engine's own use.
+    std::vector<int> texturesShown;
 
 private:
     /// Half the size of what it sees at a distance.

@@ -66,6 +66,7 @@ void drawCamera(Camera& camera) {
     Painter& painter = Painter::instance();
     const std::size_t outerPasses = painter.passCount();
     if (camera.target()) painter.pushPass({.texture = camera.target()});
+    painter.texturesShown.clear();
 
     if (camera.clearMode() == ClearMode::Color) painter.clear(camera.background());
     if (camera.clearMode() == ClearMode::Depth) painter.forgetDepth();
@@ -81,6 +82,10 @@ void drawCamera(Camera& camera) {
     DebugDraw::draw();
     camera.sceneObject().notify(&Component::onAfterRender);
     popPassesDownTo(outerPasses);
+    if (camera.target()) {
+        std::erase(painter.texturesShown, camera.target()->instanceId());
+        camera.texturesShown = painter.texturesShown;
+    }
 }
 
 void drawScene(const Painter::Pass& screen, bool surveyIsStale) {
@@ -102,6 +107,10 @@ void drawScene(const Painter::Pass& screen, bool surveyIsStale) {
         drawCamera(*camera);
     }
     popPassesDownTo(outerPasses);
+    // A camera that showed another's texture before that one drew into it showed last frame's: the next picture draws
+    // them in the order that this one found.
+    const auto intoTextures = [](const Handle<Camera>& camera) { return camera && camera->target(); };
+    if (std::ranges::count_if(cameras, intoTextures) > 1 && Camera::drawing() != cameras) redraw::mark();
     painter.statistics.driverSeconds = device::DriverTime::seconds;
 }
 

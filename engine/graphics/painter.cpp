@@ -2,8 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <typeinfo>
 
 #include "engine/graphics/device/driver_time.h"
 
@@ -251,6 +253,9 @@ void Painter::bindTexture(int unit, Texture* texture, Vector2 step) {
         white_.upload(Image(1, 1, Color32::white()));
         white_.setSampling(FilterMode::Point, TextureWrap::Clamp);
     }
+    if (texture && typeid(*texture) == typeid(RenderTexture) &&
+        std::ranges::find(texturesShown, texture->instanceId()) == texturesShown.end())
+        texturesShown.push_back(texture->instanceId());
     const GLuint name = texture ? texture->onDevice(detailWanted(), step).name() : white_.name();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, name);

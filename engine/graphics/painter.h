@@ -133,6 +133,8 @@ public:
     /// Whether this frame has sent a large picture whole, after which it leaves other large ones for later frames.
     bool sentLargePicture = false;
     static constexpr double loadingBudgetSeconds = 0.035;
+    /// The instance ids of the render textures that drawing has read from, since this was last cleared.
+    std::vector<int> texturesShown;
 
 private:
     /// All that forces a new draw when it changes.

@@ -697,6 +697,45 @@ TEST_F(Redraw, ATextureIsDrawnBeforeEveryCameraThatShowsItWhateverTheDepths) {
     }
 }
 
+TEST_F(Redraw, ATextureThatAnotherTextureShowsIsDrawnFirstWhateverTheDepths) {
+    // The screen shows `outer`, whose camera shows `inner`, whose camera sees the subject; inner's camera is deeper.
+    const auto inner = create<RenderTexture>(16, 16);
+    const auto innerCamera = add<Camera>("{at: [900, 0, -10], Camera: {size: 20, depth: 50}}");
+    innerCamera->setTarget(inner);
+    const auto subject = add<SpriteRenderer>("{at: [900, 0], SpriteRenderer: quarters}");
+    const auto outer = create<RenderTexture>(16, 16);
+    const auto outerCamera = add<Camera>("{at: [1300, 0, -10], Camera: {size: 20, depth: -20}}");
+    outerCamera->setTarget(outer);
+    const auto board = add<SpriteRenderer>("{at: [1300, 0], SpriteRenderer: quarters}");
+    board->setSprite(create<Sprite>(Handle<Texture>(inner), Rect(0, 0, 16, 16)));
+    board->setSize({40, 40});
+    square->material()->setMainTexture(outer);
+    // The first picture learns the order, and the next is drawn in it.
+    settle();
+    EXPECT_THAT(Camera::drawing(), testing::ElementsAre(innerCamera, outerCamera, camera));
+    EXPECT_EQ(differingPixels(graphics::shownPicture(), screenshot()), 0);
+    EXPECT_EQ(picturesIn(30), 0);
+
+    float shade = 0.9f;
+    for (int change = 0; change < 3; ++change) {
+        SCOPED_TRACE(change);
+        const Image before = graphics::shownPicture();
+        shade -= 0.25f;
+        subject->setColor({shade, shade, shade, 1});
+        EXPECT_EQ(picturesIn(1), 1);
+        EXPECT_NE(graphics::shownPicture().at(116, 56), before.at(116, 56));
+        EXPECT_EQ(differingPixels(graphics::shownPicture(), screenshot()), 0);
+        EXPECT_EQ(picturesIn(30), 0);
+    }
+
+    // Two that show each other's textures keep their depth order, and a still screen draws nothing.
+    const auto back = add<SpriteRenderer>("{at: [905, 5, 1], SpriteRenderer: quarters}");
+    back->setSprite(create<Sprite>(Handle<Texture>(outer), Rect(0, 0, 16, 16)));
+    settle();
+    EXPECT_THAT(Camera::drawing(), testing::ElementsAre(outerCamera, innerCamera, camera));
+    EXPECT_EQ(picturesIn(30), 0);
+}
+
 TEST_F(Redraw, APictureAtHalfSizeStaysSoUntilItIsDecodedWhole) {
     writeResource("large.png", encodePng(Image(1024, 1024, Color32(0, 255, 0, 255))));
     writeResource("large.import", "density=2");
