@@ -21,23 +21,28 @@
 namespace engine {
 namespace {
 
+/// Four floats, or four masks of their comparison, worked on at once.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMasks = std::int32_t __attribute__((vector_size(16)));
+
 /// The space and the layers that a camera sees.
 class View {
 public:
     explicit View(const Camera& camera) : layers_(camera.cullingMask()) {
         const Matrix4 toClip = camera.projection() * camera.worldToCamera();
-        for (int i = 0; i < lanes; ++i) {
+        for (int i = 0; i < 2 * width; ++i) {
             // The lanes past the six sides repeat the first, which changes nothing.
             const int side = i < 6 ? i : 0;
             const Vector4 plane = toClip.row(3) + toClip.row(side / 2) * (side % 2 == 0 ? 1.0f : -1.0f);
             const Vector3 reach = max(plane.xyz(), -plane.xyz());
-            inward_[0][i] = plane.x;
-            inward_[1][i] = plane.y;
-            inward_[2][i] = plane.z;
-            reach_[0][i] = reach.x;
-            reach_[1][i] = reach.y;
-            reach_[2][i] = reach.z;
-            offset_[i] = plane.w;
+            const int half = i / width, lane = i % width;
+            inward_[half][0][lane] = plane.x;
+            inward_[half][1][lane] = plane.y;
+            inward_[half][2][lane] = plane.z;
+            reach_[half][0][lane] = reach.x;
+            reach_[half][1][lane] = reach.y;
+            reach_[half][2][lane] = reach.z;
+            offset_[half][lane] = plane.w;
         }
     }
 
@@ -46,23 +51,25 @@ public:
     bool sees(int layer, const Bounds& box) const {
         if (!layers_.contains(layer)) return false;
         const Vector3 c = box.center, e = box.extents;
-        int inside = 1;
-        for (int i = 0; i < lanes; ++i) {
-            const float distance = (inward_[0][i] * c.x + inward_[1][i] * c.y + inward_[2][i] * c.z) +
-                                   (reach_[0][i] * e.x + reach_[1][i] * e.y + reach_[2][i] * e.z) + offset_[i];
+        LaneMasks inside = ~LaneMasks{};
+        for (int half = 0; half < 2; ++half) {
+            const Lanes* const in = inward_[half];
+            const Lanes* const reach = reach_[half];
+            const Lanes distance = (in[0] * c.x + in[1] * c.y + in[2] * c.z) +
+                                   (reach[0] * e.x + reach[1] * e.y + reach[2] * e.z) + offset_[half];
             inside &= distance >= 0;
         }
-        return inside != 0;
+        return (inside[0] & inside[1] & inside[2] & inside[3]) != 0;
     }
 
 private:
-    static constexpr int lanes = 8;
+    static constexpr int width = 4;
 
     LayerMask layers_;
-    // By axis, then by side: a side is inward, and `reach` is `inward` without its signs.
-    alignas(32) float inward_[3][lanes];
-    alignas(32) float reach_[3][lanes];
-    alignas(32) float offset_[lanes];
+    // By half of the eight sides, then by axis: a side is inward, and `reach` is `inward` without its signs.
+    Lanes inward_[2][3];
+    Lanes reach_[2][3];
+    Lanes offset_[2];
 };
 
 std::uint32_t rankOf(const Renderer& renderer) {
