@@ -8,6 +8,7 @@
 #include "engine/graphics/painter.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/shader.h"
 #include "engine/graphics/sprite_animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_mesh.h"
@@ -734,6 +735,75 @@ TEST_F(Redraw, ATextureThatAnotherTextureShowsIsDrawnFirstWhateverTheDepths) {
     settle();
     EXPECT_THAT(Camera::drawing(), testing::ElementsAre(outerCamera, innerCamera, camera));
     EXPECT_EQ(picturesIn(30), 0);
+}
+
+TEST_F(Redraw, CamerasOfOneTextureKeepTheirDepthOrderWhenOneOfThemShowsAnotherTexture) {
+    // `lower` fills `layers` with magenta and shows `far`, whose camera is the deepest; `upper` draws over all of it.
+    const auto far = create<RenderTexture>(16, 16);
+    const auto farCamera = add<Camera>("{at: [1700, 0, -10], Camera: {size: 20, depth: 30}}");
+    farCamera->setTarget(far);
+    add<SpriteRenderer>("{at: [1700, 0], SpriteRenderer: quarters}");
+    const auto layers = create<RenderTexture>(16, 16);
+    const auto lower = add<Camera>("{at: [1300, 0, -10], Camera: {size: 20, depth: 10}}");
+    lower->setBackground({1, 0, 1, 1});
+    lower->setTarget(layers);
+    const auto board = add<SpriteRenderer>("{at: [1300, 0], SpriteRenderer: quarters}");
+    board->setSprite(create<Sprite>(Handle<Texture>(far), Rect(0, 0, 16, 16)));
+    board->setSize({10, 10});
+    const auto upper = add<Camera>("{at: [900, 0, -10], Camera: {size: 20, depth: 20, clear: Nothing}}");
+    upper->setTarget(layers);
+    add<SpriteRenderer>("{at: [900, 0], SpriteRenderer: quarters}");
+    square->material()->setMainTexture(layers);
+    settle();
+
+    EXPECT_THAT(Camera::drawing(), testing::ElementsAre(farCamera, lower, upper, camera));
+    const Image shown = graphics::shownPicture();
+    EXPECT_EQ(std::ranges::count(shown.pixels, Color32(255, 0, 255, 255)), 0) << "the lower layer shows through";
+    EXPECT_EQ(differingPixels(shown, screenshot()), 0);
+    EXPECT_EQ(picturesIn(30), 0);
+}
+
+TEST_F(Redraw, AChainOfTexturesInReverseDepthOrEachThroughAnotherPropertyIsMendedByTheNextPicture) {
+    // The screen shows `third` through a shader's second texture; its camera shows `second`, whose camera shows
+    // `first`, whose camera sees the subject. The deeper a camera, the earlier it must draw.
+    writeResource("through.glsl", R"(
+        uniform sampler2D _Through;
+        vec4 shade() { return pick(_Through, uv) * tint; })");
+    const auto subject = add<SpriteRenderer>("{at: [900, 0], SpriteRenderer: quarters}");
+    std::vector<Handle<Camera>> cameras;
+    Handle<RenderTexture> shown;
+    for (int i = 0; i < 3; ++i) {
+        const float x = 900 + 400 * i;
+        const auto texture = create<RenderTexture>(16, 16);
+        cameras.push_back(add<Camera>(fmt::format("{{at: [{}, 0, -10], Camera: {{size: 20, depth: {}}}}}", x, 50 - 30 * i)));
+        cameras.back()->setTarget(texture);
+        if (shown) {
+            const auto board = add<SpriteRenderer>(fmt::format("{{at: [{}, 0], SpriteRenderer: quarters}}", x));
+            board->setSprite(create<Sprite>(Handle<Texture>(shown), Rect(0, 0, 16, 16)));
+            board->setSize({40, 40});
+        }
+        shown = texture;
+    }
+    const auto material = create<Material>(Shader::find("through"));
+    material->setTexture("_Through", shown);
+    square->setSharedMaterial(material);
+    // A capture taken before any picture shows the subject as a later one does.
+    const Image captured = screenshot();
+    settle();
+    EXPECT_THAT(Camera::drawing(), testing::ElementsAre(cameras[0], cameras[1], cameras[2], camera));
+    EXPECT_EQ(differingPixels(captured, screenshot()), 0) << "a capture before any picture";
+
+    float shade = 0.9f;
+    for (int change = 0; change < 3; ++change) {
+        SCOPED_TRACE(change);
+        const Image before = graphics::shownPicture();
+        shade -= 0.25f;
+        subject->setColor({shade, shade, shade, 1});
+        EXPECT_EQ(picturesIn(1), 1);
+        EXPECT_NE(graphics::shownPicture().at(116, 56), before.at(116, 56));
+        EXPECT_EQ(differingPixels(graphics::shownPicture(), screenshot()), 0);
+        EXPECT_EQ(picturesIn(30), 0);
+    }
 }
 
 TEST_F(Redraw, APictureAtHalfSizeStaysSoUntilItIsDecodedWhole) {
