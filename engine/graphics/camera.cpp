@@ -32,11 +32,14 @@ bool shows(const Camera& viewer, const Camera& drawer) {
 }
 
 /// Puts each camera of a texture before those that showed its texture, keeping depth order where nothing else
-/// decides, as in a ring of cameras that show each other's textures.
+/// decides, as in a ring of cameras that show each other's textures. Cameras of one texture keep their depth order,
+/// since each draws over what those before it drew there.
 void putShownFirst(std::vector<Handle<Camera>>::iterator begin, std::vector<Handle<Camera>>::iterator end) {
     for (auto next = begin; next != end; ++next) {
         auto free = std::find_if(next, end, [&](const Handle<Camera>& camera) {
-            return std::none_of(next, end, [&](const Handle<Camera>& other) { return shows(*camera, *other); });
+            const auto sameTarget = [&](const Handle<Camera>& other) { return other->target() == camera->target(); };
+            return std::none_of(next, end, [&](const Handle<Camera>& other) { return shows(*camera, *other); }) &&
+                   std::none_of(next, next + (&camera - &*next), sameTarget);
         });
         if (free == end) free = next;
         std::rotate(next, free, free + 1);
