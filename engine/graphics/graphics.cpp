@@ -88,7 +88,9 @@ void drawCamera(Camera& camera) {
     }
 }
 
-void drawScene(const Painter::Pass& screen, bool surveyIsStale) {
+/// Draws what the cameras see. True when a camera showed another's texture before that one drew into it, so that a
+/// picture drawn again, in the order now known, would differ.
+bool drawScene(const Painter::Pass& screen, bool surveyIsStale) {
     Painter& painter = Painter::instance();
     const std::size_t outerPasses = painter.passCount();
     const std::vector<Handle<Camera>> cameras = Camera::drawing();
@@ -110,8 +112,10 @@ void drawScene(const Painter::Pass& screen, bool surveyIsStale) {
     // A camera that showed another's texture before that one drew into it showed last frame's: the next picture draws
     // them in the order that this one found.
     const auto intoTextures = [](const Handle<Camera>& camera) { return camera && camera->target(); };
-    if (std::ranges::count_if(cameras, intoTextures) > 1 && Camera::drawing() != cameras) redraw::mark();
+    const bool reordered = std::ranges::count_if(cameras, intoTextures) > 1 && Camera::drawing() != cameras;
+    if (reordered) redraw::mark();
     painter.statistics.driverSeconds = device::DriverTime::seconds;
+    return reordered;
 }
 
 void drawBars() {
@@ -203,7 +207,8 @@ void finish() {
 }
 
 Image captureScreen() {
-    drawScene(hiddenScreen.pass(), true);
+    // A capture has no next picture to put right one drawn in the wrong order.
+    if (drawScene(hiddenScreen.pass(), true)) drawScene(hiddenScreen.pass(), true);
     return hiddenScreen.read();
 }
 
