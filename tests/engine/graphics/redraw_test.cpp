@@ -775,7 +775,8 @@ TEST_F(Redraw, AChainOfTexturesInReverseDepthOrEachThroughAnotherPropertyIsMende
     for (int i = 0; i < 3; ++i) {
         const float x = 900 + 400 * i;
         const auto texture = create<RenderTexture>(16, 16);
-        cameras.push_back(add<Camera>(fmt::format("{{at: [{}, 0, -10], Camera: {{size: 20, depth: {}}}}}", x, 50 - 30 * i)));
+        cameras.push_back(
+            add<Camera>(fmt::format("{{at: [{}, 0, -10], Camera: {{size: 20, depth: {}}}}}", x, 50 - 30 * i)));
         cameras.back()->setTarget(texture);
         if (shown) {
             const auto board = add<SpriteRenderer>(fmt::format("{{at: [{}, 0], SpriteRenderer: quarters}}", x));
