@@ -129,8 +129,7 @@ constexpr std::size_t meshStampEnd = sizeof(Asset) + sizeof(std::uint64_t);
 /// step follows what an earlier one has fetched. An entry's mesh is the last frame's and may be gone, which a prefetch
 /// does not mind.
 template <class Entry>
-[[gnu::always_inline]] inline void prefetchForSurvey(const std::vector<Entry>& entries, std::size_t now,
-                                                     std::size_t end) {
+[[gnu::always_inline]] inline void prefetchForSurvey(const Entry* entries, std::size_t now, std::size_t end) {
     constexpr std::size_t lead = 6;
     if (now + 3 * lead >= end) return;
     const Entry& first = entries[now + 3 * lead];
@@ -189,7 +188,7 @@ public:
         found.unseen += !entry.inView;
         if (!camera) return;
         const auto at = static_cast<std::uint32_t>(place);
-        stage_.surveyTurns_[place] = {turnKey(entry, forward_), at, entry.kind, entry.inView};
+        stage_.surveyTurns_.data()[place] = {turnKey(entry, forward_), at, entry.kind, entry.inView};
         if (entry.inView && !entry.wasDrawn) found.unprepared.push_back(at);
         found.seen += entry.inView;
     }
@@ -197,7 +196,10 @@ public:
     /// Refreshes the entries from `begin` to `end` where they are, on whatever thread, and leaves to the calling
     /// thread those that a worker may not refresh.
     void chunk(std::size_t begin, std::size_t end, Part& part) const {
-        std::vector<Entry>& entries = stage_.entries_;
+        // The loop reads the lists by their first elements: its indexes lie between the ends it was given.
+        Entry* const entries = stage_.entries_.data();
+        const PlacedQuad* const quads = stage_.quads_.data();
+        const PlacedSprite* const sprites = stage_.sprites_.data();
         // A look after an entry left over is new within the chunk, since that entry's look may come between.
         std::size_t runStart = 0;
         const auto leave = [&](std::size_t entry) {
@@ -222,9 +224,10 @@ public:
                 leave(i);
                 continue;
             }
-            if (part.looks.size() == runStart || !(part.looks.back() == look)) part.looks.push_back(look);
+            if (part.looks.size() == runStart || !(part.looks.data()[part.looks.size() - 1] == look))
+                part.looks.push_back(look);
             *lookIndex = static_cast<std::uint32_t>(part.looks.size() - 1);
-            entry.bounds = entry.kind == Drawn::AsQuad ? stage_.quads_[i].bounds() : stage_.sprites_[i].bounds();
+            entry.bounds = entry.kind == Drawn::AsQuad ? quads[i].bounds() : sprites[i].bounds();
             note(entry, i, part);
         }
     }
@@ -265,12 +268,13 @@ void Stage::survey() {
 
 void Stage::surveyHere(const Survey& survey) {
     std::size_t kept = 0;
+    Entry* const entries = entries_.data();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        prefetchForSurvey(entries_, i, entries_.size());
-        Entry& entry = entries_[i];
+        prefetchForSurvey(entries, i, entries_.size());
+        Entry& entry = entries[i];
         if (!refresh(entry, kept, i)) continue;
         survey.note(entry, kept, found_);
-        if (i != kept) entries_[kept] = entry;
+        if (i != kept) entries[kept] = entry;
         ++kept;
     }
     if (kept != entries_.size()) ++listChanges_;
@@ -387,13 +391,13 @@ bool Stage::refresh(Entry& entry, std::size_t place, std::size_t from) {
 
     QuadLook look;
     if (std::uint32_t* lookIndex = copy(entry, place, from, look)) {
-        if (looks_.empty() || !(looks_.back() == look)) looks_.push_back(look);
+        if (looks_.empty() || !(looks_.data()[looks_.size() - 1] == look)) looks_.push_back(look);
         *lookIndex = static_cast<std::uint32_t>(looks_.size() - 1);
     }
     guarded(renderer, [&] {
         switch (entry.kind) {
-            case Drawn::AsQuad: entry.bounds = quads_[place].bounds(); break;
-            case Drawn::AsSprite: entry.bounds = sprites_[place].bounds(); break;
+            case Drawn::AsQuad: entry.bounds = quads_.data()[place].bounds(); break;
+            case Drawn::AsSprite: entry.bounds = sprites_.data()[place].bounds(); break;
             default: entry.bounds = renderer.bounds();
         }
     });
@@ -415,14 +419,18 @@ std::uint32_t* Stage::copy(Entry& entry, std::size_t place, std::size_t from, Qu
                  : entry.plainSprite ? nullptr
                                      : renderer.drawnMesh();
     entry.kind = Drawn::ByRenderer;
-    if (entry.plainMesh && place != from) shapes_[place] = shapes_[from];
-    if (entry.plainMesh && quads_[place].take(static_cast<const MeshRenderer&>(renderer), look, shapes_[place])) {
+    // Every list holds an element for each entry, and `place` and `from` are entries.
+    QuadShape* const shapes = shapes_.data();
+    if (entry.plainMesh && place != from) shapes[place] = shapes[from];
+    if (PlacedQuad& quad = quads_.data()[place];
+        entry.plainMesh && quad.take(static_cast<const MeshRenderer&>(renderer), look, shapes[place])) {
         entry.kind = Drawn::AsQuad;
-        return &quads_[place].look;
+        return &quad.look;
     }
-    if (entry.plainSprite && sprites_[place].take(static_cast<const SpriteRenderer&>(renderer), look)) {
+    if (PlacedSprite& sprite = sprites_.data()[place];
+        entry.plainSprite && sprite.take(static_cast<const SpriteRenderer&>(renderer), look)) {
         entry.kind = Drawn::AsSprite;
-        return &sprites_[place].look;
+        return &sprite.look;
     }
     return nullptr;
 }
@@ -507,8 +515,9 @@ void Stage::sortTurns(const Camera& camera, const std::vector<Turn>& byEntry) {
     if (sameList) {
         bool holds = true;
         const Turn* before = nullptr;
+        // The turns name entries, for each of which `byEntry` holds one.
         for (Turn& turn : turns_) {
-            turn = byEntry[turn.entry];
+            turn = byEntry.data()[turn.entry];
             if (before && (turn.key < before->key || (turn.key == before->key && turn.entry < before->entry))) {
                 holds = false;
                 break;
@@ -537,35 +546,39 @@ bool Stage::drawOneLook(Painter& painter) {
     if (turns_.empty() || looks_.size() != 1) return false;
     const std::size_t chunks = (turns_.size() + chunkEntries - 1) / chunkEntries;
     drawnBefore_.resize(chunks);
+    // The turns name entries, for each of which every list holds an element.
+    const Turn* const turns = turns_.data();
     std::uint32_t drawn = 0;
     for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
         drawnBefore_[chunk] = drawn;
         for (std::size_t i = chunk * chunkEntries; i < std::min((chunk + 1) * chunkEntries, turns_.size()); ++i) {
-            if (!turns_[i].seen) continue;
-            if (turns_[i].kind == Drawn::ByRenderer) return false;
+            if (!turns[i].seen) continue;
+            if (turns[i].kind == Drawn::ByRenderer) return false;
             ++drawn;
         }
     }
     if (drawn == 0 || !looks_.front().use(painter)) return true;
 
     const Painter::Quads room = painter.addQuads(drawn);
+    const PlacedSprite* const sprites = sprites_.data();
+    const PlacedQuad* const quads = quads_.data();
     const auto write = [&](std::size_t chunk) {
         constexpr std::size_t lead = 16;
         const std::size_t end = std::min((chunk + 1) * chunkEntries, turns_.size());
         std::size_t at = drawnBefore_[chunk];
         for (std::size_t i = chunk * chunkEntries; i < end; ++i) {
             if (i + lead < end) {
-                const Turn& later = turns_[i + lead];
-                if (later.seen && later.kind == Drawn::AsSprite) __builtin_prefetch(&sprites_[later.entry]);
-                if (later.seen && later.kind == Drawn::AsQuad) prefetch(&quads_[later.entry], sizeof(PlacedQuad));
+                const Turn& later = turns[i + lead];
+                if (later.seen && later.kind == Drawn::AsSprite) __builtin_prefetch(&sprites[later.entry]);
+                if (later.seen && later.kind == Drawn::AsQuad) prefetch(&quads[later.entry], sizeof(PlacedQuad));
             }
-            const Turn& turn = turns_[i];
+            const Turn& turn = turns[i];
             if (!turn.seen) continue;
             const auto first = room.firstVertex + static_cast<std::uint32_t>(4 * at);
             if (turn.kind == Drawn::AsSprite) {
-                sprites_[turn.entry].write(painter, room.vertices + 4 * at, room.indexes + 6 * at, first);
+                sprites[turn.entry].write(painter, room.vertices + 4 * at, room.indexes + 6 * at, first);
             } else {
-                quads_[turn.entry].write(painter, room.vertices + 4 * at, room.indexes + 6 * at, first);
+                quads[turn.entry].write(painter, room.vertices + 4 * at, room.indexes + 6 * at, first);
             }
             ++at;
         }
