@@ -346,26 +346,43 @@ Stored replaceDamaged(const fs::path& file) {
     return {};
 }
 
-/// Writes what a store that takes no writes held into a new store, and puts that in its place in one step, keeping the
-/// old one aside. The mark is the new store's, or none when it could not be made.
-std::optional<PreferenceFileMark> moveToNewStore(const fs::path& file, const PreferenceMap& values) {
+/// Writes all that a store is to hold into a new store beside it, and gives the new one's mark. Throws, leaving nothing
+/// beside it, when it could not.
+PreferenceFileMark writeNewStore(const fs::path& file, const PreferenceChanges& all) {
     const fs::path fresh = withEnding(file, ".new");
     removeFile(withEnding(fresh, "-journal"));  // Left by a run that was cut short, it would spoil the new one.
     removeFile(fresh);
+    try {
+        return writePreferenceFile(fresh, all);
+    } catch (const std::runtime_error&) {
+        removeFile(fresh);
+        throw;
+    }
+}
+
+/// Puts the store that `writeNewStore` made in the place of the old one in one step, having kept the old one aside,
+/// and gives where that is kept.
+fs::path putNewStoreInPlace(const fs::path& file) {
+    const fs::path aside = keepAside(file);
+    std::error_code error;
+    renameFile(withEnding(file, ".new"), file, error);
+    if (error) throw PreferencesUnreadable(fmt::format("the new store could not take its place: {}", error.message()));
+    return aside;
+}
+
+/// Writes what a store that takes no writes held into a new store, and puts that in its place in one step, keeping the
+/// old one aside. The mark is the new store's, or none when it could not be made.
+std::optional<PreferenceFileMark> moveToNewStore(const fs::path& file, const PreferenceMap& values) {
     PreferenceChanges all;
     for (const auto& [key, value] : values) all.emplace(key, value);
     PreferenceFileMark mark;
     try {
-        mark = writePreferenceFile(fresh, all);
+        mark = writeNewStore(file, all);
     } catch (const std::runtime_error& problem) {
-        logError(fmt::format("Could not save {}: {}", fresh.string(), problem.what()));
-        removeFile(fresh);
+        logError(fmt::format("Could not save {}: {}", withEnding(file, ".new").string(), problem.what()));
         return std::nullopt;
     }
-    const fs::path aside = keepAside(file);
-    std::error_code error;
-    renameFile(fresh, file, error);
-    if (error) throw PreferencesUnreadable(fmt::format("the new store could not take its place: {}", error.message()));
+    const fs::path aside = putNewStoreInPlace(file);
     logWarning(
         fmt::format("The preferences took no writes and have been set aside as {}; what they held goes on in a "
                     "new store",
@@ -445,11 +462,19 @@ PreferenceFileMark writePreferenceFile(const fs::path& file, const PreferenceCha
     }
     std::error_code error;
     if (expected && !fs::exists(file, error)) throw PreferenceFileChanged("it was removed");
-    Database database(file, writeWaitMilliseconds);
-    if (expected) {
-        const PreferenceFileMark found = database.mark(file);
-        if (found != *expected) throw PreferenceFileChanged(difference(*expected, found));
+    std::optional<Database> opened;
+    try {
+        opened.emplace(file, writeWaitMilliseconds);
+        if (expected) {
+            const PreferenceFileMark found = opened->mark(file);
+            if (found != *expected) throw PreferenceFileChanged(difference(*expected, found));
+        }
+    } catch (const DatabaseError& problem) {
+        // What was read was whole, so something has damaged it or put a damaged file in its place since.
+        if (!expected || !problem.isDamage()) throw;
+        throw PreferenceFileChanged(fmt::format("it is damaged: {}", problem.what()));
     }
+    Database& database = *opened;
     database.makeTable();
     const Statement put = database.prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?)");
     const Statement erase = database.prepare("DELETE FROM preferences WHERE key = ?");
@@ -466,14 +491,28 @@ PreferenceFileMark writePreferenceFile(const fs::path& file, const PreferenceCha
     return database.mark(file);
 }
 
+PreferenceFileMark rewritePreferenceFile(const fs::path& file, const PreferenceChanges& everything) {
+    try {
+        return writePreferenceFile(file, everything);
+    } catch (const DatabaseError& problem) {
+        if (!problem.isDamage()) throw;
+    }
+    const PreferenceFileMark mark = writeNewStore(file, everything);
+    const fs::path aside = putNewStoreInPlace(file);
+    logWarning(fmt::format("{} was damaged and has been set aside as {}; all that it is to hold goes on in a new store",
+                           file.string(), aside.string()));
+    return mark;
+}
+
 bool bearsPreferenceFileMark(const fs::path& file, const PreferenceFileMark& expected) {
     std::error_code error;
     if (!fs::exists(file, error)) return false;
     try {
         Database database(file, writeWaitMilliseconds, false);
         return database.mark(file) == expected;
-    } catch (const DatabaseError&) {
-        return true;  // Damaged, or held by another: writing all to it would fail as well, and the next start mends it.
+    } catch (const DatabaseError& problem) {
+        // Held by another, it may be written once it is let go; damaged, it is not the store that was read.
+        return !problem.isDamage();
     }
 }
 

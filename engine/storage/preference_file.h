@@ -33,7 +33,7 @@ struct PreferenceFileMark {
     bool operator==(const PreferenceFileMark&) const = default;
 };
 
-/// A store that is not the one the writer read: removed, emptied, replaced or changed by something else.
+/// A store that is not the one the writer read: removed, emptied, replaced, damaged or changed by something else.
 struct PreferenceFileChanged : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -52,8 +52,12 @@ PreferenceMap readPreferenceFile(const std::filesystem::path& file, std::optiona
 PreferenceFileMark writePreferenceFile(const std::filesystem::path& file, const PreferenceChanges& changes,
                                        const std::optional<PreferenceFileMark>& expected = std::nullopt);
 
-/// Whether the store in `file` still bears the mark `expected`, as far as can be told without writing it: one that
-/// cannot be read, damaged or held by another process, is taken to.
+/// Writes all that a store is to hold into it, as after `PreferenceFileChanged`, and gives its mark. A damaged one is
+/// kept aside first, and a new store that holds all of it takes its place in one step.
+PreferenceFileMark rewritePreferenceFile(const std::filesystem::path& file, const PreferenceChanges& everything);
+
+/// Whether the store in `file` still bears the mark `expected`, as far as can be told without writing it: one held by
+/// another process is taken to, and a damaged one is not.
 bool bearsPreferenceFileMark(const std::filesystem::path& file, const PreferenceFileMark& expected);
 
 /// Where the last good copy of a store is kept.

@@ -145,8 +145,8 @@ private:
         keepGoodPreferenceCopy(file_, mark_);
     }
 
-    /// Writes the changes to the store that was read. One that is not, as one emptied, removed or replaced meanwhile,
-    /// takes all that the store is to hold, not only the changes, since it may hold none of the rest.
+    /// Writes the changes to the store that was read. One that is not, as one emptied, removed, replaced or damaged
+    /// meanwhile, takes all that the store is to hold, not only the changes, since it may hold none of the rest.
     void write(const PreferenceChanges& changes) {
         try {
             mark_ = writePreferenceFile(file_, changes, mark_);
@@ -159,7 +159,7 @@ private:
             PreferenceChanges everything;
             for (const auto& [key, value] : written_) everything.emplace(key, value);
             for (const auto& [key, value] : changes) everything.insert_or_assign(key, value);
-            mark_ = writePreferenceFile(file_, everything);
+            mark_ = rewritePreferenceFile(file_, everything);
         }
         for (const auto& [key, value] : changes) {
             if (value) {

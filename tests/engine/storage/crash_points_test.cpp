@@ -300,6 +300,17 @@ TEST_F(CrashPoints, AStoreStoppedAtAnyFileOperationStartsWholeTwiceLosingAtMostW
              Preferences::close();
          },
          cityAndStars, moreCityAndStars},
+        {"a save to a store replaced by a damaged file meanwhile", leaveStore,
+         [&](const fs::path& store) {
+             const auto good = goodPreferenceCopy(store);
+             const auto before = inode(good);
+             Preferences::open(store);
+             waitFor([&] { return inode(good) != before; });
+             writeTextFile(store, rubbish);
+             buildOn();
+             Preferences::close();
+         },
+         cityAndStars, moreCityAndStars},
     };
     for (const AppRun& run : runs) stopAtEveryPoint(run);
     log.clear();

@@ -290,6 +290,13 @@ TEST_F(Storage, AStoreChangedUnderTheAppTakesAllItIsToHoldAtTheNextSaveAndIsNoGo
          "something else has changed it",
          [](const fs::path& file) { execute(file, "DELETE FROM preferences WHERE key != 'StarsCollected'"); },
          {}},
+        {"replaced by a damaged file",
+         "it is damaged: file is not a database",
+         [](const fs::path& file) {
+             writeTextFile(file.string() + ".other", std::string(4096, 'x'));
+             fs::rename(file.string() + ".other", file);
+         },
+         {}},
     };
     for (const auto& [damage, reason, make, extra] : damages) {
         for (const bool changed : {true, false}) {  // A save that a tap starts, or the one on pausing.
@@ -316,6 +323,9 @@ TEST_F(Storage, AStoreChangedUnderTheAppTakesAllItIsToHoldAtTheNextSaveAndIsNoGo
             if (changed) expected.insert_or_assign("StarsCollected", 41);
             expected.insert(extra.begin(), extra.end());
             EXPECT_EQ(readPreferenceFile(store), expected);
+            // A damaged file cannot take a write: it is kept as it was, and a new store takes its place.
+            EXPECT_EQ(fs::exists(store.string() + ".damaged-1"),
+                      std::string_view(damage).find("damaged") != std::string_view::npos);
 
             Preferences::setInt("Square_Int_4_5", 2);  // Once written whole, it is the store that was read again.
             EXPECT_TRUE(Preferences::flush());
@@ -331,33 +341,6 @@ TEST_F(Storage, AStoreChangedUnderTheAppTakesAllItIsToHoldAtTheNextSaveAndIsNoGo
             log.clear();
         }
     }
-}
-
-// A store that something outside replaces with a damaged file while the app runs is as lost as a removed one: the app
-// still holds all it held, and the next save keeps the damaged file aside and writes all of it.
-TEST_F(Storage, AStoreReplacedByADamagedFileUnderTheAppTakesAllItIsToHoldAtTheNextSave) {
-    namespace fs = std::filesystem;
-    const PreferenceMap made{{"Square_Int_4_5", 1}, {"Garage.Brolf", "0;2;1;0;"}, {"StarsCollected", 40}};
-    const auto good = goodPreferenceCopy(store);
-    writePreferenceFile(goodPreferenceCopy(store), {{"StarsCollected", 30}});
-    writePreferenceFile(store, {made.begin(), made.end()});
-    Preferences::open(store);
-    for (int tries = 0; tries < 200 && readPreferenceFile(good).size() != made.size(); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_EQ(readPreferenceFile(good), made);
-
-    writeTextFile(store, std::string(4096, 'x'));  // Written whole beside it and renamed over it.
-    Preferences::setInt("StarsCollected", 41);
-    EXPECT_TRUE(Preferences::flush());
-    Preferences::close();
-
-    PreferenceMap expected = made;
-    expected.insert_or_assign("StarsCollected", 41);
-    Preferences::open(store);
-    EXPECT_EQ(Preferences::getInt("StarsCollected"), 41);
-    Preferences::close();
-    EXPECT_EQ(readPreferenceFile(store), expected);
 }
 
 // On the first day the app makes its store, and may be stopped before the store holds anything.
