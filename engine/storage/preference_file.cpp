@@ -462,33 +462,32 @@ PreferenceFileMark writePreferenceFile(const fs::path& file, const PreferenceCha
     }
     std::error_code error;
     if (expected && !fs::exists(file, error)) throw PreferenceFileChanged("it was removed");
-    std::optional<Database> opened;
     try {
-        opened.emplace(file, writeWaitMilliseconds);
+        Database database(file, writeWaitMilliseconds);
         if (expected) {
-            const PreferenceFileMark found = opened->mark(file);
+            const PreferenceFileMark found = database.mark(file);
             if (found != *expected) throw PreferenceFileChanged(difference(*expected, found));
         }
+        database.makeTable();
+        const Statement put = database.prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?)");
+        const Statement erase = database.prepare("DELETE FROM preferences WHERE key = ?");
+
+        for (const auto& [key, value] : changes) {
+            sqlite3_stmt* statement = value ? put.get() : erase.get();
+            bindValue(statement, 1, key);
+            if (value) std::visit([&](const auto& content) { bindValue(statement, 2, content); }, *value);
+            check(sqlite3_step(statement));
+            check(sqlite3_reset(statement));
+        }
+        database.run("COMMIT");
+        database.run("BEGIN");
+        return database.mark(file);
     } catch (const DatabaseError& problem) {
-        // What was read was whole, so something has damaged it or put a damaged file in its place since.
+        // What was read was whole, so something has damaged it since, where it stands, which only a write may meet,
+        // or put a damaged file in its place.
         if (!expected || !problem.isDamage()) throw;
         throw PreferenceFileChanged(fmt::format("it is damaged: {}", problem.what()));
     }
-    Database& database = *opened;
-    database.makeTable();
-    const Statement put = database.prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?)");
-    const Statement erase = database.prepare("DELETE FROM preferences WHERE key = ?");
-
-    for (const auto& [key, value] : changes) {
-        sqlite3_stmt* statement = value ? put.get() : erase.get();
-        bindValue(statement, 1, key);
-        if (value) std::visit([&](const auto& content) { bindValue(statement, 2, content); }, *value);
-        check(sqlite3_step(statement));
-        check(sqlite3_reset(statement));
-    }
-    database.run("COMMIT");
-    database.run("BEGIN");
-    return database.mark(file);
 }
 
 PreferenceFileMark rewritePreferenceFile(const fs::path& file, const PreferenceChanges& everything) {
