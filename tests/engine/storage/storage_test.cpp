@@ -344,33 +344,43 @@ TEST_F(Storage, AStoreChangedUnderTheAppTakesAllItIsToHoldAtTheNextSaveAndIsNoGo
 }
 
 // Bytes written over inside the store, its header and its list of tables left as they were, damage it where it
-// stands: the same file, bearing the same count of changes. A save that meets the damage writes all the app holds to a
-// new store, as it does when a damaged file is put in the store's place.
+// stands: the same file, bearing the same count of changes. The next save, a tap's or a pause's, writes all the app
+// holds to a new store, as it does when a damaged file is put in the store's place.
 TEST_F(Storage, AStoreDamagedInPlaceUnderTheAppTakesAllItIsToHoldAtTheNextSave) {
     namespace fs = std::filesystem;
     const PreferenceMap made{{"Square_Int_4_5", 1}, {"Garage.Brolf", "0;2;1;0;"}, {"StarsCollected", 40}};
-    const auto good = goodPreferenceCopy(store);
-    writePreferenceFile(store, {made.begin(), made.end()});
-    Preferences::open(store);
-    for (int tries = 0; tries < 200 && !fs::exists(good); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_EQ(readPreferenceFile(good), made);
-    {
-        std::fstream file(store, std::ios::in | std::ios::out | std::ios::binary);
-        file.seekp(4096);  // The second page, where the table of preferences starts.
-        file << std::string(4096, 'x');
-    }
+    for (const bool changed : {true, false}) {  // A save that a tap starts, or the one on pausing.
+        SCOPED_TRACE(changed ? "with a change" : "with no change");
+        const auto store = folder.path() / fmt::format("{}", changed) / "preferences.db";
+        const auto good = goodPreferenceCopy(store);
+        fs::create_directory(store.parent_path());
+        writePreferenceFile(store, {made.begin(), made.end()});
+        Preferences::open(store);
+        for (int tries = 0; tries < 200 && !fs::exists(good); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_EQ(readPreferenceFile(good), made);
+        Preferences::setInt("StarsCollected", 41);
+        if (!changed) {
+            EXPECT_TRUE(Preferences::flush());  // Saved this run, before the damage.
+        }
+        {
+            std::fstream file(store, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(4096);  // The second page, where the table of preferences starts.
+            file << std::string(4096, 'x');
+        }
 
-    Preferences::setInt("StarsCollected", 41);
-    EXPECT_TRUE(Preferences::flush());
-    EXPECT_TRUE(log.hasWarning(store.string() + " is not the store that was read: it is damaged: database disk image "
-                                                "is malformed. All that it is to hold is written to it again"));
-    Preferences::close();
-    EXPECT_TRUE(fs::exists(store.string() + ".damaged-1"));
-    PreferenceMap expected = made;
-    expected.insert_or_assign("StarsCollected", 41);
-    EXPECT_EQ(readPreferenceFile(store), expected);
+        EXPECT_TRUE(Preferences::flush());
+        EXPECT_TRUE(log.hasWarning(store.string() +
+                                   " is not the store that was read: it is damaged: database disk image is malformed. "
+                                   "All that it is to hold is written to it again"));
+        Preferences::close();
+        EXPECT_TRUE(fs::exists(store.string() + ".damaged-1"));
+        PreferenceMap expected = made;
+        expected.insert_or_assign("StarsCollected", 41);
+        EXPECT_EQ(readPreferenceFile(store), expected);
+        log.clear();
+    }
 }
 
 // On the first day the app makes its store, and may be stopped before the store holds anything.
