@@ -468,6 +468,9 @@ PreferenceFileMark writePreferenceFile(const fs::path& file, const PreferenceCha
             const PreferenceFileMark found = database.mark(file);
             if (found != *expected) throw PreferenceFileChanged(difference(*expected, found));
         }
+        // Damage that the changes do not meet, or a save of none, would be left for the next start to find, which puts
+        // the good copy in its place, without what this run saved.
+        if (!database.passes("PRAGMA integrity_check(1)")) throw DatabaseError(SQLITE_CORRUPT);
         database.makeTable();
         const Statement put = database.prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?)");
         const Statement erase = database.prepare("DELETE FROM preferences WHERE key = ?");
@@ -483,8 +486,8 @@ PreferenceFileMark writePreferenceFile(const fs::path& file, const PreferenceCha
         database.run("BEGIN");
         return database.mark(file);
     } catch (const DatabaseError& problem) {
-        // What was read was whole, so something has damaged it since, where it stands, which only a write may meet,
-        // or put a damaged file in its place.
+        // What was read was whole, so something has damaged it where it stands since, or put a damaged file in its
+        // place.
         if (!expected || !problem.isDamage()) throw;
         throw PreferenceFileChanged(fmt::format("it is damaged: {}", problem.what()));
     }
@@ -508,7 +511,7 @@ bool bearsPreferenceFileMark(const fs::path& file, const PreferenceFileMark& exp
     if (!fs::exists(file, error)) return false;
     try {
         Database database(file, writeWaitMilliseconds, false);
-        return database.mark(file) == expected;
+        return database.mark(file) == expected && database.passes("PRAGMA integrity_check(1)");
     } catch (const DatabaseError& problem) {
         // Held by another, it may be written once it is let go; damaged, it is not the store that was read.
         return !problem.isDamage();
