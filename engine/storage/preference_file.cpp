@@ -308,13 +308,38 @@ std::optional<Reading> copyGood(const fs::path& good, const fs::path& fresh, boo
     }
 }
 
-/// Puts a copy of the last good copy in place of a damaged or missing store in one step, having kept the damaged one
-/// aside; else sets the store aside, so that it starts empty.
+Stored readStore(const fs::path& file);
+
+/// Puts a whole store that a run cut short left under the name it was made under in the place of `file`, in one step,
+/// having kept a damaged `file` aside. Made to take that place, it is newer than the good copy. False when there is
+/// none whole.
+bool finishNewStore(const fs::path& file, bool damaged) {
+    const fs::path fresh = withEnding(file, ".new");
+    std::error_code error;
+    if (!fs::exists(fresh, error)) return false;
+    try {
+        if (readAll(fresh).hollow) return false;
+    } catch (const DatabaseError& problem) {
+        if (!problem.isDamage()) throw PreferencesUnreadable(problem.what());
+        return false;
+    }
+    const std::string lost =
+        damaged ? fmt::format("The preferences were damaged and have been set aside as {}", keepAside(file).string())
+                : fmt::format("The preferences were missing from {}", file.string());
+    renameFile(fresh, file, error);
+    if (error) throw PreferencesUnreadable(error.message());
+    logWarning(fmt::format("{}; {}, made to take their place, does", lost, fresh.string()));
+    return true;
+}
+
+/// Puts a whole store made to take the place of a damaged or missing one, or else a copy of the last good copy, in its
+/// place in one step, having kept the damaged one aside; else sets the store aside, so that it starts empty.
 Stored replaceDamaged(const fs::path& file) {
     const fs::path good = goodPreferenceCopy(file);
     const fs::path fresh = withEnding(file, ".new");
     std::error_code error;
     const bool present = fs::exists(file, error);
+    if (present && finishNewStore(file, true)) return readStore(file);
     bool goodDamaged = false;
     std::optional<Reading> copy = copyGood(good, fresh, goodDamaged);
 
@@ -390,8 +415,6 @@ std::optional<PreferenceFileMark> moveToNewStore(const fs::path& file, const Pre
     return mark;
 }
 
-Stored readStore(const fs::path& file);
-
 /// A store that is not there is new, or was deleted with its folder to start afresh, unless something lies beside it.
 /// A run cut short while a new store took the place of another may have left that, whole, under the name it was made
 /// under; else a good copy shows that the store was lost, and the copy takes its place.
@@ -399,21 +422,8 @@ Stored readMissing(const fs::path& file) {
     // A journal left by a save that was cut short belongs to the store that is gone: SQLite would play it back into
     // whatever takes its place.
     removeFile(withEnding(file, "-journal"));
-    const fs::path fresh = withEnding(file, ".new");
+    if (finishNewStore(file, false)) return readStore(file);
     std::error_code error;
-    if (fs::exists(fresh, error)) {
-        try {
-            if (!readAll(fresh).hollow) {
-                renameFile(fresh, file, error);
-                if (error) throw PreferencesUnreadable(error.message());
-                logWarning(fmt::format("The preferences were missing from {}; {}, made to take their place, does",
-                                       file.string(), fresh.string()));
-                return readStore(file);
-            }
-        } catch (const DatabaseError& problem) {
-            if (!problem.isDamage()) throw PreferencesUnreadable(problem.what());
-        }
-    }
     if (!fs::exists(goodPreferenceCopy(file), error)) return {};
     return replaceDamaged(file);
 }

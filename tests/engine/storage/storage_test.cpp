@@ -218,7 +218,7 @@ void leaveJournalOfLostStore(const std::filesystem::path& file) {
 
 // A run cut short while a store took the place of another may leave no store, and what is to take its place beside it.
 // A deleted folder takes its good copy with it, so a store missing beside one was lost, and is no first day.
-TEST_F(Storage, AStoreMissingBesideWhatWasToTakeItsPlaceIsTakenFromThatAndNoFirstDay) {
+TEST_F(Storage, AStoreMissingOrDamagedBesideWhatWasToTakeItsPlaceIsTakenFromThatAndNoFirstDay) {
     namespace fs = std::filesystem;
     const PreferenceMap good{{"Square_Int_4_5", 1}, {"StarsCollected", 40}};
     const PreferenceMap made{{"Square_Int_4_5", 1}, {"StarsCollected", 43}, {"Garage.Brolf", "0;2;1;0;"}};
@@ -230,6 +230,7 @@ TEST_F(Storage, AStoreMissingBesideWhatWasToTakeItsPlaceIsTakenFromThatAndNoFirs
         const char* warning;
         bool journal =
             false;  ///< A journal of the lost store lies beside it, which is not to spoil what takes its place.
+        bool damaged = false;  ///< The store is there, but damaged, and is to be kept aside.
     };
     const Case cases[] = {
         {"a whole new store and a good copy", made, true, made, ".new, made to take their place, does"},
@@ -239,12 +240,17 @@ TEST_F(Storage, AStoreMissingBesideWhatWasToTakeItsPlaceIsTakenFromThatAndNoFirs
         {"a new store of 0 bytes and a good copy", PreferenceMap{}, true, good, ".good of "},
         {"a good copy alone", std::nullopt, true, good, ".good of "},
         {"nothing", std::nullopt, false, {}, nullptr},
+        {"a damaged store, a whole new store and a good copy", made, true, made, ".new, made to take their place, does",
+         false, true},
+        {"a damaged store, a new store of 0 bytes and a good copy", PreferenceMap{}, true, good, ".good of ", false,
+         true},
     };
     for (const Case& left : cases) {
         SCOPED_TRACE(left.left);
         const auto store = folder.path() / left.left / "preferences.db";
         fs::create_directory(store.parent_path());
         if (left.journal) leaveJournalOfLostStore(store);
+        if (left.damaged) writeTextFile(store, std::string(4096, 'x'));
         if (left.hasGood) writePreferenceFile(goodPreferenceCopy(store), {good.begin(), good.end()});
         if (left.fresh && left.fresh->empty()) writeTextFile(store.string() + ".new", "");
         if (left.fresh && !left.fresh->empty())
@@ -261,8 +267,13 @@ TEST_F(Storage, AStoreMissingBesideWhatWasToTakeItsPlaceIsTakenFromThatAndNoFirs
         PreferenceMap expected = left.expected;
         expected.emplace("music", 1);
         EXPECT_EQ(readPreferenceFile(store), expected);
+        if (left.warning && left.damaged) {
+            EXPECT_TRUE(log.hasWarning("The preferences were damaged and have been set aside as " + store.string() +
+                                       ".damaged-1"));
+            EXPECT_EQ(readTextFile(store.string() + ".damaged-1"), std::string(4096, 'x'));
+        }
         if (left.warning) {
-            EXPECT_TRUE(log.hasWarning("The preferences were missing from " + store.string()));
+            EXPECT_TRUE(left.damaged || log.hasWarning("The preferences were missing from " + store.string()));
             EXPECT_TRUE(log.hasWarning(left.warning));
             EXPECT_EQ(readPreferenceFile(goodPreferenceCopy(store)), expected);
         } else {
