@@ -274,6 +274,13 @@ TEST_F(CrashPoints, AStoreStoppedAtAnyFileOperationStartsWholeTwiceLosingAtMostW
              writePreferenceFile(store.string() + ".new", changes(cityAndStars));
          },
          saveAndQuit, cityAndStars, moreCityAndStars},
+        {"finishing a new store left beside a damaged one",
+         [&](const fs::path& store) {
+             writePreferenceFile(goodPreferenceCopy(store), changes(with(cityAndStars, {{"Square_Int_5_5", -1}})));
+             writePreferenceFile(store.string() + ".new", changes(cityAndStars));
+             writeTextFile(store, rubbish);
+         },
+         saveAndQuit, cityAndStars, moreCityAndStars, rubbish},
         {"making a new store for one that takes no writes", leaveRefusingStore, saveAndQuit, cityAndStars,
          moreCityAndStars, storeLeftBy(leaveRefusingStore)},
         {"catching up with a store read late",
