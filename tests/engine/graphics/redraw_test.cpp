@@ -88,6 +88,22 @@ protected:
 
     void settle() { picturesIn(3); }
 
+    /// Shades the subject three times: each shade is in the next picture, on the square, which drawing anew would give
+    /// too, and the frames after it draw nothing.
+    void shadesReachTheSquare(SpriteRenderer& subject) {
+        float shade = 0.9f;
+        for (int change = 0; change < 3; ++change) {
+            SCOPED_TRACE(change);
+            const Image before = graphics::shownPicture();
+            shade -= 0.25f;
+            subject.setColor({shade, shade, shade, 1});
+            EXPECT_EQ(picturesIn(1), 1);
+            EXPECT_NE(graphics::shownPicture().at(116, 56), before.at(116, 56));
+            EXPECT_EQ(differingPixels(graphics::shownPicture(), screenshot()), 0);
+            EXPECT_EQ(picturesIn(30), 0);
+        }
+    }
+
     Handle<SpriteRenderer> sprite;
     Handle<MeshRenderer> square;
     Handle<TextMesh> text;
@@ -717,17 +733,7 @@ TEST_F(Redraw, ATextureThatAnotherTextureShowsIsDrawnFirstWhateverTheDepths) {
     EXPECT_EQ(differingPixels(graphics::shownPicture(), screenshot()), 0);
     EXPECT_EQ(picturesIn(30), 0);
 
-    float shade = 0.9f;
-    for (int change = 0; change < 3; ++change) {
-        SCOPED_TRACE(change);
-        const Image before = graphics::shownPicture();
-        shade -= 0.25f;
-        subject->setColor({shade, shade, shade, 1});
-        EXPECT_EQ(picturesIn(1), 1);
-        EXPECT_NE(graphics::shownPicture().at(116, 56), before.at(116, 56));
-        EXPECT_EQ(differingPixels(graphics::shownPicture(), screenshot()), 0);
-        EXPECT_EQ(picturesIn(30), 0);
-    }
+    shadesReachTheSquare(*subject);
 
     // Two that show each other's textures keep their depth order, and a still screen draws nothing.
     const auto back = add<SpriteRenderer>("{at: [905, 5, 1], SpriteRenderer: quarters}");
@@ -794,17 +800,7 @@ TEST_F(Redraw, AChainOfTexturesInReverseDepthOrEachThroughAnotherPropertyIsMende
     EXPECT_THAT(Camera::drawing(), testing::ElementsAre(cameras[0], cameras[1], cameras[2], camera));
     EXPECT_EQ(differingPixels(captured, screenshot()), 0) << "a capture before any picture";
 
-    float shade = 0.9f;
-    for (int change = 0; change < 3; ++change) {
-        SCOPED_TRACE(change);
-        const Image before = graphics::shownPicture();
-        shade -= 0.25f;
-        subject->setColor({shade, shade, shade, 1});
-        EXPECT_EQ(picturesIn(1), 1);
-        EXPECT_NE(graphics::shownPicture().at(116, 56), before.at(116, 56));
-        EXPECT_EQ(differingPixels(graphics::shownPicture(), screenshot()), 0);
-        EXPECT_EQ(picturesIn(30), 0);
-    }
+    shadesReachTheSquare(*subject);
 }
 
 TEST_F(Redraw, APictureAtHalfSizeStaysSoUntilItIsDecodedWhole) {
