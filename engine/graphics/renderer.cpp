@@ -1,7 +1,10 @@
 #include "engine/graphics/renderer.h"
 
+#include <utility>
+
 #include "engine/graphics/stage.h"
 #include "engine/scene/redraw.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 
@@ -34,13 +37,13 @@ void Renderer::markChange() {
 
 void Renderer::onEnable() {
     redraw::mark();
-    shown_ = true;
+    if (!std::exchange(shown_, true)) ++transform().shownRenderers_;
     Stage::instance().add(*this);
 }
 
 void Renderer::onDisable() {
     redraw::mark();
-    shown_ = false;
+    if (std::exchange(shown_, false)) --transform().shownRenderers_;
 }
 
 void Renderer::onDestroy() {

@@ -184,10 +184,13 @@ public:
     void note(Entry& entry, std::size_t place, Findings& found) const {
         entry.inView =
             std::ranges::any_of(views_, [&](const View& view) { return view.sees(entry.layer, entry.bounds); });
-        found.viewChanges += entry.inView != entry.visible;
-        found.unseen += !entry.inView;
-        if (!camera) return;
         const auto at = static_cast<std::uint32_t>(place);
+        // One test for what is in view and was told so, which is nearly every entry of a large scene.
+        if (!(entry.inView && entry.visible)) [[unlikely]] {
+            if (!entry.inView) found.outOfView.push_back(at);
+            if (entry.inView != entry.visible) found.viewChanged.push_back(at);
+        }
+        if (!camera) return;
         stage_.surveyTurns_.data()[place] = {turnKey(entry, forward_), at, entry.kind, entry.inView};
         if (entry.inView && !entry.wasDrawn) found.unprepared.push_back(at);
         found.seen += entry.inView;
@@ -244,10 +247,8 @@ private:
 void Stage::survey() {
     const Survey survey(*this);
     surveyCamera_ = survey.camera;
-    found_.viewChanges = 0;
     found_.seen = 0;
-    found_.unseen = 0;
-    found_.unprepared.clear();
+    for (auto* list : {&found_.unprepared, &found_.outOfView, &found_.viewChanged, &surveySkins_}) list->clear();
     surveyTurns_.resize(surveyCamera_ ? entries_.size() : 0);
 
     if (!std::exchange(inOrder_, true)) {
@@ -287,10 +288,8 @@ void Stage::surveyShared(const Survey& survey) {
     parts_.resize(chunks);
     Workers::instance().forEach(chunks, [&](std::size_t chunk) {
         Part& part = parts_[chunk];
-        part.viewChanges = 0;
         part.seen = 0;
-        part.unseen = 0;
-        for (auto* list : {&part.unprepared, &part.gone}) list->clear();
+        for (auto* list : {&part.unprepared, &part.outOfView, &part.viewChanged, &part.gone}) list->clear();
         part.looks.clear();
         part.leftOver.clear();
         part.shifts.clear();
@@ -314,16 +313,19 @@ void Stage::surveyShared(const Survey& survey) {
             }
         });
     }
-    if (!std::ranges::is_sorted(found_.unprepared)) std::ranges::sort(found_.unprepared);
+    // The entries that the calling thread refreshed come after their chunk's. The view events go in entry order; the
+    // places out of view may come in any.
+    for (auto* list : {&found_.unprepared, &found_.viewChanged}) {
+        if (!std::ranges::is_sorted(*list)) std::ranges::sort(*list);
+    }
     if (!gone_.empty()) compact(gone_);
 }
 
 void Stage::merge(const Survey& survey, Part& part, std::size_t begin, std::size_t end,
                   std::vector<std::uint32_t>& gone) {
-    found_.viewChanges += part.viewChanges;
     found_.seen += part.seen;
-    found_.unseen += part.unseen;
-    found_.unprepared.insert(found_.unprepared.end(), part.unprepared.begin(), part.unprepared.end());
+    for (auto list : {&Findings::unprepared, &Findings::outOfView, &Findings::viewChanged})
+        (found_.*list).insert((found_.*list).end(), (part.*list).begin(), (part.*list).end());
     gone.insert(gone.end(), part.gone.begin(), part.gone.end());
 
     // The chunk's looks up to each entry that it left over, then that entry's own, as a survey in order would list
@@ -372,8 +374,10 @@ void Stage::compact(std::vector<std::uint32_t>& gone) {
         }
         ++kept;
     }
-    for (std::uint32_t& entry : found_.unprepared)
-        entry -= static_cast<std::uint32_t>(std::ranges::lower_bound(gone, entry) - gone.begin());
+    for (auto* list : {&found_.unprepared, &found_.outOfView, &found_.viewChanged, &surveySkins_}) {
+        for (std::uint32_t& entry : *list)
+            entry -= static_cast<std::uint32_t>(std::ranges::lower_bound(gone, entry) - gone.begin());
+    }
     ++listChanges_;
     entries_.resize(kept);
     if (surveyCamera_) surveyTurns_.resize(kept);
@@ -398,7 +402,9 @@ bool Stage::refresh(Entry& entry, std::size_t place, std::size_t from) {
         switch (entry.kind) {
             case Drawn::AsQuad: entry.bounds = quads_.data()[place].bounds(); break;
             case Drawn::AsSprite: entry.bounds = sprites_.data()[place].bounds(); break;
-            default: entry.bounds = renderer.bounds();
+            default:
+                if (entry.skinned) surveySkins_.push_back(static_cast<std::uint32_t>(place));
+                entry.bounds = renderer.bounds();
         }
     });
     return true;
@@ -441,35 +447,61 @@ void Stage::noteUnseenPlaces() {
     }
     unseenPlaces_.clear();
     // With nothing out of view, nothing is unseen.
-    if (found_.unseen == 0) return;
+    if (found_.outOfView.empty()) return;
 
     // Those out of view first, each up to a place that another has reached; then those in view and whatever moves
-    // them, so that a place above both is seen. A place that stands alone is reached from its own renderers only, so
-    // those in view need to look at it only when one out of view stood alone, and then only among those.
+    // them, so that a place above both is seen.
     aloneUnseen_.clear();
-    for (const Entry& entry : entries_) {
-        if (entry.inView) continue;
+    sharedAlone_.clear();
+    bool allAlone = true;
+    // The lists name entries.
+    const Entry* const entries = entries_.data();
+    for (const std::uint32_t i : found_.outOfView) {
+        const Entry& entry = entries[i];
+        allAlone = allAlone && entry.alone;
         if (entry.alone && !entry.place->unseen_) aloneUnseen_.push_back(entry.place);
+        if (entry.alone && entry.place->shownRenderers_ > 1) sharedAlone_.push_back(entry.place);
         for (Transform* place = entry.place; place && !place->unseen_; place = place->parent_) {
             place->unseen_ = true;
             unseenPlaces_.emplace_back(place);
         }
     }
-    std::ranges::sort(aloneUnseen_);
 
     const auto see = [](Transform* place) {
         for (; place; place = place->parent_) place->unseen_ = false;
     };
-    for (const Entry& entry : entries_) {
-        if (!entry.inView) continue;
-        if (!entry.alone) {
-            see(entry.place);
-        } else if (!aloneUnseen_.empty() && std::ranges::binary_search(aloneUnseen_, entry.place)) {
-            entry.place->unseen_ = false;
-        }
-        if (!entry.skinned) continue;
+    const auto seeBones = [&](const Entry& entry) {
         for (const Handle<Transform>& bone : static_cast<const SkinnedMeshRenderer*>(entry.renderer)->bones()) {
             if (bone) see(bone.get());
+        }
+    };
+    if (allAlone) {
+        // Then only places that stand alone are unseen, and nothing in view lies below or above one. One is seen
+        // when a renderer of its own is in view, which the stage holds as one of its shown renderers that is not out
+        // of view; or when it is a bone of a skin in view, or a camera.
+        std::ranges::sort(sharedAlone_);
+        for (auto run = sharedAlone_.begin(); run != sharedAlone_.end();) {
+            Transform* const place = *run;
+            const auto end =
+                std::ranges::find_if(run, sharedAlone_.end(), [&](Transform* other) { return other != place; });
+            if (place->shownRenderers_ > static_cast<std::size_t>(end - run)) place->unseen_ = false;
+            run = end;
+        }
+        for (const std::uint32_t i : surveySkins_) {
+            if (entries_[i].inView) seeBones(entries_[i]);
+        }
+    } else {
+        // A place that stands alone is reached from its own renderers only, so those in view need to look at it only
+        // when one out of view stood alone, and then only among those.
+        std::ranges::sort(aloneUnseen_);
+        for (const Entry& entry : entries_) {
+            if (!entry.inView) continue;
+            if (!entry.alone) {
+                see(entry.place);
+            } else if (!aloneUnseen_.empty() && std::ranges::binary_search(aloneUnseen_, entry.place)) {
+                entry.place->unseen_ = false;
+            }
+            if (entry.skinned) seeBones(entry);
         }
     }
     for (const Handle<Camera>& camera : surveyCameras_) {
@@ -480,15 +512,16 @@ void Stage::noteUnseenPlaces() {
 bool Stage::sendViewEvents() {
     noteUnseenPlaces();
     std::vector<Handle<Renderer>> changed = std::exchange(switchedOff_, {});
-    for (Entry& entry : entries_) {
-        if (found_.viewChanges == 0) break;
+    // In entry order, which the survey keeps in its list.
+    for (const std::uint32_t i : found_.viewChanged) {
+        Entry& entry = entries_[i];
         if (entry.inView == entry.visible) continue;
         entry.visible = entry.renderer->visible_ = entry.inView;
         // Out of view, its changes marked nothing.
         if (entry.inView) redraw::mark();
         changed.emplace_back(entry.renderer);
-        --found_.viewChanges;
     }
+    found_.viewChanged.clear();
 
     // An object none of whose components listens is told nothing, so that a later survey need not follow.
     bool told = false;

@@ -71,12 +71,13 @@ private:
         bool seen;  ///< By the camera; those that it does not see keep their place for the next frame.
     };
 
-    /// What a survey, or a chunk of a large one, found besides the entries themselves.
+    /// What a survey, or a chunk of a large one, found besides the entries themselves. Its lists name entries, and
+    /// hold none of those in view that were told so, which in a large scene are nearly all.
     struct Findings {
-        std::size_t viewChanges = 0;            ///< Entries whose view changed.
-        int seen = 0;                           ///< Entries that the survey's camera sees.
-        std::size_t unseen = 0;                 ///< Entries that no camera sees.
-        std::vector<std::uint32_t> unprepared;  ///< Of those, the ones never drawn.
+        int seen = 0;                            ///< Entries that the survey's camera sees.
+        std::vector<std::uint32_t> unprepared;   ///< Of those, the ones never drawn.
+        std::vector<std::uint32_t> outOfView;    ///< Entries that no camera sees.
+        std::vector<std::uint32_t> viewChanged;  ///< Entries whose view is not as the view events last told it.
     };
     /// An entry that a chunk leaves to the calling thread, and the number of looks that the chunk found before it.
     struct LeftOver {
@@ -107,6 +108,7 @@ private:
     void merge(const Survey& survey, Part& part, std::size_t begin, std::size_t end, std::vector<std::uint32_t>& gone);
     /// Notes on each renderer's transform and its ancestors whether all renderers below them are out of view, so
     /// that moving them marks nothing (`Transform::unseen_`). Cameras, and the bones of a skin in view, are seen.
+    /// Costs what is out of view, unless one of those has a parent or children: then it reads every entry.
     void noteUnseenPlaces();
     /// Drops the entries that are gone from all lists.
     void compact(std::vector<std::uint32_t>& gone);
@@ -136,6 +138,8 @@ private:
     std::vector<Handle<Camera>> surveyCameras_;    ///< All that it saw through.
     std::vector<Handle<Transform>> unseenPlaces_;  ///< Those that `noteUnseenPlaces` left unseen.
     std::vector<Transform*> aloneUnseen_;          ///< Of those, the ones that stood alone, in order.
+    std::vector<Transform*> sharedAlone_;     ///< Places alone with several renderers, once for each one out of view.
+    std::vector<std::uint32_t> surveySkins_;  ///< The entries that move with bones, as of the last survey.
     Findings found_;
     /// The turns of the survey's camera, by entry.
     std::vector<Turn> surveyTurns_;

@@ -111,6 +111,7 @@ protected:
     void dismantle() override;
 
 private:
+    friend class Renderer;
     friend class SceneObject;
     friend class Stage;
     friend class TreeBuilder;
@@ -132,6 +133,9 @@ private:
     void copyPose(const Transform& other);
 
     std::vector<Transform*> children_;
+    /// The renderers on its object that are switched on, each of which the stage holds: the stage tells by it whether
+    /// one of them is in view without looking for them.
+    std::uint32_t shownRenderers_ = 0;
     // What a frame moves, and what the matrix is made of, share one cache line; the matrix takes the next. A large
     // scene moves thousands of objects a frame, and waits for every line that each of them touches.
     alignas(64) Vector3 position_{0, 0, 0};

@@ -11,6 +11,7 @@
 #include "engine/graphics/shader.h"
 #include "engine/graphics/sprite_animator.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/stage.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/animation.h"
 #include "tests/engine/graphics/drawing_test.h"
@@ -582,6 +583,90 @@ TEST_F(Redraw, WhatNoDrawingCameraSeesDrawsOnlyAsItComesIntoViewOrLeavesIt) {
         EXPECT_GT(differingPixels(graphics::shownPicture(), before), 0);
         EXPECT_EQ(differingPixels(graphics::shownPicture(), screenshot()), 0);
         EXPECT_EQ(picturesIn(10), 0);
+    }
+}
+
+TEST_F(Redraw, WhatStandsAloneOutOfViewMovesUnseenUnlessItsOtherRendererASkinOrACameraNeedsIt) {
+    // Every place out of view stands alone, unless a tree out of view is there too; a large scene is surveyed in
+    // chunks, and loses a few entries in the survey before each change.
+    enum class Scene { Alone, WithATreeOutOfView, Large };
+    for (const Scene scene : {Scene::Alone, Scene::WithATreeOutOfView, Scene::Large}) {
+        SCOPED_TRACE(static_cast<int>(scene));
+        std::vector<Handle<SceneObject>> fillers;
+        if (scene == Scene::Large) {
+            const auto quarters = Resources::load<Sprite>("quarters");
+            for (std::size_t i = 0; i < Stage::sharedFrom + 100; ++i) {
+                fillers.push_back(SceneObject::create());
+                fillers.back()->transform().setPosition({-1000.0f - static_cast<float>(i), 0, 0});
+                fillers.back()->addComponent<SpriteRenderer>()->setSprite(quarters);
+            }
+        }
+        std::vector<Handle<SceneObject>> spawned;
+        const auto put = [&](std::string_view yaml) { return spawned.emplace_back(spawn(yaml)); };
+        const auto addFarHalf = [](SceneObject& object) {
+            const auto half = object.addComponent<MeshRenderer>();
+            half->mesh()->setVertices({{900, 0, 0}, {900, 20, 0}, {920, 0, 0}});
+            half->mesh()->setTriangles({0, 1, 2});
+            return half;
+        };
+        if (scene == Scene::WithATreeOutOfView) {
+            const auto trunk = put("{at: [-300, 60]}");
+            put("{SpriteRenderer: quarters}")->transform().setParent(&trunk->transform(), false);
+        }
+        const auto lone = put("{at: [-300, 20], SpriteRenderer: quarters}");
+        const auto farPair = put("{at: [-300, 100], SpriteRenderer: quarters}");
+        addFarHalf(*farPair);
+        const auto pair = put("{at: [60, 100], SpriteRenderer: quarters}");
+        addFarHalf(*pair);
+        const auto leaver = put("{at: [120, 100], SpriteRenderer: quarters}");
+        const auto bone = put("{at: [-200, 20], SpriteRenderer: quarters}");
+        const auto skin = put("{at: [0, 0], SkinnedMeshRenderer: {}}")->getComponent<SkinnedMeshRenderer>();
+        skin->mesh()->setVertices({{0, 0, 0}, {0, 20, 0}, {20, 0, 0}});
+        skin->mesh()->setTriangles({0, 1, 2});
+        skin->mesh()->setBoneWeights({{0}, {0}, {0}});
+        skin->mesh()->setBindPoses({Matrix4::translation({250, 0, 0})});
+        skin->setBones({&bone->transform()});
+        const auto cameraHalf = addFarHalf(camera->sceneObject());
+        settle();
+
+        const auto move = [](Handle<SceneObject> object, Vector3 by) {
+            return [=] { object->transform().translate(by); };
+        };
+        const auto tint = [&] { leaver->getComponent<SpriteRenderer>()->setColor(Color::green()); };
+        const std::tuple<const char*, std::function<void()>, int> changes[] = {
+            {"an object alone", move(lone, {0, 4, 0}), 0},
+            {"an object alone with two renderers", move(farPair, {0, 4, 0}), 0},
+            {"an object alone with one renderer in view", move(pair, {3, 0, 0}), 1},
+            {"a bone of a skin in view", move(bone, {0, 6, 0}), 1},
+            {"one that leaves view as it moves", move(leaver, {300, 0, 0}), 1},
+            {"the one that left, moved again", move(leaver, {0, 5, 0}), 0},
+            {"the one that left, tinted", tint, 0},
+            {"the one that left, moved back", move(leaver, {-300, 0, 0}), 1},
+            {"a camera with a renderer of its own", move(&camera->sceneObject(), {4, 0, 0}), 1},
+        };
+        for (const auto& [what, change, pictures] : changes) {
+            SCOPED_TRACE(what);
+            if (scene == Scene::Large) {
+                for (int i = 0; i < 3; ++i) {
+                    destroy(fillers.back());
+                    fillers.pop_back();
+                }
+                picturesIn(2);
+            }
+            const Image before = graphics::shownPicture();
+            change();
+            EXPECT_EQ(picturesIn(1), pictures);
+            EXPECT_EQ(differingPixels(graphics::shownPicture(), before) > 0, pictures > 0);
+            EXPECT_EQ(differingPixels(graphics::shownPicture(), screenshot()), 0);
+            EXPECT_EQ(picturesIn(10), 0);
+        }
+
+        camera->transform().translate({-4, 0, 0});
+        destroy(Handle<Object>(cameraHalf));
+        for (const auto* objects : {&spawned, &fillers}) {
+            for (const Handle<SceneObject>& object : *objects) destroy(object);
+        }
+        settle();
     }
 }
 
