@@ -616,6 +616,8 @@ TEST_F(Redraw, WhatStandsAloneOutOfViewMovesUnseenUnlessItsOtherRendererASkinOrA
         const auto lone = put("{at: [-300, 20], SpriteRenderer: quarters}");
         const auto farPair = put("{at: [-300, 100], SpriteRenderer: quarters}");
         addFarHalf(*farPair);
+        const auto dimmed = put("{at: [-300, 60], SpriteRenderer: quarters}");
+        addFarHalf(*dimmed)->setEnabled(false);
         const auto pair = put("{at: [60, 100], SpriteRenderer: quarters}");
         addFarHalf(*pair);
         const auto leaver = put("{at: [120, 100], SpriteRenderer: quarters}");
@@ -636,6 +638,7 @@ TEST_F(Redraw, WhatStandsAloneOutOfViewMovesUnseenUnlessItsOtherRendererASkinOrA
         const std::tuple<const char*, std::function<void()>, int> changes[] = {
             {"an object alone", move(lone, {0, 4, 0}), 0},
             {"an object alone with two renderers", move(farPair, {0, 4, 0}), 0},
+            {"an object alone with another renderer switched off", move(dimmed, {0, 4, 0}), 0},
             {"an object alone with one renderer in view", move(pair, {3, 0, 0}), 1},
             {"a bone of a skin in view", move(bone, {0, 6, 0}), 1},
             {"one that leaves view as it moves", move(leaver, {300, 0, 0}), 1},
