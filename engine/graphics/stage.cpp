@@ -477,8 +477,9 @@ void Stage::noteUnseenPlaces() {
     };
     if (allAlone) {
         // Then only places that stand alone are unseen, and nothing in view lies below or above one. One is seen
-        // when a renderer of its own is in view, which the stage holds as one of its shown renderers that is not out
-        // of view; or when it is a bone of a skin in view, or a camera.
+        // when a renderer of its own is in view: the stage holds every renderer on it that is switched on, which it
+        // counts, so fewer of them out of view tell that one is in view. It is seen too when it is a bone of a skin
+        // in view, or a camera's.
         std::ranges::sort(sharedAlone_);
         for (auto run = sharedAlone_.begin(); run != sharedAlone_.end();) {
             Transform* const place = *run;
