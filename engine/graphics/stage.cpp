@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <numeric>
@@ -168,8 +169,11 @@ void Stage::clear() {
     *this = {};
 }
 
-/// A chunk of a large survey: enough entries that a worker's wait for the first is small beside the rest.
-constexpr std::size_t chunkEntries = 512;
+/// The entries in each chunk of a large survey, or of the drawing of a large scene: enough that a worker's wait for
+/// the first is small beside the rest, and in a scene of a few thousand few enough that every thread gets some.
+constexpr std::size_t chunkEntriesFor(std::size_t count) {
+    return std::clamp<std::size_t>(std::bit_floor(count / 8), 128, 512);
+}
 
 class Stage::Survey {
 public:
@@ -284,6 +288,7 @@ void Stage::surveyHere(const Survey& survey) {
 }
 
 void Stage::surveyShared(const Survey& survey) {
+    const std::size_t chunkEntries = chunkEntriesFor(entries_.size());
     const std::size_t chunks = (entries_.size() + chunkEntries - 1) / chunkEntries;
     parts_.resize(chunks);
     Workers::instance().forEach(chunks, [&](std::size_t chunk) {
@@ -547,18 +552,39 @@ void Stage::sortTurns(const Camera& camera, const std::vector<Turn>& byEntry) {
     lastCamera_ = &camera;
     lastListChanges_ = listChanges_;
     if (sameList) {
-        bool holds = true;
-        const Turn* before = nullptr;
-        // The turns name entries, for each of which `byEntry` holds one.
-        for (Turn& turn : turns_) {
-            turn = byEntry.data()[turn.entry];
-            if (before && (turn.key < before->key || (turn.key == before->key && turn.entry < before->entry))) {
-                holds = false;
-                break;
+        // The turns name entries, for each of which `byEntry` holds one. They are copied in order to the spare list,
+        // which then takes the list's place; a large scene's chunks on the worker threads, each checked against the
+        // turn before it as `byEntry` holds it.
+        const Turn* const fresh = byEntry.data();
+        const Turn* const turns = turns_.data();
+        spareTurns_.resize(turns_.size());
+        Turn* const copies = spareTurns_.data();
+        const std::size_t chunkEntries = chunkEntriesFor(turns_.size());
+        const std::size_t chunks = (turns_.size() + chunkEntries - 1) / chunkEntries;
+        std::atomic<bool> holds = true;
+        const auto check = [&](std::size_t chunk) {
+            const std::size_t begin = chunk * chunkEntries, end = std::min(begin + chunkEntries, turns_.size());
+            const Turn* before = begin > 0 ? &fresh[turns[begin - 1].entry] : nullptr;
+            constexpr std::size_t lead = 16;
+            for (std::size_t i = begin; i < end; ++i) {
+                if (i + lead < end) __builtin_prefetch(&fresh[turns[i + lead].entry]);
+                const Turn& turn = copies[i] = fresh[turns[i].entry];
+                if (before && (turn.key < before->key || (turn.key == before->key && turn.entry < before->entry))) {
+                    holds.store(false, std::memory_order_relaxed);
+                    return;
+                }
+                before = &turn;
             }
-            before = &turn;
+        };
+        if (turns_.size() >= sharedFrom && Workers::instance().helpers() > 0) {
+            Workers::instance().forEach(chunks, check);
+        } else {
+            for (std::size_t chunk = 0; chunk < chunks && holds.load(std::memory_order_relaxed); ++chunk) check(chunk);
         }
-        if (holds) return;
+        if (holds.load(std::memory_order_relaxed)) {
+            turns_.swap(spareTurns_);
+            return;
+        }
     }
     turns_ = byEntry;
     sortByKey(turns_, spareTurns_);
@@ -578,6 +604,7 @@ bool Stage::drawOneLook(Painter& painter) {
     // With one look all copies share it, and each takes four corners and six indexes: the painter is asked once for
     // room for all. A large scene's chunks of turns are written on the worker threads, each into its own part.
     if (turns_.empty() || looks_.size() != 1) return false;
+    const std::size_t chunkEntries = chunkEntriesFor(turns_.size());
     const std::size_t chunks = (turns_.size() + chunkEntries - 1) / chunkEntries;
     drawnBefore_.resize(chunks);
     // The turns name entries, for each of which every list holds an element.

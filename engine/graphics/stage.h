@@ -20,7 +20,7 @@ class Transform;
 class Stage {
 public:
     /// From this many renderers on, the survey is shared out among the worker threads.
-    static constexpr std::size_t sharedFrom = 4096;
+    static constexpr std::size_t sharedFrom = 512;
 
     static Stage& instance();
 

@@ -36,7 +36,7 @@ Workers::Workers() : helpers_(helpersFor(std::thread::hardware_concurrency())) {
 
 Workers::~Workers() {
     stopping_.store(true, std::memory_order_release);
-    round_.fetch_add(1, std::memory_order_release);
+    round_.fetch_add(1, std::memory_order_seq_cst);
     round_.notify_all();
     for (std::thread& thread : threads_) thread.join();
 }
@@ -61,8 +61,10 @@ void Workers::run(std::size_t count, Call call, void* job) {
     job_ = job;
     left_.store(static_cast<std::uint32_t>(count), std::memory_order_relaxed);
     ticket_.store(std::uint64_t{count} << chunkBits, std::memory_order_release);
-    round_.fetch_add(1, std::memory_order_release);
-    round_.notify_all();
+    // Helpers that still wait awake see the new round by themselves. Waking one that sleeps takes the system long
+    // enough to matter to a small loop, so this thread wakes one, and that one the others.
+    round_.fetch_add(1, std::memory_order_seq_cst);
+    if (sleeping_.load(std::memory_order_seq_cst) != 0) round_.notify_one();
 
     insideLoop = true;
     work();
@@ -84,10 +86,26 @@ void Workers::serve(std::uint32_t round) {
     pthread_setname_np(pthread_self(), "workers");  // For those who profile or count the threads.
     insideLoop = true;
     for (;;) {
-        round_.wait(round, std::memory_order_acquire);
+        awaitRound(round);
         round = round_.load(std::memory_order_acquire);
         if (stopping_.load(std::memory_order_acquire)) return;
         work();
+    }
+}
+
+void Workers::awaitRound(std::uint32_t round) {
+    // A frame's loops mostly come within a short while of each other: the next is met awake.
+    const auto until = std::chrono::steady_clock::now() + awake;
+    while (round_.load(std::memory_order_acquire) == round) {
+        if (std::chrono::steady_clock::now() >= until) {
+            // Counted before the last look, so that a loop that starts meanwhile either sees it or is seen by it.
+            sleeping_.fetch_add(1, std::memory_order_seq_cst);
+            round_.wait(round, std::memory_order_seq_cst);
+            sleeping_.fetch_sub(1, std::memory_order_seq_cst);
+            if (sleeping_.load(std::memory_order_seq_cst) != 0) round_.notify_all();
+            return;
+        }
+        for (int i = 0; i < 16; ++i) relax();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -43,12 +44,16 @@ private:
     void run(std::size_t count, Call call, void* job);
     void start();
     void serve(std::uint32_t round);
+    /// Returns once the round is past `round`: at first awake, then asleep.
+    void awaitRound(std::uint32_t round);
     /// Takes chunks of the loop in hand until none is left.
     void work();
     void runChunk(std::size_t chunk);
     /// Waits until every chunk has run.
     void awaitChunks();
 
+    /// How long a helper waits awake for the next loop before it sleeps.
+    static constexpr std::chrono::microseconds awake{100};
     static constexpr std::uint64_t chunkBits = 32;
     static constexpr std::uint64_t chunkMask = (std::uint64_t{1} << chunkBits) - 1;
 
@@ -61,6 +66,7 @@ private:
     std::atomic<std::uint64_t> ticket_{0};
     std::atomic<std::uint32_t> round_{0};  ///< Rises with every loop, and wakes the helpers.
     std::atomic<std::uint32_t> left_{0};   ///< Chunks not yet run.
+    std::atomic<std::uint32_t> sleeping_{0};  ///< Helpers that wait asleep for the next round.
     std::atomic<bool> stopping_{false};
     std::mutex failureLock_;
     std::exception_ptr failure_;

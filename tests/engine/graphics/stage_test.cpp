@@ -145,6 +145,38 @@ TEST_F(StageTest, CopiesOfOneLookDrawnTogetherDrawAsWhenEachIsDrawnInTurn) {
     }
 }
 
+TEST_F(StageTest, SpritesThatSwapTheirDepthsAreDrawnInTheirNewOrderAmongManyAsAmongFew) {
+    // Nothing joins the list or leaves it. Among 1,023 others, all farther, the two meet in the drawing order where a
+    // large scene's chunks of 128 meet, and swapping them spoils the order there alone.
+    const auto sprite = Resources::load<Sprite>("quarters");
+    const auto drawSwapping = [&](int fillers) {
+        const auto place = [&](Vector3 at, Color color) {
+            const auto object = SceneObject::create();
+            object->transform().setPosition(at);
+            object->addComponent<SpriteRenderer>()->setSprite(sprite);
+            object->getComponent<SpriteRenderer>()->setColor(color);
+            return object;
+        };
+        const auto first = place({80, 60, 1}, Color::white());
+        std::vector<Handle<SceneObject>> spare;
+        for (int i = 0; i < fillers; ++i) spare.push_back(place({-1000.0f - i, 0, 3}, Color::white()));
+        const auto last = place({90, 70, 2}, {0.2f, 0.4f, 1, 1});
+        std::vector<Image> shots{screenshot()};
+        first->transform().setPosition({80, 60, 2});
+        last->transform().setPosition({90, 70, 1});
+        shots.push_back(screenshot());
+        for (const auto& object : spare) destroy(object);
+        destroy(first);
+        destroy(last);
+        step();
+        return shots;
+    };
+    const std::vector<Image> few = drawSwapping(0);
+    const std::vector<Image> many = drawSwapping(1023);
+    EXPECT_NE(few[0].pixels, few[1].pixels);
+    for (std::size_t i = 0; i < few.size(); ++i) EXPECT_TRUE(many[i].pixels == few[i].pixels) << "frame " << i;
+}
+
 TEST_F(StageTest, OnlyAnObjectThatListensIsToldOfItsView) {
     const auto sprite = Resources::load<Sprite>("quarters");
     const auto quiet = SceneObject::create();

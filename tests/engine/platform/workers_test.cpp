@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <stdexcept>
 #include <string>
 
@@ -18,16 +21,24 @@ TEST(Workers, EveryChunkRunsOnceInEveryLoopAndTheHelpersTakeTheirShare) {
         for (std::size_t chunk = 0; chunk < count; ++chunk) ASSERT_EQ(runs[chunk], 1) << loop << ", " << chunk;
     }
 
-    // The first two chunks wait for each other, so that another thread must have taken one of them.
+    // Each chunk waits until all have started, so that every helper must have taken one: those still awake from the
+    // loop before, and those woken from sleep, which the first to wake wakes in turn.
     if (workers.helpers() == 0) return;
-    std::atomic<int> started = 0;
-    std::vector<std::thread::id> threads(2);
-    workers.forEach(2, [&](std::size_t chunk) {
-        threads[chunk] = std::this_thread::get_id();
-        ++started;
-        while (started < 2) std::this_thread::yield();
-    });
-    EXPECT_NE(threads[0], threads[1]);
+    for (const auto pause : {std::chrono::milliseconds(0), std::chrono::milliseconds(20)}) {
+        std::this_thread::sleep_for(pause);
+        const std::size_t count = workers.helpers() + 1;
+        std::atomic<std::size_t> started = 0;
+        std::vector<std::thread::id> threads(count);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        workers.forEach(count, [&](std::size_t chunk) {
+            threads[chunk] = std::this_thread::get_id();
+            ++started;
+            while (started < count && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+        });
+        EXPECT_EQ(started, count);
+        std::ranges::sort(threads);
+        EXPECT_EQ(std::ranges::unique(threads).begin(), threads.end()) << "after a pause of " << pause.count() << " ms";
+    }
 }
 
 TEST(Workers, AThrownExceptionComesBackOnceTheOtherChunksHaveRun) {
