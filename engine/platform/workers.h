@@ -64,8 +64,8 @@ private:
     /// The loop's count of chunks above, and the next chunk to hand out below: one word, so that a helper that comes
     /// late to a loop takes a chunk of the loop that is running or none.
     std::atomic<std::uint64_t> ticket_{0};
-    std::atomic<std::uint32_t> round_{0};  ///< Rises with every loop, and wakes the helpers.
-    std::atomic<std::uint32_t> left_{0};   ///< Chunks not yet run.
+    std::atomic<std::uint32_t> round_{0};     ///< Rises with every loop, and wakes the helpers.
+    std::atomic<std::uint32_t> left_{0};      ///< Chunks not yet run.
     std::atomic<std::uint32_t> sleeping_{0};  ///< Helpers that wait asleep for the next round.
     std::atomic<bool> stopping_{false};
     std::mutex failureLock_;
