@@ -71,8 +71,9 @@ private:
         bool seen;  ///< By the camera; those that it does not see keep their place for the next frame.
     };
 
-    /// What a survey, or a chunk of a large one, found besides the entries themselves. Its lists name entries, and
-    /// hold none of those in view that were told so, which in a large scene are nearly all.
+    /// What a survey, or a chunk of a large one, found besides the entries themselves. Its lists name entries. Those
+    /// out of view and those whose view changed hold none in view that were told so, which in a large scene are nearly
+    /// all; those never drawn are few after a scene's first frame.
     struct Findings {
         int seen = 0;                            ///< Entries that the survey's camera sees.
         std::vector<std::uint32_t> unprepared;   ///< Of those, the ones never drawn.
