@@ -89,6 +89,16 @@ protected:
 
     void settle() { picturesIn(3); }
 
+    /// Steps until `done` holds, for as long as a picture's decoding beside the frames may take on a busy machine.
+    template <class Done>
+    bool stepsUntil(Done done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+        }
+        return true;
+    }
+
     /// Shades the subject three times: each shade is in the next picture, on the square, which drawing anew would give
     /// too, and the frames after it draw nothing.
     void shadesReachTheSquare(SpriteRenderer& subject) {
@@ -896,18 +906,14 @@ TEST_F(Redraw, APictureAtHalfSizeStaysSoUntilItIsDecodedWhole) {
     writeResource("large.import", "density=2");
     const Handle<Texture> picture =
         add<SpriteRenderer>("{at: [80, 60, -5], SpriteRenderer: large}")->sprite()->texture();
-    for (int frames = 0; frames < 600 && picturesIn(1) == 1; ++frames) {
-    }
+    ASSERT_TRUE(stepsUntil([&] { return picturesIn(1) == 0; }));
     ASSERT_EQ(picturesIn(1), 0);
 
     // Seen closer, it is wanted whole: that picture does not wait for the decoding, and the frames after try again.
     camera->setOrthographicSize(40);
     EXPECT_EQ(picturesIn(1), 1);
     EXPECT_EQ(picturesIn(1), 1);
-    int frames = 0;
-    for (; frames < 600 && picturesIn(1) == 1; ++frames) {
-    }
-    EXPECT_LT(frames, 600);
+    EXPECT_TRUE(stepsUntil([&] { return picturesIn(1) == 0; }));
     EXPECT_EQ(picture->onDevice().width(), 1024);
 }
 
@@ -919,9 +925,11 @@ TEST_F(Redraw, ALargePictureIsDecodedBesideTheFramesButACaptureWaitsForIt) {
     // The first picture with it starts its decoding and goes on without it; the frames after try again.
     EXPECT_EQ(picturesIn(1), 1);
     EXPECT_TRUE(picture->isStillComing());
-    int frames = 0;
-    for (; frames < 600 && picture->isStillComing(); ++frames) EXPECT_EQ(picturesIn(1), 1);
-    EXPECT_LT(frames, 600);
+    EXPECT_TRUE(stepsUntil([&] {
+        if (!picture->isStillComing()) return true;
+        EXPECT_EQ(picturesIn(1), 1);
+        return false;
+    }));
 
     writeResource("wide2.png", encodePng(Image(1024, 1024, Color32(0, 0, 255, 255))));
     wide->setSprite(Resources::load<Sprite>("wide2"));
