@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+
+#include "engine/scene/object_memory.h"
 
 namespace engine {
 
@@ -58,6 +61,20 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
+
+    // Objects of one class lie close together, in the order they were made (`allocateObject`).
+    static void* operator new(std::size_t bytes) {
+        return detail::allocateObject(bytes, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    }
+    static void* operator new(std::size_t bytes, std::align_val_t alignment) {
+        return detail::allocateObject(bytes, static_cast<std::size_t>(alignment));
+    }
+    static void operator delete(void* memory, std::size_t bytes) noexcept {
+        detail::freeObject(memory, bytes, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    }
+    static void operator delete(void* memory, std::size_t bytes, std::align_val_t alignment) noexcept {
+        detail::freeObject(memory, bytes, static_cast<std::size_t>(alignment));
+    }
 
     virtual const std::string& name() const;
     /// A number that no other object of this run has.

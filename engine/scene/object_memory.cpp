@@ -1,0 +1,79 @@
+#include "engine/scene/object_memory.h"
+
+#include <array>
+#include <mutex>
+#include <new>
+#include <utility>
+
+namespace engine::detail {
+
+namespace {
+
+/// Where a sanitizer watches the heap, every object has a block of its own, so that it still sees one used after it
+/// was freed.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool pooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+constexpr bool pooled = false;
+#else
+constexpr bool pooled = true;
+#endif
+#else
+constexpr bool pooled = true;
+#endif
+
+/// Every place starts on a line of its own, and so meets any alignment up to a line's.
+constexpr std::size_t line = 64;
+constexpr std::size_t largestPooled = 2048;
+constexpr std::size_t runBytes = 64 * 1024;
+constexpr std::align_val_t lineAlignment{line};
+
+/// The places of one size: those given back, and the rest of the run that is being cut up.
+struct Size {
+    void* given = nullptr;  ///< Each one holds the next.
+    std::byte* next = nullptr;
+    std::byte* end = nullptr;
+};
+
+std::mutex guard;
+std::array<Size, largestPooled / line> sizes;
+
+std::size_t placeOf(std::size_t bytes) {
+    return bytes == 0 ? 0 : (bytes - 1) / line;
+}
+
+}  // namespace
+
+bool objectsShareRuns() {
+    return pooled;
+}
+
+void* allocateObject(std::size_t bytes, std::size_t alignment) {
+    if (alignment > line) return ::operator new (bytes, std::align_val_t{alignment});
+    if (!pooled || bytes > largestPooled) return ::operator new(bytes, lineAlignment);
+
+    const std::size_t index = placeOf(bytes);
+    const std::size_t placeBytes = (index + 1) * line;
+    const std::scoped_lock locked(guard);
+    Size& size = sizes[index];
+    if (size.given) return std::exchange(size.given, *static_cast<void**>(size.given));
+    if (size.next == size.end) {
+        // A run is never given back: what was freed comes out again for the next objects of its size.
+        size.next = static_cast<std::byte*>(::operator new(runBytes, lineAlignment));
+        size.end = size.next + runBytes / placeBytes * placeBytes;
+    }
+    return std::exchange(size.next, size.next + placeBytes);
+}
+
+void freeObject(void* memory, std::size_t bytes, std::size_t alignment) noexcept {
+    if (!memory) return;
+    if (alignment > line) return ::operator delete (memory, bytes, std::align_val_t{alignment});
+    if (!pooled || bytes > largestPooled) return ::operator delete(memory, bytes, lineAlignment);
+
+    const std::scoped_lock locked(guard);
+    Size& size = sizes[placeOf(bytes)];
+    *static_cast<void**>(memory) = std::exchange(size.given, memory);
+}
+
+}  // namespace engine::detail
