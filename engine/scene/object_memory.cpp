@@ -38,6 +38,7 @@ struct Size {
 
 std::mutex guard;
 std::array<Size, largestPooled / line> sizes;
+thread_local std::size_t taken = 0;
 
 std::size_t placeOf(std::size_t bytes) {
     return bytes == 0 ? 0 : (bytes - 1) / line;
@@ -49,10 +50,15 @@ bool objectsShareRuns() {
     return pooled;
 }
 
+std::size_t placesTaken() {
+    return taken;
+}
+
 void* allocateObject(std::size_t bytes, std::size_t alignment) {
     if (alignment > line) return ::operator new (bytes, std::align_val_t{alignment});
     if (!pooled || bytes > largestPooled) return ::operator new(bytes, lineAlignment);
 
+    ++taken;
     const std::size_t index = placeOf(bytes);
     const std::size_t placeBytes = (index + 1) * line;
     const std::scoped_lock locked(guard);

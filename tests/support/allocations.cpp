@@ -1,16 +1,26 @@
 #include "tests/support/allocations.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
+
+#include "engine/scene/object_memory.h"
 
 namespace {
 
 thread_local std::size_t allocations = 0;
 
+void* aligned(std::size_t size, std::align_val_t alignment) noexcept {
+    ++allocations;
+    const auto bytes = static_cast<std::size_t>(alignment);
+    return std::aligned_alloc(bytes, (std::max<std::size_t>(size, 1) + bytes - 1) / bytes * bytes);
+}
+
 }  // namespace
 
 std::size_t test::allocationCount() {
-    return allocations;
+    // An object's place in a shared run comes from no `operator new` of its own.
+    return allocations + engine::detail::placesTaken();
 }
 
 // The whole family that `delete` can reach is replaced, so that the sanitizers see matching pairs.
@@ -25,10 +35,27 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return aligned(size, alignment);
+}
+
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    if (void* memory = aligned(size, alignment)) return memory;
+    throw std::bad_alloc();
+}
+
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
 void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
     std::free(memory);
 }

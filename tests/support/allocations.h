@@ -4,7 +4,7 @@
 
 namespace test {
 
-/// How often this thread has called `operator new`.
+/// How often this thread has asked for memory: from `operator new`, or for an object.
 std::size_t allocationCount();
 
 }  // namespace test
