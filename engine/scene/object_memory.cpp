@@ -1,9 +1,14 @@
 #include "engine/scene/object_memory.h"
 
 #include <array>
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <utility>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace engine::detail {
 
@@ -28,12 +33,17 @@ constexpr std::size_t line = 64;
 constexpr std::size_t largestPooled = 2048;
 constexpr std::size_t runBytes = 64 * 1024;
 constexpr std::align_val_t lineAlignment{line};
+/// Once the runs of one size hold this much, the next come in large pages, so that a walk over a large scene's
+/// objects misses the translation cache less. A small scene keeps its small runs.
+constexpr std::size_t largeRunsFrom = 1024 * 1024;
+constexpr std::size_t largeRunBytes = 2 * 1024 * 1024;
 
 /// The places of one size: those given back, and the rest of the run that is being cut up.
 struct Size {
     void* given = nullptr;  ///< Each one holds the next.
     std::byte* next = nullptr;
     std::byte* end = nullptr;
+    std::size_t runsBytes = 0;
 };
 
 std::mutex guard;
@@ -42,6 +52,36 @@ thread_local std::size_t taken = 0;
 
 std::size_t placeOf(std::size_t bytes) {
     return bytes == 0 ? 0 : (bytes - 1) / line;
+}
+
+/// A run of `largeRunBytes` on a boundary of its own size, which the system may back with one large page; or none.
+std::byte* largeRun() {
+#if defined(__linux__)
+    void* mapped = mmap(nullptr, 2 * largeRunBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return nullptr;
+    auto* const start = static_cast<std::byte*>(mapped);
+    const auto skipped = (largeRunBytes - reinterpret_cast<std::uintptr_t>(start) % largeRunBytes) % largeRunBytes;
+    if (skipped) munmap(start, skipped);
+    munmap(start + skipped + largeRunBytes, largeRunBytes - skipped);
+    madvise(start + skipped, largeRunBytes, MADV_HUGEPAGE);
+    return start + skipped;
+#else
+    return nullptr;
+#endif
+}
+
+/// Starts a new run for places of `placeBytes`.
+void startRun(Size& size, std::size_t placeBytes) {
+    std::size_t bytes = runBytes;
+    std::byte* run = size.runsBytes >= largeRunsFrom ? largeRun() : nullptr;
+    if (run) {
+        bytes = largeRunBytes;
+    } else {
+        run = static_cast<std::byte*>(::operator new(runBytes, lineAlignment));
+    }
+    size.runsBytes += bytes;
+    size.next = run;
+    size.end = run + bytes / placeBytes * placeBytes;
 }
 
 }  // namespace
@@ -64,11 +104,8 @@ void* allocateObject(std::size_t bytes, std::size_t alignment) {
     const std::scoped_lock locked(guard);
     Size& size = sizes[index];
     if (size.given) return std::exchange(size.given, *static_cast<void**>(size.given));
-    if (size.next == size.end) {
-        // A run is never given back: what was freed comes out again for the next objects of its size.
-        size.next = static_cast<std::byte*>(::operator new(runBytes, lineAlignment));
-        size.end = size.next + runBytes / placeBytes * placeBytes;
-    }
+    // A run is never given back: what was freed comes out again for the next objects of its size.
+    if (size.next == size.end) startRun(size, placeBytes);
     return std::exchange(size.next, size.next + placeBytes);
 }
 
