@@ -63,7 +63,9 @@ std::byte* largeRun() {
     const auto skipped = (largeRunBytes - reinterpret_cast<std::uintptr_t>(start) % largeRunBytes) % largeRunBytes;
     if (skipped) munmap(start, skipped);
     munmap(start + skipped + largeRunBytes, largeRunBytes - skipped);
+#if defined(MADV_HUGEPAGE)
     madvise(start + skipped, largeRunBytes, MADV_HUGEPAGE);
+#endif
     return start + skipped;
 #else
     return nullptr;

@@ -1,6 +1,7 @@
 #include "tests/support/allocations.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -13,6 +14,7 @@ thread_local std::size_t allocations = 0;
 void* aligned(std::size_t size, std::align_val_t alignment) noexcept {
     ++allocations;
     const auto bytes = static_cast<std::size_t>(alignment);
+    if (size > SIZE_MAX - bytes) return nullptr;
     return std::aligned_alloc(bytes, (std::max<std::size_t>(size, 1) + bytes - 1) / bytes * bytes);
 }
 
