@@ -13,6 +13,7 @@
 #include "engine/graphics/stage.h"
 #include "engine/graphics/window_surface.h"
 #include "engine/platform/heap.h"
+#include "engine/platform/workers.h"
 #include "engine/scene/redraw.h"
 #include "engine/scene/scene.h"
 
@@ -196,6 +197,9 @@ void preparePictures() {
 void beginFrame() {
     Painter::instance().frameStart = Painter::threadSeconds();
     Painter::instance().sentLargePicture = false;
+    // A helper that sleeps takes about as long to wake as the frame's hooks take to run: woken now, they meet a large
+    // survey awake.
+    if (Stage::instance().sharesOut()) Workers::instance().wake();
 }
 
 void present() {

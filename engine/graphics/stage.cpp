@@ -248,6 +248,10 @@ private:
     Vector3 forward_;
 };
 
+bool Stage::sharesOut() const {
+    return entries_.size() >= sharedFrom && Workers::instance().helpers() > 0;
+}
+
 void Stage::survey() {
     const Survey survey(*this);
     surveyCamera_ = survey.camera;
@@ -264,7 +268,7 @@ void Stage::survey() {
     shapes_.resize(entries_.size());
     sprites_.resize(entries_.size());
     looks_.clear();
-    if (entries_.size() >= sharedFrom && Workers::instance().helpers() > 0) {
+    if (sharesOut()) {
         surveyShared(survey);
     } else {
         surveyHere(survey);

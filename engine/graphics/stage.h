@@ -28,6 +28,8 @@ public:
     void add(Renderer& renderer);
     void clear();
 
+    /// Whether the next survey is shared out among the worker threads (`sharedFrom`).
+    bool sharesOut() const;
     /// Notes where every renderer is now, and whether any camera sees it.
     void survey();
     /// Tells the objects that came into view, or left it, by the last survey, and marks a change for those that came.

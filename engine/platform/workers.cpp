@@ -73,6 +73,16 @@ void Workers::run(std::size_t count, Call call, void* job) {
     if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
+void Workers::wake() {
+    std::unique_lock lock(running_, std::defer_lock);
+    if (helpers_ == 0 || insideLoop || !lock.try_lock()) return;
+    if (threads_.empty()) start();
+    // The last loop has handed out all its chunks, so that the helpers find none in this round, and go on to wait
+    // awake for the next.
+    round_.fetch_add(1, std::memory_order_seq_cst);
+    if (sleeping_.load(std::memory_order_seq_cst) != 0) round_.notify_one();
+}
+
 void Workers::start() {
     const std::uint32_t round = round_.load(std::memory_order_relaxed);
     try {

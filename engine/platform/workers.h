@@ -13,7 +13,7 @@
 namespace engine {
 
 /// A few threads that share out the chunks of a loop with the thread that runs it, for the engine's walks over large
-/// scenes, which spend most of their time waiting for memory. They start at the first loop that wants them, sleep
+/// scenes, which spend most of their time waiting for memory. They start when they are first wanted, sleep
 /// between loops, and stop when the program ends.
 class Workers {
 public:
@@ -36,6 +36,10 @@ public:
 
     /// The threads that help, besides the caller: none on a single core.
     unsigned helpers() const { return helpers_; }
+
+    /// Wakes the helpers that sleep, for a loop that is to come soon: waking one takes the system about as long as a
+    /// small loop runs, and they then wait awake for it (`awake`). Does nothing while a loop runs.
+    void wake();
 
 private:
     using Call = void (*)(void* job, std::size_t chunk);

@@ -14,11 +14,17 @@ namespace {
 
 TEST(Workers, EveryChunkRunsOnceInEveryLoopAndTheHelpersTakeTheirShare) {
     Workers& workers = Workers::instance();
+    // Waking the helpers between loops, or from inside one, where it does nothing, hands out no chunk.
     for (int loop = 0; loop < 200; ++loop) {
         const std::size_t count = 1 + loop % 37;
         std::vector<std::atomic<int>> runs(count);
-        workers.forEach(count, [&](std::size_t chunk) { ++runs[chunk]; });
+        if (loop % 2 == 0) workers.wake();
+        workers.forEach(count, [&](std::size_t chunk) {
+            if (chunk == count / 2) workers.wake();
+            ++runs[chunk];
+        });
         for (std::size_t chunk = 0; chunk < count; ++chunk) ASSERT_EQ(runs[chunk], 1) << loop << ", " << chunk;
+        if (loop % 50 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     // Each chunk waits until all have started, so that every helper must have taken one: those still awake from the
