@@ -35,11 +35,11 @@ bool QuadShape::update(const Mesh& from) {
     return true;
 }
 
-bool PlacedQuad::take(const MeshRenderer& renderer, QuadLook& seen, QuadShape& shape) {
+bool PlacedQuad::take(const MeshRenderer& renderer, const Transform& place, QuadLook& seen, QuadShape& shape) {
     const Mesh* mesh = renderer.sharedMesh().get();
     if (!mesh || !shape.update(*mesh)) return false;
 
-    const Matrix4 toWorld = renderer.transform().currentLocalToWorld();
+    const Matrix4 toWorld = place.currentLocalToWorld();
     for (std::size_t i = 0; i < corners_.size(); ++i)
         corners_[i] = {toWorld.transformPoint(shape.vertices[i]), shape.uv[i], shape.colors[i]};
     triangles_ = shape.triangles;
@@ -64,12 +64,12 @@ void PlacedQuad::write(const Painter& painter, Vertex* corners, std::uint32_t* i
                       isTinted ? painter.tinted(corner.color) : corner.color};
 }
 
-bool PlacedSprite::take(const SpriteRenderer& renderer, QuadLook& seen) {
+bool PlacedSprite::take(const SpriteRenderer& renderer, const Transform& place, QuadLook& seen) {
     const Sprite* sprite = renderer.sprite().get();
     Texture* texture = sprite ? sprite->texture().get() : nullptr;
     if (!texture) return false;
 
-    const Matrix4 toWorld = renderer.transform().currentLocalToWorld();
+    const Matrix4 toWorld = place.currentLocalToWorld();
     const Rect area = renderer.areaOf(*sprite, *texture);
     const Rect uv = sprite->uvRectOn(*texture);
     corner_ = toWorld.transformPoint(area.min());

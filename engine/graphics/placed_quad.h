@@ -14,6 +14,7 @@ class MeshRenderer;
 class Painter;
 class SpriteRenderer;
 class Texture;
+class Transform;
 
 /// How a quad looks, apart from its shape: many quads share one, and a run of them is drawn without asking the painter
 /// again. For the engine's own use.
@@ -51,8 +52,9 @@ struct QuadShape {
 /// engine's own use.
 class alignas(64) PlacedQuad {
 public:
-    /// Copies the renderer as it is now, and gives how it looks in `seen`. False when its mesh is not a sound quad.
-    bool take(const MeshRenderer& renderer, QuadLook& seen, QuadShape& shape);
+    /// Copies the renderer as it is now, placed by its transform (`place`), and gives how it looks in `seen`. False
+    /// when its mesh is not a sound quad.
+    bool take(const MeshRenderer& renderer, const Transform& place, QuadLook& seen, QuadShape& shape);
     /// The box around its corners.
     Bounds bounds() const {
         const auto& [a, b, c, d] = corners_;
@@ -75,8 +77,8 @@ private:
 /// The same for a sprite, which is a parallelogram of one colour: it fits a cache line, so that the jumps cost less.
 class alignas(64) PlacedSprite {
 public:
-    /// False when it has no picture.
-    bool take(const SpriteRenderer& renderer, QuadLook& seen);
+    /// The same, where it is false when there is no picture.
+    bool take(const SpriteRenderer& renderer, const Transform& place, QuadLook& seen);
     /// The box around it: from its middle, half of each side's reach along every axis.
     Bounds bounds() const { return {corner_ + (across_ + up_) / 2, (max(across_, -across_) + max(up_, -up_)) / 2}; }
     void draw(Painter& painter) const;

@@ -133,17 +133,23 @@ template <class Entry>
 [[gnu::always_inline]] inline void prefetchForSurvey(const Entry* entries, std::size_t now, std::size_t end) {
     constexpr std::size_t lead = 6;
     if (now + 3 * lead >= end) return;
+    // Of a plain renderer, only the fields after its component's are read: the entry keeps the transform.
     const Entry& first = entries[now + 3 * lead];
-    prefetch(first.renderer, first.plainSprite ? sizeof(SpriteRenderer)
+    const std::size_t size = first.plainSprite ? sizeof(SpriteRenderer)
                              : first.plainMesh ? sizeof(MeshRenderer)
-                                               : std::max(sizeof(MeshRenderer), sizeof(SpriteRenderer)));
+                                               : std::max(sizeof(MeshRenderer), sizeof(SpriteRenderer));
+    if (first.plainSprite || first.plainMesh) {
+        prefetch(reinterpret_cast<const char*>(first.renderer) + sizeof(Component), size - sizeof(Component));
+    } else {
+        prefetch(first.renderer, size);
+    }
     // Whether it is alive is the first thing asked of it, two steps on.
     __builtin_prefetch(&detail::slots[first.id.slot]);
 
     const Entry& later = entries[now + 2 * lead];
     if (later.mesh) prefetch(later.mesh, later.kind == decltype(later.kind)::AsQuad ? meshStampEnd : meshHeadSize);
     if (!later.id.alive()) return;
-    later.renderer->transform().prefetchPlacing(later.alone);  // Also its object's layer.
+    later.place->prefetchPlacing(later.alone);  // Also its object's layer.
     if (later.plainMesh)
         __builtin_prefetch(
             &detail::slots[static_cast<const MeshRenderer*>(later.renderer)->sharedMesh().objectId().slot]);
@@ -420,14 +426,15 @@ bool Stage::refresh(Entry& entry, std::size_t place, std::size_t from) {
 }
 
 bool Stage::refreshesOnItsOwn(const Entry& entry) {
-    return entry.renderer->shown_ && (entry.plainMesh || entry.plainSprite) &&
-           entry.renderer->transform().placesOnItsOwn();
+    return entry.renderer->shown_ && (entry.plainMesh || entry.plainSprite) && entry.place->placesOnItsOwn();
 }
 
 std::uint32_t* Stage::copy(Entry& entry, std::size_t place, std::size_t from, QuadLook& look) {
+    // The renderer's transform and its object's layer are read from the entry's place, which is the same, so that the
+    // renderer's fields as a component are not.
     const Renderer& renderer = *entry.renderer;
-    entry.layer = renderer.sceneObject().layer();
-    entry.alone = renderer.transform().standsAlone();
+    entry.layer = entry.place->objectLayer_;
+    entry.alone = entry.place->standsAlone();
     entry.rank = rankOf(renderer);
     // The plain kinds are known, and need no call through the table.
     entry.mesh = entry.plainMesh     ? static_cast<const MeshRenderer&>(renderer).sharedMesh().get()
@@ -438,12 +445,12 @@ std::uint32_t* Stage::copy(Entry& entry, std::size_t place, std::size_t from, Qu
     QuadShape* const shapes = shapes_.data();
     if (entry.plainMesh && place != from) shapes[place] = shapes[from];
     if (PlacedQuad& quad = quads_.data()[place];
-        entry.plainMesh && quad.take(static_cast<const MeshRenderer&>(renderer), look, shapes[place])) {
+        entry.plainMesh && quad.take(static_cast<const MeshRenderer&>(renderer), *entry.place, look, shapes[place])) {
         entry.kind = Drawn::AsQuad;
         return &quad.look;
     }
     if (PlacedSprite& sprite = sprites_.data()[place];
-        entry.plainSprite && sprite.take(static_cast<const SpriteRenderer&>(renderer), look)) {
+        entry.plainSprite && sprite.take(static_cast<const SpriteRenderer&>(renderer), *entry.place, look)) {
         entry.kind = Drawn::AsSprite;
         return &sprite.look;
     }
