@@ -14,18 +14,30 @@ namespace {
 
 TEST(Workers, EveryChunkRunsOnceInEveryLoopAndTheHelpersTakeTheirShare) {
     Workers& workers = Workers::instance();
-    // Waking the helpers between loops, or from inside one, where it does nothing, hands out no chunk.
+    // Waking the helpers, asleep or awake, between loops or from inside one, hands out no chunk: the one job counts
+    // every call that it ever gets, and the count comes out right once all is still.
+    std::atomic<int> calls = 0;
+    std::vector<std::atomic<int>> runs(37);
+    std::size_t wakingChunk = 0;
+    const auto job = [&](std::size_t chunk) {
+        if (chunk == wakingChunk) workers.wake();
+        ++runs[chunk];
+        ++calls;
+    };
+    int expected = 0;
     for (int loop = 0; loop < 200; ++loop) {
         const std::size_t count = 1 + loop % 37;
-        std::vector<std::atomic<int>> runs(count);
+        for (std::atomic<int>& run : runs) run = 0;
+        if (loop % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));  // Long enough to fall asleep.
         if (loop % 2 == 0) workers.wake();
-        workers.forEach(count, [&](std::size_t chunk) {
-            if (chunk == count / 2) workers.wake();
-            ++runs[chunk];
-        });
+        wakingChunk = count / 2;
+        workers.forEach(count, job);
+        expected += static_cast<int>(count);
         for (std::size_t chunk = 0; chunk < count; ++chunk) ASSERT_EQ(runs[chunk], 1) << loop << ", " << chunk;
-        if (loop % 50 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    workers.wake();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(calls, expected);
 
     // Each chunk waits until all have started, so that every helper must have taken one: those still awake from the
     // loop before, and those woken from sleep, which the first to wake wakes in turn.
