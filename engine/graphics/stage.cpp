@@ -587,7 +587,7 @@ void Stage::sortTurns(const Camera& camera, const std::vector<Turn>& byEntry) {
                 before = &turn;
             }
         };
-        if (turns_.size() >= sharedFrom && Workers::instance().helpers() > 0) {
+        if (turns_.size() >= orderCheckSharedFrom && Workers::instance().helpers() > 0) {
             Workers::instance().forEach(chunks, check);
         } else {
             for (std::size_t chunk = 0; chunk < chunks && holds.load(std::memory_order_relaxed); ++chunk) check(chunk);

@@ -21,6 +21,9 @@ class Stage {
 public:
     /// From this many renderers on, the survey is shared out among the worker threads.
     static constexpr std::size_t sharedFrom = 512;
+    /// From this many on, so is the check that the last frame's order still holds: it reads two turns an entry, and in
+    /// a smaller scene handing it out costs more than it saves.
+    static constexpr std::size_t orderCheckSharedFrom = 2048;
 
     static Stage& instance();
 

@@ -147,7 +147,8 @@ TEST_F(StageTest, CopiesOfOneLookDrawnTogetherDrawAsWhenEachIsDrawnInTurn) {
 
 TEST_F(StageTest, SpritesThatSwapTheirDepthsAreDrawnInTheirNewOrderAmongManyAsAmongFew) {
     // Nothing joins the list or leaves it. Among 1,023 others, all farther, the two meet in the drawing order where a
-    // large scene's chunks of 128 meet, and swapping them spoils the order there alone.
+    // large scene's chunks of 128 meet, and swapping them spoils the order there alone; among 2,047, where the check
+    // of the order runs on the worker threads, chunks of 256 meet there.
     const auto sprite = Resources::load<Sprite>("quarters");
     const auto drawSwapping = [&](int fillers) {
         const auto place = [&](Vector3 at, Color color) {
@@ -172,9 +173,12 @@ TEST_F(StageTest, SpritesThatSwapTheirDepthsAreDrawnInTheirNewOrderAmongManyAsAm
         return shots;
     };
     const std::vector<Image> few = drawSwapping(0);
-    const std::vector<Image> many = drawSwapping(1023);
     EXPECT_NE(few[0].pixels, few[1].pixels);
-    for (std::size_t i = 0; i < few.size(); ++i) EXPECT_TRUE(many[i].pixels == few[i].pixels) << "frame " << i;
+    for (const int fillers : {1023, static_cast<int>(Stage::orderCheckSharedFrom) - 1}) {
+        const std::vector<Image> many = drawSwapping(fillers);
+        for (std::size_t i = 0; i < few.size(); ++i)
+            EXPECT_TRUE(many[i].pixels == few[i].pixels) << "frame " << i << ", fillers " << fillers;
+    }
 }
 
 TEST_F(StageTest, OnlyAnObjectThatListensIsToldOfItsView) {
