@@ -191,7 +191,7 @@ public:
     }
 
     /// Tests a refreshed entry against the cameras, and notes its turn, which is at `place`.
-    void note(Entry& entry, std::size_t place, Findings& found) const {
+    [[gnu::always_inline]] void note(Entry& entry, std::size_t place, Findings& found) const {
         entry.inView =
             std::ranges::any_of(views_, [&](const View& view) { return view.sees(entry.layer, entry.bounds); });
         const auto at = static_cast<std::uint32_t>(place);
@@ -425,11 +425,14 @@ bool Stage::refresh(Entry& entry, std::size_t place, std::size_t from) {
     return true;
 }
 
-bool Stage::refreshesOnItsOwn(const Entry& entry) {
+// This, `copy` and the survey's `note` run for every entry of the survey, and are inline in its loop, which then keeps
+// what they read at hand: as calls they took about 7 % more instructions.
+[[gnu::always_inline]] inline bool Stage::refreshesOnItsOwn(const Entry& entry) {
     return entry.renderer->shown_ && (entry.plainMesh || entry.plainSprite) && entry.place->placesOnItsOwn();
 }
 
-std::uint32_t* Stage::copy(Entry& entry, std::size_t place, std::size_t from, QuadLook& look) {
+[[gnu::always_inline]] inline std::uint32_t* Stage::copy(Entry& entry, std::size_t place, std::size_t from,
+                                                         QuadLook& look) {
     // The renderer's transform and its object's layer are read from the entry's place, which is the same, so that the
     // renderer's fields as a component are not.
     const Renderer& renderer = *entry.renderer;
