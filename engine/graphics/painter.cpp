@@ -170,6 +170,33 @@ void Painter::flush() {
     ++statistics.drawCalls;
 }
 
+void Painter::drawLent(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indexes, std::size_t vertexCount,
+                       std::size_t indexCount) {
+    flush();
+    if (vertexCount == 0 || indexCount == 0) return;
+    struct Lent {
+        Painter& painter;
+        std::vector<Vertex>& vertices;
+        std::vector<std::uint32_t>& indexes;
+        Lent(Painter& to, std::vector<Vertex>& lentVertices, std::vector<std::uint32_t>& lentIndexes)
+            : painter(to), vertices(lentVertices), indexes(lentIndexes) {
+            painter.vertices_.swap(vertices);
+            painter.indexes_.swap(indexes);
+        }
+        ~Lent() {
+            painter.vertexCount_ = painter.indexCount_ = 0;
+            painter.vertices_.swap(vertices);
+            painter.indexes_.swap(indexes);
+        }
+        Lent(const Lent&) = delete;
+        Lent& operator=(const Lent&) = delete;
+    };
+    const Lent lent(*this, vertices, indexes);
+    vertexCount_ = vertexCount;
+    indexCount_ = indexCount;
+    flush();
+}
+
 void Painter::bindTarget() {
     const Pass& current = pass();
     glBindFramebuffer(GL_FRAMEBUFFER, current.texture ? current.texture->beginDrawing() : current.framebuffer);

@@ -71,6 +71,22 @@ public:
     /// A texture coordinate after the material's scale and offset.
     Vector2 mapped(Vector2 uv) const { return scale(uv, uvScale_) + uvOffset_; }
 
+    /// What the shapes that are queued next take from the look in use, copied out for a run of many: as a value of
+    /// its own, it is not read again after every corner written.
+    struct Ink {
+        Color32 tint;
+        Vector2 uvScale;
+        Vector2 uvOffset;
+
+        bool isTinted() const { return tint != Color32::white(); }
+        Color32 tinted(Color32 color) const {
+            const auto times = [](int a, int b) { return (a * b + 127) / 255; };
+            return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b), times(color.a, tint.a)};
+        }
+        Vector2 mapped(Vector2 uv) const { return scale(uv, uvScale) + uvOffset; }
+    };
+    Ink ink() const { return {tint_, uvScale_, uvOffset_}; }
+
     /// Whether a transform turns triangles to face the other way.
     static bool mirrors(const Matrix4& matrix) {
         return dot(cross(matrix.column(0).xyz(), matrix.column(1).xyz()), matrix.column(2).xyz()) < 0;
@@ -116,6 +132,11 @@ public:
     void addRect(const Rect& area, const Matrix4& toWorld, const Rect& uv, Color32 color);
     /// Draws what is queued.
     void flush();
+    /// Draws what is queued, then the first `vertexCount` and `indexCount` of lists that the caller keeps, as if they
+    /// had been queued in one piece: their indexes count from 0. A large scene keeps its corners where they were
+    /// written, rather than copying them here. The lists are lent while it draws.
+    void drawLent(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indexes, std::size_t vertexCount,
+                  std::size_t indexCount);
 
     graphics::Statistics statistics;
 

@@ -50,18 +50,7 @@ bool PlacedQuad::take(const MeshRenderer& renderer, const Transform& place, Quad
 
 void PlacedQuad::draw(Painter& painter) const {
     const Painter::Quads room = painter.addQuads(1);
-    write(painter, room.vertices, room.indexes, room.firstVertex);
-}
-
-void PlacedQuad::write(const Painter& painter, Vertex* corners, std::uint32_t* indexes, std::uint32_t first) const {
-    for (std::size_t i = 0; i < triangles_.size(); ++i) indexes[i] = first + triangles_[i];
-    if (mirrored_) {
-        for (std::size_t i = 0; i < triangles_.size(); i += 3) std::swap(indexes[i], indexes[i + 1]);
-    }
-    const bool isTinted = painter.tint() != Color32::white();
-    for (const Vertex& corner : corners_)
-        *corners++ = {corner.position, painter.mapped(corner.uv),
-                      isTinted ? painter.tinted(corner.color) : corner.color};
+    write(painter.ink(), room.vertices, room.indexes, room.firstVertex);
 }
 
 bool PlacedSprite::take(const SpriteRenderer& renderer, const Transform& place, QuadLook& seen) {
@@ -83,17 +72,7 @@ bool PlacedSprite::take(const SpriteRenderer& renderer, const Transform& place, 
 
 void PlacedSprite::draw(Painter& painter) const {
     const Painter::Quads room = painter.addQuads(1);
-    write(painter, room.vertices, room.indexes, room.firstVertex);
-}
-
-void PlacedSprite::write(const Painter& painter, Vertex* corners, std::uint32_t* indexes, std::uint32_t first) const {
-    static constexpr std::array<std::uint32_t, 6> fan{0, 1, 2, 0, 2, 3};
-    for (std::size_t i = 0; i < fan.size(); ++i) indexes[i] = first + fan[i];
-    const Color32 color = painter.tint() != Color32::white() ? painter.tinted(Color32::white()) : Color32::white();
-    corners[0] = {corner_, painter.mapped(uvMin_), color};
-    corners[1] = {corner_ + up_, painter.mapped({uvMin_.x, uvMax_.y}), color};
-    corners[2] = {corner_ + up_ + across_, painter.mapped(uvMax_), color};
-    corners[3] = {corner_ + across_, painter.mapped({uvMax_.x, uvMin_.y}), color};
+    write(painter.ink(), room.vertices, room.indexes, room.firstVertex);
 }
 
 }  // namespace engine

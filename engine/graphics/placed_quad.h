@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/graphics/immediate.h"
+#include "engine/graphics/painter.h"
 #include "engine/math/bounds.h"
 
 namespace engine {
@@ -63,8 +64,18 @@ public:
     }
     /// Draws what the renderer would, in the look that the painter uses. No game code may have run since `take`.
     void draw(Painter& painter) const;
-    /// The same into room that the painter gave (`Painter::addQuads`), whose corners count from `first`.
-    void write(const Painter& painter, Vertex* corners, std::uint32_t* indexes, std::uint32_t first) const;
+    /// The same into room that the painter gave (`Painter::addQuads`), whose corners count from `first`. Inline, since
+    /// a large scene writes thousands in a loop.
+    [[gnu::always_inline]] void write(Painter::Ink ink, Vertex* corners, std::uint32_t* indexes,
+                                      std::uint32_t first) const {
+        for (std::size_t i = 0; i < triangles_.size(); ++i) indexes[i] = first + triangles_[i];
+        if (mirrored_) {
+            for (std::size_t i = 0; i < triangles_.size(); i += 3) std::swap(indexes[i], indexes[i + 1]);
+        }
+        const bool isTinted = ink.isTinted();
+        for (const Vertex& corner : corners_)
+            *corners++ = {corner.position, ink.mapped(corner.uv), isTinted ? ink.tinted(corner.color) : corner.color};
+    }
 
     std::uint32_t look = 0;  ///< Its place in the stage's list of looks.
 
@@ -82,7 +93,16 @@ public:
     /// The box around it: from its middle, half of each side's reach along every axis.
     Bounds bounds() const { return {corner_ + (across_ + up_) / 2, (max(across_, -across_) + max(up_, -up_)) / 2}; }
     void draw(Painter& painter) const;
-    void write(const Painter& painter, Vertex* corners, std::uint32_t* indexes, std::uint32_t first) const;
+    [[gnu::always_inline]] void write(Painter::Ink ink, Vertex* corners, std::uint32_t* indexes,
+                                      std::uint32_t first) const {
+        static constexpr std::array<std::uint32_t, 6> fan{0, 1, 2, 0, 2, 3};
+        for (std::size_t i = 0; i < fan.size(); ++i) indexes[i] = first + fan[i];
+        const Color32 color = ink.isTinted() ? ink.tinted(Color32::white()) : Color32::white();
+        corners[0] = {corner_, ink.mapped(uvMin_), color};
+        corners[1] = {corner_ + up_, ink.mapped({uvMin_.x, uvMax_.y}), color};
+        corners[2] = {corner_ + up_ + across_, ink.mapped(uvMax_), color};
+        corners[3] = {corner_ + across_, ink.mapped({uvMax_.x, uvMin_.y}), color};
+    }
 
     std::uint32_t look = 0;
 

@@ -121,6 +121,14 @@ void sortByKey(std::vector<Item>& items, std::vector<Item>& spare) {
     }
 }
 
+/// The same ink to the bit, as the copies that a survey wrote in place need.
+bool sameInk(const Painter::Ink& a, const Painter::Ink& b) {
+    const auto bits = [](Vector2 v) {
+        return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y)};
+    };
+    return a.tint == b.tint && bits(a.uvScale) == bits(b.uvScale) && bits(a.uvOffset) == bits(b.uvOffset);
+}
+
 /// The part of a mesh that drawing reads.
 constexpr std::size_t meshHeadSize = 192;
 /// Of a quad's mesh, only its stamp is read unless it changed; it comes after the asset's own fields.
@@ -181,6 +189,42 @@ constexpr std::size_t chunkEntriesFor(std::size_t count) {
     return std::clamp<std::size_t>(std::bit_floor(count / 8), 128, 512);
 }
 
+struct Stage::InPlace {
+    explicit InPlace(Spread& spread)
+        : corners(spread.corners.data()),
+          indexes(spread.indexes.data()),
+          turnOf(spread.turnOf.data()),
+          ink(spread.ink) {}
+
+    /// The spread holds a turn for every entry, and four corners and six indexes for every turn.
+    [[gnu::always_inline]] void write(const Entry& entry, std::size_t place, const PlacedQuad* quads,
+                                      const PlacedSprite* sprites) const {
+        const std::uint32_t turn = turnOf[place];
+        const std::uint32_t first = 4 * turn;
+        std::uint32_t* const six = indexes + std::size_t{6} * turn;
+        if (!entry.inView) {
+            std::fill_n(six, 6, first);
+        } else if (entry.kind == Drawn::AsSprite) {
+            sprites[place].write(ink, corners + first, six, first);
+        } else {
+            quads[place].write(ink, corners + first, six, first);
+        }
+    }
+    /// Asks for the lines that `write` writes a few entries on, which lie all over the spread.
+    [[gnu::always_inline]] void prefetch(std::size_t now, std::size_t end) const {
+        constexpr std::size_t lead = 8;
+        if (now + lead >= end) return;
+        const std::uint32_t turn = turnOf[now + lead];
+        prefetchForWriting(corners + std::size_t{4} * turn, sizeof(Vertex) * 4);
+        prefetchForWriting(indexes + std::size_t{6} * turn, sizeof(std::uint32_t) * 6);
+    }
+
+    Vertex* corners;
+    std::uint32_t* indexes;
+    const std::uint32_t* turnOf;
+    Painter::Ink ink;
+};
+
 class Stage::Survey {
 public:
     explicit Survey(Stage& stage) : stage_(stage), cameras_(Camera::drawing()) {
@@ -213,6 +257,8 @@ public:
         Entry* const entries = stage_.entries_.data();
         const PlacedQuad* const quads = stage_.quads_.data();
         const PlacedSprite* const sprites = stage_.sprites_.data();
+        const bool inPlace = stage_.writesInPlace_;
+        const InPlace spread(stage_.spread_);
         // A look after an entry left over is new within the chunk, since that entry's look may come between.
         std::size_t runStart = 0;
         const auto leave = [&](std::size_t entry) {
@@ -221,6 +267,7 @@ public:
         };
         for (std::size_t i = begin; i < end; ++i) {
             prefetchForSurvey(entries, i, end);
+            if (inPlace) spread.prefetch(i, end);
             Entry& entry = entries[i];
             if (!entry.id.alive()) {
                 part.gone.push_back(static_cast<std::uint32_t>(i));
@@ -242,6 +289,7 @@ public:
             *lookIndex = static_cast<std::uint32_t>(part.looks.size() - 1);
             entry.bounds = entry.kind == Drawn::AsQuad ? quads[i].bounds() : sprites[i].bounds();
             note(entry, i, part);
+            if (inPlace) spread.write(entry, i, quads, sprites);
         }
     }
 
@@ -274,11 +322,17 @@ void Stage::survey() {
     shapes_.resize(entries_.size());
     sprites_.resize(entries_.size());
     looks_.clear();
+    // Only a survey on the worker threads writes into the spread, and only for the camera and the entries that it was
+    // written for: else drawing writes it anew.
+    writesInPlace_ = spread_.holds && sharesOut() && surveyCamera_ && surveyCamera_ == spread_.camera &&
+                     listChanges_ == spread_.listChanges && spread_.turnOf.size() == entries_.size();
+    writtenInPlace_ = false;
     if (sharesOut()) {
         surveyShared(survey);
     } else {
         surveyHere(survey);
     }
+    writesInPlace_ = false;
 }
 
 void Stage::surveyHere(const Survey& survey) {
@@ -313,6 +367,9 @@ void Stage::surveyShared(const Survey& survey) {
 
     gone_.clear();
     bool shifted = false;
+    // The calling thread refreshes those left over, which the spread then lacks.
+    writtenInPlace_ =
+        writesInPlace_ && std::ranges::all_of(parts_, [](const Part& part) { return part.leftOver.empty(); });
     for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
         merge(survey, parts_[chunk], chunk * chunkEntries, std::min((chunk + 1) * chunkEntries, entries_.size()),
               gone_);
@@ -600,6 +657,8 @@ void Stage::sortTurns(const Camera& camera, const std::vector<Turn>& byEntry) {
             return;
         }
     }
+    // The spread's copies lie in the order that is now gone.
+    spread_.holds = false;
     turns_ = byEntry;
     sortByKey(turns_, spareTurns_);
 }
@@ -614,7 +673,7 @@ std::size_t Stage::preparePictures(const Camera& camera, float detail) {
     return bytes;
 }
 
-bool Stage::drawOneLook(Painter& painter) {
+bool Stage::drawOneLook(const Camera& camera, Painter& painter) {
     // With one look all copies share it, and each takes four corners and six indexes: the painter is asked once for
     // room for all. A large scene's chunks of turns are written on the worker threads, each into its own part.
     if (turns_.empty() || looks_.size() != 1) return false;
@@ -623,8 +682,15 @@ bool Stage::drawOneLook(Painter& painter) {
     drawnBefore_.resize(chunks);
     // The turns name entries, for each of which every list holds an element.
     const Turn* const turns = turns_.data();
-    std::uint32_t drawn = 0;
-    for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+    const bool shared = turns_.size() >= sharedFrom && Workers::instance().helpers() > 0;
+    // With little out of view, a large scene keeps its corners spread, each copy at its turn (`Spread`).
+    const auto spreads = [&](std::size_t drawn) {
+        return shared && turns_.size() < spreadBelow && turns_.size() - drawn <= turns_.size() / 8;
+    };
+    // A survey that wrote every copy in place refreshed each as a quad or a sprite, and counted those in view.
+    const bool allCopied = writtenInPlace_ && &camera == surveyCamera_ && spreads(found_.seen);
+    std::uint32_t drawn = allCopied ? static_cast<std::uint32_t>(found_.seen) : 0;
+    for (std::size_t chunk = 0; chunk < chunks && !allCopied; ++chunk) {
         drawnBefore_[chunk] = drawn;
         for (std::size_t i = chunk * chunkEntries; i < std::min((chunk + 1) * chunkEntries, turns_.size()); ++i) {
             if (!turns[i].seen) continue;
@@ -634,35 +700,83 @@ bool Stage::drawOneLook(Painter& painter) {
     }
     if (drawn == 0 || !looks_.front().use(painter)) return true;
 
-    const Painter::Quads room = painter.addQuads(drawn);
+    const Painter::Ink ink = painter.ink();
     const PlacedSprite* const sprites = sprites_.data();
     const PlacedQuad* const quads = quads_.data();
-    const auto write = [&](std::size_t chunk) {
+    const auto prefetchTurn = [&](std::size_t i, std::size_t end) __attribute__((always_inline)) {
         constexpr std::size_t lead = 16;
-        const std::size_t end = std::min((chunk + 1) * chunkEntries, turns_.size());
-        std::size_t at = drawnBefore_[chunk];
-        for (std::size_t i = chunk * chunkEntries; i < end; ++i) {
-            if (i + lead < end) {
-                const Turn& later = turns[i + lead];
-                if (later.seen && later.kind == Drawn::AsSprite) __builtin_prefetch(&sprites[later.entry]);
-                if (later.seen && later.kind == Drawn::AsQuad) prefetch(&quads[later.entry], sizeof(PlacedQuad));
-            }
-            const Turn& turn = turns[i];
-            if (!turn.seen) continue;
-            const auto first = room.firstVertex + static_cast<std::uint32_t>(4 * at);
-            if (turn.kind == Drawn::AsSprite) {
-                sprites[turn.entry].write(painter, room.vertices + 4 * at, room.indexes + 6 * at, first);
-            } else {
-                quads[turn.entry].write(painter, room.vertices + 4 * at, room.indexes + 6 * at, first);
-            }
-            ++at;
+        if (i + lead >= end) return;
+        const Turn& later = turns[i + lead];
+        if (later.seen && later.kind == Drawn::AsSprite) __builtin_prefetch(&sprites[later.entry]);
+        if (later.seen && later.kind == Drawn::AsQuad) prefetch(&quads[later.entry], sizeof(PlacedQuad));
+    };
+    const auto eachChunk = [&](const auto& job) {
+        if (shared) {
+            Workers::instance().forEach(chunks, job);
+        } else {
+            for (std::size_t chunk = 0; chunk < chunks; ++chunk) job(chunk);
         }
     };
-    if (turns_.size() >= sharedFrom && Workers::instance().helpers() > 0) {
-        Workers::instance().forEach(chunks, write);
-    } else {
-        for (std::size_t chunk = 0; chunk < chunks; ++chunk) write(chunk);
+
+    if (!spreads(drawn)) {
+        spread_.holds = false;
+        const Painter::Quads room = painter.addQuads(drawn);
+        eachChunk([&](std::size_t chunk) {
+            // At hand, where the corners written might otherwise be those read.
+            const Painter::Ink pen = ink;
+            const Painter::Quads into = room;
+            const std::size_t end = std::min((chunk + 1) * chunkEntries, turns_.size());
+            std::size_t at = drawnBefore_[chunk];
+            for (std::size_t i = chunk * chunkEntries; i < end; ++i) {
+                prefetchTurn(i, end);
+                const Turn& turn = turns[i];
+                if (!turn.seen) continue;
+                const auto first = into.firstVertex + static_cast<std::uint32_t>(4 * at);
+                if (turn.kind == Drawn::AsSprite) {
+                    sprites[turn.entry].write(pen, into.vertices + 4 * at, into.indexes + 6 * at, first);
+                } else {
+                    quads[turn.entry].write(pen, into.vertices + 4 * at, into.indexes + 6 * at, first);
+                }
+                ++at;
+            }
+        });
+        return true;
     }
+
+    // The survey wrote the copies in place when the spread's order is still the drawing order, which sorting anew
+    // or another list of entries undoes, and they are written in the ink now used; else they are written now.
+    const bool inPlace = writtenInPlace_ && spread_.holds && sameInk(ink, spread_.ink);
+    if (!inPlace) {
+        spread_.corners.resize(4 * turns_.size());
+        spread_.indexes.resize(6 * turns_.size());
+        spread_.turnOf.resize(entries_.size());
+        eachChunk([&](std::size_t chunk) {
+            const Painter::Ink pen = ink;
+            Vertex* const corners = spread_.corners.data();
+            std::uint32_t* const indexes = spread_.indexes.data();
+            std::uint32_t* const turnOf = spread_.turnOf.data();
+            const std::size_t end = std::min((chunk + 1) * chunkEntries, turns_.size());
+            for (std::size_t i = chunk * chunkEntries; i < end; ++i) {
+                prefetchTurn(i, end);
+                const Turn& turn = turns[i];
+                turnOf[turn.entry] = static_cast<std::uint32_t>(i);
+                const auto first = static_cast<std::uint32_t>(4 * i);
+                if (!turn.seen) {
+                    std::fill_n(indexes + 6 * i, 6, first);
+                } else if (turn.kind == Drawn::AsSprite) {
+                    sprites[turn.entry].write(pen, corners + 4 * i, indexes + 6 * i, first);
+                } else {
+                    quads[turn.entry].write(pen, corners + 4 * i, indexes + 6 * i, first);
+                }
+            }
+        });
+        spread_.ink = ink;
+        spread_.camera = &camera;
+        spread_.listChanges = listChanges_;
+        spread_.holds = true;
+        writtenInPlace_ = true;
+    }
+    painter.drawLent(spread_.corners, spread_.indexes, 4 * turns_.size(), 6 * turns_.size());
     return true;
 }
 
@@ -690,7 +804,7 @@ void Stage::draw(const Camera& camera, Painter& painter) {
         }
     }
     sortTurns(camera, seenBefore ? surveyTurns_ : otherTurns_);
-    if (drawOneLook(painter)) {
+    if (drawOneLook(camera, painter)) {
         painter.flush();
         painter.statistics.renderers += seen;
         return;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/graphics/painter.h"
 #include "engine/graphics/placed_quad.h"
 #include "engine/math/bounds.h"
 #include "engine/scene/object.h"
@@ -24,6 +25,9 @@ public:
     /// From this many on, so is the check that the last frame's order still holds: it reads two turns an entry, and in
     /// a smaller scene handing it out costs more than it saves.
     static constexpr std::size_t orderCheckSharedFrom = 2048;
+    /// Below this many, a scene of one look nearly all in view has its copies written where they are drawn from, as
+    /// they are surveyed (`Spread`). In a larger one those places lie too far apart for the caches.
+    static constexpr std::size_t spreadBelow = 8192;
 
     static Stage& instance();
 
@@ -128,7 +132,10 @@ private:
     std::uint32_t* copy(Entry& entry, std::size_t place, std::size_t from, QuadLook& look);
     /// Draws the copies when all share one look, in one piece of the painter's room; a large scene's on the worker
     /// threads, each chunk of turns into its own part. False, having drawn nothing, when not all are drawn so.
-    bool drawOneLook(Painter& painter);
+    bool drawOneLook(const Camera& camera, Painter& painter);
+    /// Writes the copies that a chunk of a large survey has just refreshed, or that they are out of view, each at its
+    /// turn's place in the spread (`writesInPlace_`). A value of its own, which the chunk's loop keeps at hand.
+    struct InPlace;
     /// Puts the turns, listed by entry, in drawing order: last frame's, when that still holds.
     void sortTurns(const Camera& camera, const std::vector<Turn>& byEntry);
 
@@ -157,6 +164,23 @@ private:
     std::vector<Turn> turns_;
     std::vector<Turn> spareTurns_;
     std::vector<std::uint32_t> drawnBefore_;  ///< For each chunk of turns, the copies that those before it draw.
+
+    /// The corners of a drawing of one look where nearly all is in view, each copy at its turn's place, seen or not:
+    /// one out of view has no area. While the order and the list of entries hold, a large survey writes the copies
+    /// there as it refreshes them, on the worker threads, and drawing them is sending them. Else the copies would be
+    /// written again in the drawing order, each read from where another thread had just written it.
+    struct Spread {
+        std::vector<Vertex> corners;
+        std::vector<std::uint32_t> indexes;
+        std::vector<std::uint32_t> turnOf;  ///< By entry.
+        Painter::Ink ink;                   ///< That they were written in.
+        const Camera* camera = nullptr;
+        std::uint64_t listChanges = 0;
+        bool holds = false;  ///< Its order is the drawing order: sorting anew undoes it.
+    };
+    Spread spread_;
+    bool writesInPlace_ = false;   ///< The survey writes into the spread.
+    bool writtenInPlace_ = false;  ///< The spread holds every copy of the last survey.
     const Camera* lastCamera_ = nullptr;
     std::uint64_t lastListChanges_ = 0;
 };

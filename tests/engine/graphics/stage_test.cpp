@@ -145,6 +145,108 @@ TEST_F(StageTest, CopiesOfOneLookDrawnTogetherDrawAsWhenEachIsDrawnInTurn) {
     }
 }
 
+TEST_F(StageTest, ALargeSceneInViewDrawsAsASmallOneWhileItsOrderItsLookAndItsViewChange) {
+    // The fillers are in view and of the same look, but of no size: the large scene is drawn from copies kept at
+    // their turns, which the survey writes where the order and the look hold, and it must show what the few show.
+    const auto sprite = Resources::load<Sprite>("quarters");
+    const auto material = create<Material>(nullptr, Resources::load<Texture>("quarters"));
+    const auto play = [&](int fillers, bool quads) {
+        const auto place = [&](Vector3 at, float side) {
+            const auto object = SceneObject::create();
+            object->transform().setPosition(at);
+            if (quads) {
+                const auto renderer = object->addComponent<MeshRenderer>();
+                renderer->setSharedMesh(Resources::load<Mesh>("meshes/quad"));
+                renderer->setSharedMaterial(material);
+                object->transform().setLocalScale({side, side, 1});
+            } else {
+                object->addComponent<SpriteRenderer>()->setSprite(sprite);
+                object->getComponent<SpriteRenderer>()->setSize({18, 18});
+                object->transform().setLocalScale({side / 18, side / 18, 1});
+            }
+            return object;
+        };
+        std::vector<Handle<SceneObject>> shown;
+        std::vector<Handle<SceneObject>> spare;
+        for (int i = 0; i < 12; ++i) {
+            for (int j = 0; j < fillers / 12; ++j)
+                spare.push_back(place({5.0f + (37 * j) % 150, 5.0f + (23 * j) % 110, static_cast<float>(j % 9)}, 0));
+            shown.push_back(place({15.0f + 11 * i, 20.0f + 7 * i, static_cast<float>(i % 5)}, 18));
+        }
+        // One that its parent places, which the calling thread surveys.
+        const auto parent = SceneObject::create();
+        shown[0]->transform().setParent(&parent->transform());
+        const auto color = [&](const Handle<SceneObject>& object, Color to) {
+            if (quads) {
+                object->getComponent<MeshRenderer>()->setColor(to);
+            } else {
+                object->getComponent<SpriteRenderer>()->setColor(to);
+            }
+        };
+        const auto moveAll = [&](Vector3 by) {
+            for (const auto& object : shown) object->transform().translate(by);
+        };
+
+        // A capture surveys again, where nothing moved since the frame's survey unless `parentMoves`: then the
+        // calling thread surveys its child.
+        std::vector<Image> shots;
+        const auto look = [&](bool parentMoves = false) {
+            step();
+            if (parentMoves) parent->transform().translate({1, 0, 0});
+            shots.push_back(screenshot());
+        };
+        look();
+        moveAll({1, 2, 0});  // In place.
+        look();
+        moveAll({1, 0, 0});
+        look(true);
+        shown[3]->transform().setPosition({40, 40, 8});  // Behind all, in a new order.
+        look();
+        moveAll({-2, 1, 0});
+        look();
+        color(shown[5], {1, 0.5f, 0.25f, 1});  // Another look, drawn in turn, and another order.
+        shown[3]->transform().setPosition({40, 40, -1});
+        look();
+        color(shown[5], Color::white());  // One look again, in the order that came in between.
+        moveAll({1, -1, 0});
+        look();
+        shown[8]->transform().setPosition({-500, 0, 3});  // Out of view and back, in the same order.
+        look();
+        if (!spare.empty()) {  // One fewer.
+            destroy(spare[5]);
+            spare.erase(spare.begin() + 5);
+        }
+        moveAll({0, 1, 0});
+        look();
+        shown[8]->transform().setPosition({60, 60, 3});
+        look();
+        for (const auto* objects : {&shown, &spare}) {  // One look, but another.
+            for (const Handle<SceneObject>& object : *objects) color(object, {0.5f, 1, 0.5f, 1});
+        }
+        look();
+        // The same look, but the picture placed otherwise; a sprite's look has no material.
+        if (quads) material->setTextureOffset({0.25f, 0});
+        moveAll({1, 1, 0});
+        look();
+
+        for (const auto* objects : {&shown, &spare}) {
+            for (const Handle<SceneObject>& object : *objects) destroy(object);
+        }
+        destroy(parent);
+        material->setTextureOffset({0, 0});
+        step(2);
+        return shots;
+    };
+    for (const bool quads : {false, true}) {
+        const std::vector<Image> few = play(0, quads);
+        const std::vector<Image> many = play(static_cast<int>(Stage::sharedFrom) + 300, quads);
+        ASSERT_EQ(many.size(), few.size());
+        for (std::size_t i = 0; i < few.size(); ++i)
+            EXPECT_TRUE(many[i].pixels == few[i].pixels) << "frame " << i << ", quads " << quads;
+        for (std::size_t i = 1; i < few.size(); ++i) EXPECT_NE(few[i - 1].pixels, few[i].pixels) << "frame " << i;
+    }
+}
+
 TEST_F(StageTest, SpritesThatSwapTheirDepthsAreDrawnInTheirNewOrderAmongManyAsAmongFew) {
     // Nothing joins the list or leaves it. Among 1,023 others, all farther, the two meet in the drawing order where a
     // large scene's chunks of 128 meet, and swapping them spoils the order there alone; among 2,047, where the check
