@@ -774,7 +774,6 @@ bool Stage::drawOneLook(const Camera& camera, Painter& painter) {
         spread_.camera = &camera;
         spread_.listChanges = listChanges_;
         spread_.holds = true;
-        writtenInPlace_ = true;
     }
     painter.drawLent(spread_.corners, spread_.indexes, 4 * turns_.size(), 6 * turns_.size());
     return true;

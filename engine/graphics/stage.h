@@ -179,8 +179,10 @@ private:
         bool holds = false;  ///< Its order is the drawing order: sorting anew undoes it.
     };
     Spread spread_;
-    bool writesInPlace_ = false;   ///< The survey writes into the spread.
-    bool writtenInPlace_ = false;  ///< The spread holds every copy of the last survey.
+    bool writesInPlace_ = false;  ///< The survey writes into the spread.
+    /// The last survey copied every renderer on its chunks, as a quad or a sprite, and wrote each into the spread:
+    /// only the survey sets it, since drawing for another camera may have seen fewer of them.
+    bool writtenInPlace_ = false;
     const Camera* lastCamera_ = nullptr;
     std::uint64_t lastListChanges_ = 0;
 };

@@ -247,6 +247,57 @@ TEST_F(StageTest, ALargeSceneInViewDrawsAsASmallOneWhileItsOrderItsLookAndItsVie
     }
 }
 
+/// Switches its camera off after it draws, and has another clear the screen.
+struct HandOver : Component {
+    void onAfterRender() override {
+        sceneObject().getComponent<Camera>()->setEnabled(false);
+        next->setClearMode(ClearMode::Color);
+    }
+
+    Handle<Camera> next;
+};
+
+TEST_F(StageTest, ACameraLeftAloneByAnotherInTheFrameDrawsWhatDrawsItselfAmongManyAsAmongFew) {
+    // The first camera's hook leaves the last to draw alone, so that the stage surveys for it; the middle one, which
+    // sees no cube and so draws the sprites all as copies, still draws before it.
+    constexpr int cubes = 5;
+    const auto sprite = Resources::load<Sprite>("quarters");
+    const auto draw = [&](int fillers) {
+        const auto first = spawn("{at: [80, 60, -100], Camera: {size: 60, depth: -2}}")->getComponent<Camera>();
+        const auto middle = spawn("{at: [80, 60, -100], Camera: {size: 60, depth: -1}}")->getComponent<Camera>();
+        middle->setCullingMask(~(1 << cubes));
+        camera->setClearMode(ClearMode::Nothing);
+        first->sceneObject().addComponent<HandOver>()->next = camera;
+        std::vector<Handle<SceneObject>> objects;
+        for (int i = 0; i < fillers + 12; ++i) {
+            const auto object = SceneObject::create();
+            object->transform().setPosition({15.0f + 11 * (i % 12), 20.0f + 7 * (i % 12), static_cast<float>(i % 5)});
+            object->addComponent<SpriteRenderer>()->setSprite(sprite);
+            object->getComponent<SpriteRenderer>()->setSize({18, 18});
+            if (i >= 12) object->transform().setLocalScale({0, 0, 1});
+            objects.push_back(object);
+        }
+        const auto cube = SceneObject::create();
+        cube->setLayer(cubes);
+        cube->transform().setPosition({40, 100, 0});
+        cube->transform().setLocalScale({20, 20, 20});
+        cube->addComponent<MeshRenderer>()->setSharedMesh(Resources::load<Mesh>("meshes/cube"));
+        objects.push_back(cube);
+
+        const Image shot = screenshot();
+        for (const auto& object : objects) destroy(object);
+        destroy(&first->sceneObject());
+        destroy(&middle->sceneObject());
+        camera->setClearMode(ClearMode::Color);
+        step(2);
+        return shot;
+    };
+    const Image few = draw(0);
+    const Color32 background = few.at(155, 60);
+    EXPECT_TRUE(few.at(40, 100) != background || few.at(40, 20) != background);  // The cube, whichever way up.
+    EXPECT_TRUE(draw(static_cast<int>(Stage::sharedFrom) + 300).pixels == few.pixels);
+}
+
 TEST_F(StageTest, SpritesThatSwapTheirDepthsAreDrawnInTheirNewOrderAmongManyAsAmongFew) {
     // Nothing joins the list or leaves it. Among 1,023 others, all farther, the two meet in the drawing order where a
     // large scene's chunks of 128 meet, and swapping them spoils the order there alone; among 2,047, where the check
