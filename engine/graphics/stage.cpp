@@ -245,7 +245,12 @@ public:
             if (entry.inView != entry.visible) found.viewChanged.push_back(at);
         }
         if (!camera) return;
-        stage_.surveyTurns_.data()[place] = {turnKey(entry, forward_), at, entry.kind, entry.inView};
+        // Read where it is written, so that a frame in which no turn changed need not check the order.
+        Turn& turn = stage_.surveyTurns_.data()[place];
+        const Turn fresh{turnKey(entry, forward_), at, entry.kind, entry.inView};
+        found.turnsChanged |= (fresh.key != turn.key) | (fresh.entry != turn.entry) | (fresh.kind != turn.kind) |
+                              (fresh.seen != turn.seen);
+        turn = fresh;
         if (entry.inView && !entry.wasDrawn) found.unprepared.push_back(at);
         found.seen += entry.inView;
     }
@@ -310,6 +315,8 @@ void Stage::survey() {
     const Survey survey(*this);
     surveyCamera_ = survey.camera;
     found_.seen = 0;
+    found_.turnsChanged = false;
+    ++surveys_;
     for (auto* list : {&found_.unprepared, &found_.outOfView, &found_.viewChanged, &surveySkins_}) list->clear();
     surveyTurns_.resize(surveyCamera_ ? entries_.size() : 0);
 
@@ -358,6 +365,7 @@ void Stage::surveyShared(const Survey& survey) {
     Workers::instance().forEach(chunks, [&](std::size_t chunk) {
         Part& part = parts_[chunk];
         part.seen = 0;
+        part.turnsChanged = false;
         for (auto* list : {&part.unprepared, &part.outOfView, &part.viewChanged, &part.gone}) list->clear();
         part.looks.clear();
         part.leftOver.clear();
@@ -396,6 +404,7 @@ void Stage::surveyShared(const Survey& survey) {
 void Stage::merge(const Survey& survey, Part& part, std::size_t begin, std::size_t end,
                   std::vector<std::uint32_t>& gone) {
     found_.seen += part.seen;
+    found_.turnsChanged = found_.turnsChanged || part.turnsChanged;
     for (auto list : {&Findings::unprepared, &Findings::outOfView, &Findings::viewChanged})
         (found_.*list).insert((found_.*list).end(), (part.*list).begin(), (part.*list).end());
     gone.insert(gone.end(), part.gone.begin(), part.gone.end());
@@ -622,6 +631,13 @@ void Stage::sortTurns(const Camera& camera, const std::vector<Turn>& byEntry) {
                           turns_.size() == byEntry.size() && !byEntry.empty();
     lastCamera_ = &camera;
     lastListChanges_ = listChanges_;
+    // The survey's turns, when the order was made from those of this survey, or of the one before and none changed
+    // since: then it holds as it is.
+    const bool fromSurvey = &byEntry == &surveyTurns_;
+    const std::uint64_t madeFrom = std::exchange(turnsFrom_, fromSurvey ? surveys_ : 0);
+    if (sameList && fromSurvey && madeFrom != 0 &&
+        (madeFrom == surveys_ || (madeFrom + 1 == surveys_ && !found_.turnsChanged)))
+        return;
     if (sameList) {
         // The turns name entries, for each of which `byEntry` holds one. They are copied in order to the spare list,
         // which then takes the list's place; a large scene's chunks on the worker threads, each checked against the

@@ -88,6 +88,7 @@ private:
         std::vector<std::uint32_t> unprepared;   ///< Of those, the ones never drawn.
         std::vector<std::uint32_t> outOfView;    ///< Entries that no camera sees.
         std::vector<std::uint32_t> viewChanged;  ///< Entries whose view is not as the view events last told it.
+        bool turnsChanged = false;  ///< Some turn of the survey's camera is not as the survey before left it.
     };
     /// An entry that a chunk leaves to the calling thread, and the number of looks that the chunk found before it.
     struct LeftOver {
@@ -156,6 +157,8 @@ private:
     Findings found_;
     /// The turns of the survey's camera, by entry.
     std::vector<Turn> surveyTurns_;
+    std::uint64_t surveys_ = 0;    ///< Counts the surveys.
+    std::uint64_t turnsFrom_ = 0;  ///< The survey whose turns the drawing order holds, or 0.
     std::vector<Part> parts_;
     std::vector<std::uint32_t> gone_;
     /// Those of another camera, which drawing makes.

@@ -319,6 +319,12 @@ TEST_F(StageTest, SpritesThatSwapTheirDepthsAreDrawnInTheirNewOrderAmongManyAsAm
         first->transform().setPosition({80, 60, 2});
         last->transform().setPosition({90, 70, 1});
         shots.push_back(screenshot());
+        // Swapped back in a frame that is not drawn, and then a frame in which nothing changes: the order is checked
+        // against what was last drawn, not against the frame before.
+        first->transform().setPosition({80, 60, 1});
+        last->transform().setPosition({90, 70, 2});
+        step(2);
+        shots.push_back(screenshot());
         for (const auto& object : spare) destroy(object);
         destroy(first);
         destroy(last);
@@ -327,6 +333,7 @@ TEST_F(StageTest, SpritesThatSwapTheirDepthsAreDrawnInTheirNewOrderAmongManyAsAm
     };
     const std::vector<Image> few = drawSwapping(0);
     EXPECT_NE(few[0].pixels, few[1].pixels);
+    EXPECT_EQ(few[0].pixels, few[2].pixels);
     for (const int fillers : {1023, static_cast<int>(Stage::orderCheckSharedFrom) - 1}) {
         const std::vector<Image> many = drawSwapping(fillers);
         for (std::size_t i = 0; i < few.size(); ++i)
