@@ -103,10 +103,13 @@ function(add_tests name)
 
     set(shards 8)
     math(EXPR last "${shards} - 1")
+    # The software driver gives a deleted object's name to the next new one, as the drivers of devices do, so that
+    # whatever is kept under an old name shows.
+    set(driver "force_gl_names_reuse=true")
     foreach(shard RANGE ${last})
         add_test(NAME ${name}.${shard} COMMAND ${name} --gtest_brief=1)
-        set_tests_properties(${name}.${shard} PROPERTIES
-            TIMEOUT 7200 ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard};${SANITIZE_ENVIRONMENT}")
+        set_tests_properties(${name}.${shard} PROPERTIES TIMEOUT 7200
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard};${driver};${SANITIZE_ENVIRONMENT}")
     endforeach()
 endfunction()
 

@@ -284,8 +284,7 @@ void Painter::bindTexture(int unit, Texture* texture, Vector2 step) {
         std::ranges::find(texturesShown, texture->instanceId()) == texturesShown.end())
         texturesShown.push_back(texture->instanceId());
     const GLuint name = texture ? texture->onDevice(detailWanted(), step).name() : white_.name();
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, name);
+    device::bindTexture(unit, name);
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -24,6 +26,20 @@ EGLContext hiddenContext = EGL_NO_CONTEXT;
 
 /// Never destroyed, because static objects are still dropped into it while the program exits.
 auto& garbage = *new std::vector<std::pair<GlObject::Kind, GLuint>>;
+
+/// What the current context has bound, as far as it is known: deleting an object unbinds it, and another context
+/// holds its own.
+struct Bindings {
+    static constexpr GLuint unknown = ~0u;
+    static constexpr int units = 16;
+
+    GLuint program = unknown;
+    int activeUnit = -1;
+    std::array<GLuint, units> textures;
+
+    Bindings() { textures.fill(unknown); }
+};
+Bindings bindings;
 
 void createHiddenContext() {
     const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, glesVersion, EGL_NONE};
@@ -113,8 +129,26 @@ void GlObject::release() {
     name_ = 0;
 }
 
+void useProgram(unsigned name) {
+    if (std::exchange(bindings.program, name) != name) glUseProgram(name);
+}
+
+void bindTexture(int unit, unsigned name) {
+    if (unit >= 0 && unit < Bindings::units && bindings.textures[unit] == name) return;
+    bindTextureToChange(unit, name);
+}
+
+void bindTextureToChange(int unit, unsigned name) {
+    if (std::exchange(bindings.activeUnit, unit) != unit) glActiveTexture(GL_TEXTURE0 + unit);
+    if (unit < 0 || unit >= Bindings::units || std::exchange(bindings.textures[unit], name) != name)
+        glBindTexture(GL_TEXTURE_2D, name);
+}
+
 void GlObject::collectGarbage() {
     for (const auto& [kind, name] : garbage) {
+        // The context unbinds what it deletes; a program in use stays in use until another is.
+        if (kind == Kind::Texture) std::ranges::replace(bindings.textures, name, Bindings::unknown);
+        if (kind == Kind::Program && bindings.program == name) bindings.program = Bindings::unknown;
         switch (kind) {
             case Kind::Texture: glDeleteTextures(1, &name); break;
             case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
@@ -128,6 +162,7 @@ void GlObject::collectGarbage() {
 void GlObject::forgetAll() {
     ++currentContext;
     garbage.clear();
+    bindings = {};
 }
 
 }  // namespace engine::device

@@ -14,6 +14,14 @@ void requireContext();
 /// Whether anything has needed a context yet.
 bool hasContext();
 
+/// Makes the program the one that draws, unless it is already. Drawing a scene of one look asks for the same program
+/// and texture every frame, and a software driver takes about a microsecond for each such call.
+void useProgram(unsigned name);
+/// Binds the texture to the unit for drawing, unless the unit holds it already.
+void bindTexture(int unit, unsigned name);
+/// The same, and makes that unit the one that the texture calls that follow change.
+void bindTextureToChange(int unit, unsigned name);
+
 /// Owns one OpenGL object. It reads as none once its context is gone, and may be dropped at any time: the object is
 /// deleted by a later `collectGarbage`.
 class GlObject {

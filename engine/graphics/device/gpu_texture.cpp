@@ -14,14 +14,13 @@ namespace engine::device {
 namespace {
 
 /// Uploads go through a unit of their own, so that they never disturb a draw that is being set up.
-constexpr GLenum uploadUnit = GL_TEXTURE15;
+constexpr int uploadUnit = 15;
 
 /// A picture that must stay as it is goes up in bands, whose copies fit the processor's cache.
 constexpr int bandHeight = 32;
 
 void bindForUpload(GLuint name) {
-    glActiveTexture(uploadUnit);
-    glBindTexture(GL_TEXTURE_2D, name);
+    bindTextureToChange(uploadUnit, name);
 }
 
 void premultiply(Color32& pixel) {

@@ -143,6 +143,7 @@ void Program::compile(std::string_view code) {
     const std::string fragmentCode = std::string(fragmentPrelude).append(code);
     const fs::path kept =
         keptFolder().empty() ? fs::path() : keptFolder() / (md5Hex(std::string(vertexCode) + fragmentCode) + ".bin");
+    toClipSent_.reset();
     GLuint program = object_.create();
     try {
         if (kept.empty() || !takeBuilt(program, kept)) {
@@ -179,8 +180,11 @@ void Program::listUniforms() {
 }
 
 void Program::use(const Matrix4& toClip) const {
-    glUseProgram(object_.name());
+    useProgram(object_.name());
+    // The program keeps what it was given for as long as it lives; the same bits need not be sent again.
+    if (toClipSent_ && std::memcmp(toClipSent_->m, toClip.m, sizeof toClip.m) == 0) return;
     glUniformMatrix4fv(toClipLocation_, 1, GL_FALSE, toClip.m);
+    toClipSent_ = toClip;
 }
 
 }  // namespace engine::device

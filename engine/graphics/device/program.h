@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@ private:
 
     GlObject object_{GlObject::Kind::Program};
     int toClipLocation_ = -1;
+    /// What the program was last given, since it was built.
+    mutable std::optional<Matrix4> toClipSent_;
     std::vector<Uniform> uniforms_;
 };
 

@@ -1,7 +1,10 @@
+#include <SDL.h>
+
 #include "engine/assets/resources.h"
 #include "engine/graphics/immediate.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/window_surface.h"
 #include "tests/engine/graphics/drawing_test.h"
 
 namespace engine {
@@ -265,6 +268,41 @@ TEST_F(TextureTest, DestroyedTextureDrawsNothing) {
     destroy(Resources::load<Texture>("quarters"));
     step();
     EXPECT_THAT(screenshot().pixels, testing::Each(black));
+}
+
+TEST_F(TextureTest, APictureMadeAfterAnotherIsGoneDrawsItselfThoughItMayTakeTheOthersName) {
+    // The driver unbinds what it deletes, and may give the next picture the same name.
+    auto texture = create<Texture>(Image(8, 8, red));
+    const auto renderer = show(texture);
+    EXPECT_EQ(pixelAt(2, 2), red);
+    renderer->setEnabled(false);
+    destroy(texture);
+    EXPECT_EQ(pixelAt(2, 2), black);
+    texture = create<Texture>(Image(8, 8, green));
+    renderer->setSprite(create<Sprite>(texture, Rect(), Vector2::zero()));
+    renderer->setEnabled(true);
+    EXPECT_EQ(pixelAt(2, 2), green);
+}
+
+TEST_F(TextureTest, APictureDrawsAsBeforeInTheContextOfAWindowAndAfterIt) {
+    // Each context holds bindings of its own, under names that start again from the first.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+    graphics::prepareWindow();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 160, 120, SDL_WINDOW_OPENGL);
+    if (!window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        GTEST_SKIP() << SDL_GetError();
+    }
+    show(Resources::load<Texture>("quarters"));
+    const Image before = screenshot();
+    EXPECT_EQ(before.at(5, 5), red);
+    graphics::attachWindow(window);
+    EXPECT_EQ(screenshot().pixels, before.pixels);
+    graphics::detachWindow();
+    EXPECT_EQ(screenshot().pixels, before.pixels);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST_F(TextureTest, RenderTextureKeepsAndReadsBackWhatIsDrawn) {
