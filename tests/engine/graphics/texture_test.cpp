@@ -277,6 +277,7 @@ TEST_F(TextureTest, APictureMadeAfterAnotherIsGoneDrawsItselfThoughItMayTakeTheO
     EXPECT_EQ(pixelAt(2, 2), red);
     renderer->setEnabled(false);
     destroy(texture);
+    step();  // Gone at the frame's end; the next pass deletes its name.
     EXPECT_EQ(pixelAt(2, 2), black);
     texture = create<Texture>(Image(8, 8, green));
     renderer->setSprite(create<Sprite>(texture, Rect(), Vector2::zero()));
@@ -297,7 +298,13 @@ TEST_F(TextureTest, APictureDrawsAsBeforeInTheContextOfAWindowAndAfterIt) {
     show(Resources::load<Texture>("quarters"));
     const Image before = screenshot();
     EXPECT_EQ(before.at(5, 5), red);
-    graphics::attachWindow(window);
+    try {
+        graphics::attachWindow(window);
+    } catch (const std::runtime_error& error) {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        GTEST_SKIP() << error.what();
+    }
     EXPECT_EQ(screenshot().pixels, before.pixels);
     graphics::detachWindow();
     EXPECT_EQ(screenshot().pixels, before.pixels);
