@@ -72,9 +72,14 @@ public:
         if (mirrored_) {
             for (std::size_t i = 0; i < triangles_.size(); i += 3) std::swap(indexes[i], indexes[i + 1]);
         }
-        const bool isTinted = ink.isTinted();
-        for (const Vertex& corner : corners_)
-            *corners++ = {corner.position, ink.mapped(corner.uv), isTinted ? ink.tinted(corner.color) : corner.color};
+        // Two loops, so that an untinted quad does not pay for the tint: given one loop with the choice in it, the
+        // compiler works out the tinted colour of every corner and then picks.
+        if (ink.isTinted()) {
+            for (const Vertex& corner : corners_)
+                *corners++ = {corner.position, ink.mapped(corner.uv), ink.tinted(corner.color)};
+        } else {
+            for (const Vertex& corner : corners_) *corners++ = {corner.position, ink.mapped(corner.uv), corner.color};
+        }
     }
 
     std::uint32_t look = 0;  ///< Its place in the stage's list of looks.
